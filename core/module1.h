@@ -1,0 +1,76 @@
+#pragma once
+
+// The run state shared by the main window and the throwing window, and the
+// rules that turn it into what the user sees. No widgets here: the windows read
+// and write this state directly and call these rules.
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace Module1 {
+
+// Number of dice in the run, 1 to 6.
+extern std::int32_t DiceCount;
+// Before a run: the throws asked for. From the moment the throwing window loads:
+// the throws completed so far, which is the divisor of every percentage.
+extern std::int32_t ThrowCount;
+// 1-based number of the die whose results the table shows.
+extern std::int32_t CurrentDie;
+
+// The 7 x 7 table of counters, indexed (face, die slot), both 0 to 6.
+// Only faces 1 to 6 and slots 0 to 5 are ever counted; row 0 and slot 6 stay 0.
+// Any index outside 0..6 throws std::out_of_range; an increment past the
+// 32-bit range throws std::overflow_error.
+class TallyTable {
+public:
+    static constexpr int Size = 7;
+
+    std::int32_t operator()(int face, int slot) const;
+    void Increment(int face, int slot);
+    void Clear();
+
+private:
+    static int Index(int face, int slot);
+    std::array<std::int32_t, Size * Size> counters_{};
+};
+
+extern TallyTable Tally;
+
+// Adds one to a counter; throws std::overflow_error instead of wrapping.
+void Increment(std::int32_t &counter);
+
+// Throws one die: reseeds from the time of day, draws r uniform in [0, 1) and
+// returns floor(r * 6 + 1), a face 1 to 6.
+int DrawFace();
+
+// The text of a percentage cell: count / throws, truncated (never rounded) to
+// one decimal place, shortest decimal form, then "%": 7 of 40 is "17.5%",
+// 2 of 3 is "66.6%". Empty when throws is not positive, so nothing is divided by 0.
+QString PercentText(std::int32_t count, std::int32_t throws);
+
+// The text of a count cell: a plain decimal integer.
+QString CountText(std::int32_t count);
+
+// "骰子数目为：2 枚   各抛掷次数为：40次" for 2 dice and 40 throws.
+QString SummaryText(std::int32_t dice, std::int32_t throws);
+
+// Puts the run state back as it is at process start.
+void Reset();
+
+// Seams for tests: the clock that seeds each draw (nanoseconds of the time of
+// day) and the uniform source that turns a seed into r in [0, 1).
+// Passing an empty function restores the real one.
+namespace Seams {
+using Clock = std::function<std::uint64_t()>;
+using Uniform = std::function<float(std::uint64_t seed)>;
+void SetClock(Clock clock);
+void SetUniform(Uniform uniform);
+// The real pieces, so tests can combine a fake clock with the real uniform source.
+std::uint64_t SystemClock();
+float MixedUniform(std::uint64_t seed);
+} // namespace Seams
+
+} // namespace Module1

@@ -1,0 +1,278 @@
+// The shared run state and its rules: percentages, the summary line, drawing a
+// face, and the counters' limits.
+
+#include "core/module1.h"
+
+#include <QTest>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+#include <stdexcept>
+
+using namespace Module1;
+
+class TestModule1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void percentText_data();
+    void percentText();
+    void percentTextMatchesIntegerTruncation();
+    void countText();
+    void summaryText_data();
+    void summaryText();
+
+    void drawFaceBounds_data();
+    void drawFaceBounds();
+    void drawFaceReseedsEveryDraw();
+    void drawFaceIsFair_data();
+    void drawFaceIsFair();
+
+    void tallyIndexesAreChecked_data();
+    void tallyIndexesAreChecked();
+    void incrementsNeverWrap();
+    void resetRestoresStartState();
+};
+
+void TestModule1::cleanup()
+{
+    Seams::SetClock({});
+    Seams::SetUniform({});
+    Reset();
+}
+
+void TestModule1::percentText_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("throws");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("10 of 40") << 10 << 40 << "25%";
+    QTest::newRow("7 of 40") << 7 << 40 << "17.5%";
+    QTest::newRow("1 of 3 truncates") << 1 << 3 << "33.3%";
+    QTest::newRow("2 of 3 truncates, not 66.7") << 2 << 3 << "66.6%";
+    QTest::newRow("1 of 300 has a leading zero") << 1 << 300 << "0.3%";
+    QTest::newRow("0 of 40") << 0 << 40 << "0%";
+    QTest::newRow("all of them") << 40 << 40 << "100%";
+    QTest::newRow("1 of 1000") << 1 << 1000 << "0.1%";
+    QTest::newRow("1 of 2000 truncates to 0") << 1 << 2000 << "0%";
+    QTest::newRow("99998 of 99999") << 99998 << 99999 << "99.9%";
+    QTest::newRow("1 of 99999") << 1 << 99999 << "0%";
+    QTest::newRow("exact tenth 3 of 10") << 3 << 10 << "30%";
+    QTest::newRow("7 of 10 (0.7 is inexact in binary)") << 7 << 10 << "70%";
+    QTest::newRow("no throws: empty, no division") << 0 << 0 << "";
+    QTest::newRow("no throws with a stale count") << 12 << 0 << "";
+}
+
+void TestModule1::percentText()
+{
+    QFETCH(int, count);
+    QFETCH(int, throws);
+    QFETCH(QString, text);
+    QCOMPARE(PercentText(count, throws), text);
+}
+
+// The floating-point steps can only go wrong where count * 1000 / throws is a
+// whole number and the division lands just below it. Every such pair of the
+// reachable domain (throws up to five digits) is checked against integer
+// arithmetic; elsewhere the true value is at least 1/throws from a whole number.
+void TestModule1::percentTextMatchesIntegerTruncation()
+{
+    int checked = 0;
+    for (std::int32_t throws = 1; throws <= 99999; ++throws) {
+        const std::int32_t step = throws / std::gcd(throws, 1000);
+        for (std::int32_t count = 0; count <= throws; count += step) {
+            const std::int64_t tenths = std::int64_t(count) * 1000 / throws;
+            const QString expected = tenths % 10 == 0
+                ? QStringLiteral("%1%").arg(tenths / 10)
+                : QStringLiteral("%1.%2%").arg(tenths / 10).arg(tenths % 10);
+            if (PercentText(count, throws) != expected)
+                QFAIL(qPrintable(QStringLiteral("%1 of %2: got %3, expected %4")
+                                     .arg(count).arg(throws)
+                                     .arg(PercentText(count, throws), expected)));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 100000);
+}
+
+void TestModule1::countText()
+{
+    QCOMPARE(CountText(0), QStringLiteral("0"));
+    QCOMPARE(CountText(12), QStringLiteral("12"));
+    QCOMPARE(CountText(10374), QStringLiteral("10374"));
+}
+
+void TestModule1::summaryText_data()
+{
+    QTest::addColumn<int>("dice");
+    QTest::addColumn<int>("throws");
+    QTest::addColumn<QByteArray>("utf8");
+
+    QTest::newRow("2 dice, 40 throws")
+        << 2 << 40 << QByteArray("骰子数目为：2 枚   各抛掷次数为：40次");
+    QTest::newRow("6 dice, 99999 throws")
+        << 6 << 99999 << QByteArray("骰子数目为：6 枚   各抛掷次数为：99999次");
+}
+
+void TestModule1::summaryText()
+{
+    QFETCH(int, dice);
+    QFETCH(int, throws);
+    QFETCH(QByteArray, utf8);
+    const QString text = SummaryText(dice, throws);
+    QCOMPARE(text.toUtf8(), utf8);
+    // Full-width colons and exactly one space before 枚, three after it.
+    QCOMPARE(text.count(QChar(0xFF1A)), 2);
+    QVERIFY(!text.contains(QLatin1Char(':')));
+    QVERIFY(text.contains(QStringLiteral(" 枚   各")));
+    QVERIFY(!text.contains(QStringLiteral("  枚")));
+}
+
+void TestModule1::drawFaceBounds_data()
+{
+    QTest::addColumn<float>("r");
+    QTest::addColumn<int>("face");
+
+    const float belowOne = std::nextafter(1.0f, 0.0f);
+    QTest::newRow("r = 0") << 0.0f << 1;
+    QTest::newRow("r just under 1/6") << std::nextafter(1.0f / 6.0f, 0.0f) << 1;
+    QTest::newRow("r = 0.5") << 0.5f << 4;
+    QTest::newRow("r just under 5/6") << std::nextafter(5.0f / 6.0f, 0.0f) << 5;
+    QTest::newRow("largest float below 1") << belowOne << 6;
+    QTest::newRow("smallest positive float") << std::numeric_limits<float>::denorm_min() << 1;
+}
+
+void TestModule1::drawFaceBounds()
+{
+    QFETCH(float, r);
+    QFETCH(int, face);
+    Seams::SetUniform([r](std::uint64_t) { return r; });
+    QCOMPARE(DrawFace(), face);
+}
+
+// A frozen clock must not freeze the dice: every draw gets a seed of its own.
+void TestModule1::drawFaceReseedsEveryDraw()
+{
+    std::uint64_t clockReads = 0;
+    std::vector<std::uint64_t> seeds;
+    Seams::SetClock([&clockReads] { ++clockReads; return std::uint64_t(1'700'000'000'000'000'000); });
+    Seams::SetUniform([&seeds](std::uint64_t seed) { seeds.push_back(seed); return 0.25f; });
+    for (int i = 0; i < 1000; ++i)
+        DrawFace();
+    QCOMPARE(clockReads, std::uint64_t(1000));
+    std::sort(seeds.begin(), seeds.end());
+    QVERIFY(std::adjacent_find(seeds.begin(), seeds.end()) == seeds.end());
+}
+
+void TestModule1::drawFaceIsFair_data()
+{
+    QTest::addColumn<bool>("frozenClock");
+    QTest::newRow("real clock") << false;
+    QTest::newRow("frozen clock") << true;
+}
+
+// 60,000 draws, as six dice would make them one after another. The six faces
+// must pass a chi-square test at p > 1e-6 (so the test does not flake), and a
+// draw must equal the one before it about one time in six, as independent
+// dice do (a seed that repeats within a tick would push this towards 100%).
+void TestModule1::drawFaceIsFair()
+{
+    QFETCH(bool, frozenClock);
+    if (frozenClock)
+        Seams::SetClock([] { return std::uint64_t(42); });
+
+    constexpr int draws = 60000;
+    std::array<int, 7> counts{};
+    int equalNeighbours = 0;
+    int previous = 0;
+    for (int i = 0; i < draws; ++i) {
+        const int face = DrawFace();
+        QVERIFY2(face >= 1 && face <= 6, qPrintable(QString::number(face)));
+        ++counts[face];
+        if (face == previous)
+            ++equalNeighbours;
+        previous = face;
+    }
+    QCOMPARE(counts[0], 0);
+
+    const double expected = draws / 6.0;
+    double chiSquare = 0;
+    for (int face = 1; face <= 6; ++face)
+        chiSquare += (counts[face] - expected) * (counts[face] - expected) / expected;
+    // Chi-square with 5 degrees of freedom exceeds 35.89 with probability 1e-6.
+    QVERIFY2(chiSquare < 35.89, qPrintable(QStringLiteral("chi-square %1").arg(chiSquare)));
+
+    const double share = double(equalNeighbours) / (draws - 1);
+    QVERIFY2(share > 0.15 && share < 0.185, qPrintable(QStringLiteral("equal neighbours %1").arg(share)));
+}
+
+void TestModule1::tallyIndexesAreChecked_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("0, 0") << 0 << 0 << true;
+    QTest::newRow("6, 6") << 6 << 6 << true;
+    QTest::newRow("face 7") << 7 << 0 << false;
+    QTest::newRow("face -1") << -1 << 0 << false;
+    QTest::newRow("slot 7") << 1 << 7 << false;
+    QTest::newRow("slot -1") << 1 << -1 << false;
+    QTest::newRow("both far out") << 1000 << -1000 << false;
+}
+
+void TestModule1::tallyIndexesAreChecked()
+{
+    QFETCH(int, face);
+    QFETCH(int, slot);
+    QFETCH(bool, valid);
+    if (valid) {
+        Tally.Increment(face, slot);
+        QCOMPARE(Tally(face, slot), 1);
+    } else {
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, Tally(face, slot));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, Tally.Increment(face, slot));
+    }
+}
+
+void TestModule1::incrementsNeverWrap()
+{
+    constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
+    ThrowCount = max - 1;
+    Increment(ThrowCount);
+    QCOMPARE(ThrowCount, max);
+    QVERIFY_THROWS_EXCEPTION(std::overflow_error, Increment(ThrowCount));
+    QCOMPARE(ThrowCount, max);
+
+
+    std::int32_t counter = max;
+    QVERIFY_THROWS_EXCEPTION(std::overflow_error, Increment(counter));
+    QCOMPARE(counter, max);
+    counter = -1;
+    Increment(counter);
+    QCOMPARE(counter, 0);
+}
+
+void TestModule1::resetRestoresStartState()
+{
+    DiceCount = 5;
+    ThrowCount = 17;
+    CurrentDie = 4;
+    Tally.Increment(2, 4);
+    Reset();
+    QCOMPARE(DiceCount, 1);
+    QCOMPARE(ThrowCount, 0);
+    QCOMPARE(CurrentDie, 1);
+    for (int face = 0; face < TallyTable::Size; ++face)
+        for (int slot = 0; slot < TallyTable::Size; ++slot)
+            QCOMPARE(Tally(face, slot), 0);
+}
+
+QTEST_GUILESS_MAIN(TestModule1)
+#include "tst_module1.moc"

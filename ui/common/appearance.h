@@ -1,0 +1,25 @@
+#pragma once
+
+// What every window of the program needs to look right, set up once per
+// process by the first window that is built: substitutes for the Chinese font
+// names the windows ask for, the Chinese texts of Qt's own dialogs and menus,
+// and the window icon.
+
+#include <QCursor>
+#include <QIcon>
+
+namespace Appearance {
+
+inline const QString SongTi = QStringLiteral("宋体");
+inline const QString HeiTi = QStringLiteral("黑体");
+
+// Safe to call any number of times; only the first call does the work.
+void SetUpOnce();
+
+// The red traffic cone, at 16 and 32 pixels (and larger for high-DPI).
+QIcon WindowIcon();
+
+// The pointing hand of the picture buttons, hot spot at the fingertip (12, 1).
+QCursor HandCursor();
+
+} // namespace Appearance

@@ -1,0 +1,14 @@
+#include "ui/common/transparentlabel.h"
+
+QLabel *NewTransparentLabel(QWidget *parent, const QString &objectName, const QColor &colour,
+                            const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setAutoFillBackground(false);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
