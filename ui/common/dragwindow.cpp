@@ -8,12 +8,15 @@
 
 namespace {
 
+const char *const ManualMoveName = "DragWindow manual move";
+
 // Follows the mouse from the press to the release; deletes itself at the end.
 class ManualMove : public QObject {
 public:
     ManualMove(QWidget *window, QPointF pressGlobal)
         : QObject(window), window_(window), pressGlobal_(pressGlobal), startPos_(window->pos())
     {
+        setObjectName(QLatin1String(ManualMoveName));
         window->installEventFilter(this);
     }
 
@@ -66,7 +69,7 @@ void DragWindow(QWidget *window, const QMouseEvent *press)
     if (QWindow *handle = window->windowHandle(); handle && handle->startSystemMove())
         return;
     // One move at a time: a second button pressed during a move keeps the first.
-    if (window->findChild<ManualMove *>(QString(), Qt::FindDirectChildrenOnly))
+    if (window->findChild<QObject *>(QLatin1String(ManualMoveName), Qt::FindDirectChildrenOnly))
         return;
     new ManualMove(window, press->globalPosition());
 }

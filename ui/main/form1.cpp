@@ -388,7 +388,7 @@ void Form1::PressDefaultButton()
     // A focused button takes Enter for itself; everywhere else Enter is Start.
     auto *focused = qobject_cast<QPushButton *>(focusWidget());
     QPushButton *button = focused && focused->isEnabled() ? focused : Command3;
-    if (button->isEnabled() && button->isVisible())
+    if (button->isEnabled())
         button->click();
 }
 
