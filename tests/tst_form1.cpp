@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -113,6 +114,7 @@ private slots:
     void layout_data();
     void layout();
     void stackingOrder();
+    void picturesAndPointer();
     void chineseFontsResolve_data();
     void chineseFontsResolve();
 
@@ -250,6 +252,34 @@ void TestForm1::stackingOrder()
     QVERIFY(inFrame.indexOf(text1()) > inFrame.indexOf(combo1()));
     QVERIFY(inFrame.indexOf(combo1()) > inFrame.indexOf(label(QStringLiteral("Label2"))));
     QVERIFY(inFrame.indexOf(label(QStringLiteral("Label2"))) > inFrame.indexOf(label(QStringLiteral("Label1"))));
+}
+
+void TestForm1::picturesAndPointer()
+{
+    const QStringList pictures{"background", "table", "start", "start-pressed", "close",
+                               "close-pressed", "icon", "icon-16", "hand"};
+    for (const QString &name : pictures) {
+        QSvgRenderer renderer(QStringLiteral(":/assets/%1.svg").arg(name));
+        QVERIFY2(renderer.isValid(), qPrintable(name));
+    }
+
+    // The picture buttons point with the hand, its fingertip as hot spot.
+    for (const char *name : {"Command3", "Command2"}) {
+        const QCursor cursor = button(name)->cursor();
+        QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+        QCOMPARE(cursor.hotSpot(), QPoint(12, 1));
+        QCOMPARE(cursor.pixmap().deviceIndependentSize(), QSizeF(32, 32));
+    }
+
+    // While held down a picture button shows its grey plate.
+    QPushButton *start = button("Command3");
+    const QPoint middle = start->rect().center() + QPoint(-25, 0);   // on the plate, off the text
+    const QColor up = start->grab().toImage().pixelColor(middle * start->devicePixelRatio());
+    start->setDown(true);
+    const QColor down = start->grab().toImage().pixelColor(middle * start->devicePixelRatio());
+    start->setDown(false);
+    QVERIFY2(up.red() > up.blue() + 40, qPrintable(up.name()));        // light red
+    QVERIFY2(qAbs(down.red() - down.blue()) < 12, qPrintable(down.name())); // grey
 }
 
 void TestForm1::chineseFontsResolve_data()

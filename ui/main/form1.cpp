@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QValidator>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Module1;
@@ -47,21 +48,22 @@ bool IsAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// Up to five ASCII digits and nothing else, however the text arrives (typing,
-// pasting, dropping, an input method). Unicode digit classes are not used on
-// purpose: full-width "１２３" must not get in.
+// Up to five ASCII digits and nothing else. Unicode digit classes are not used
+// on purpose: full-width "１２３" or "٣" must not get in.
+bool IsThrowCountText(const QString &text)
+{
+    return text.size() <= MaxThrowDigits && std::all_of(text.begin(), text.end(), IsAsciiDigit);
+}
+
+// Keeps the throw-count field to up to five ASCII digits however text arrives:
+// pasting, dropping, an input method.
 class ThrowCountValidator : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString &input, int &) const override
     {
-        if (input.size() > MaxThrowDigits)
-            return Invalid;
-        for (QChar c : input)
-            if (!IsAsciiDigit(c))
-                return Invalid;
-        return Acceptable;
+        return IsThrowCountText(input) ? Acceptable : Invalid;
     }
 };
 
@@ -104,12 +106,7 @@ bool IsEnterKey(const QKeyEvent *event)
 // up to five digits.
 std::int32_t ThrowCountOf(const QString &text)
 {
-    if (text.isEmpty() || text.size() > MaxThrowDigits)
-        return 0;
-    for (QChar c : text)
-        if (!IsAsciiDigit(c))
-            return 0;
-    return text.toInt();
+    return !text.isEmpty() && IsThrowCountText(text) ? text.toInt() : 0;
 }
 
 // The dice count in the field; the list only offers "1" to "6".
