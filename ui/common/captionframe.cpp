@@ -8,7 +8,6 @@ CaptionFrame::CaptionFrame(const QString &caption, const QColor &background,
                            const QColor &captionColour, QWidget *parent)
     : QGroupBox(caption, parent), background_(background), captionColour_(captionColour)
 {
-    setAutoFillBackground(false);
 }
 
 void CaptionFrame::paintEvent(QPaintEvent *)
