@@ -4,32 +4,14 @@
 
 #include "core/module1.h"
 #include "ui/main/form1.h"
+#include "tests/runfixture.h"
 
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 
-#include <array>
 #include <cstdio>
-
-namespace {
-
-void LoadExampleRun()
-{
-    using namespace Module1;
-    // Faces 1 to 6 of each die; every row adds up to 40.
-    constexpr std::array<std::array<int, 6>, 2> counts{{{8, 5, 7, 6, 9, 5}, {6, 8, 5, 7, 4, 10}}};
-    DiceCount = 2;
-    ThrowCount = 40;
-    Tally.Clear();
-    for (int slot = 0; slot < 2; ++slot)
-        for (int face = 1; face <= 6; ++face)
-            for (int i = 0; i < counts[slot][face - 1]; ++i)
-                Tally.Increment(face, slot);
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -43,7 +25,8 @@ int main(int argc, char *argv[])
 
     Form1 form;
     if (args.contains(QStringLiteral("--example-run"))) {
-        LoadExampleRun();
+        // Faces 1 to 6 of each die; every die adds up to 40.
+        RunFixture::LoadRun(2, 40, {{8, 5, 7, 6, 9, 5}, {6, 8, 5, 7, 4, 10}});
         form.PublishRun();
     }
     form.show();

@@ -4,6 +4,7 @@
 
 #include "core/module1.h"
 #include "ui/main/form1.h"
+#include "tests/runfixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -26,6 +27,8 @@
 #include <memory>
 
 using namespace Module1;
+using RunFixture::AnswerMessageBox;
+using RunFixture::MessageSeen;
 
 namespace {
 
@@ -68,35 +71,6 @@ void Send(QWidget *widget, const Strokes &strokes)
         QTest::sendKeyEvent(QTest::Press, widget, s.key, s.text, s.modifiers);
         QTest::sendKeyEvent(QTest::Release, widget, s.key, s.text, s.modifiers);
     }
-}
-
-struct MessageSeen {
-    bool shown = false;
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-};
-
-// Runs action and answers the modal message box that it may open.
-template <typename Action>
-MessageSeen AnswerMessageBox(Action action)
-{
-    MessageSeen seen;
-    QTimer::singleShot(0, qApp, [&seen] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        seen.shown = true;
-        seen.text = box->text();
-        seen.title = box->windowTitle();
-        seen.icon = box->icon();
-        seen.buttons = box->buttons().size();
-        box->button(QMessageBox::Ok)->click();
-    });
-    action();
-    QCoreApplication::processEvents();
-    return seen;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "core/module1.h"
 #include "ui/main/form1.h"
+#include "tests/runfixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,21 +21,8 @@ using namespace Module1;
 
 namespace {
 
-// counts[slot][face - 1]
-using DieCounts = std::array<int, 6>;
-
-// Puts a finished run into the shared state as the throwing window leaves it.
-void LoadRun(int dice, int throws, const std::vector<DieCounts> &counts)
-{
-    DiceCount = dice;
-    ThrowCount = throws;
-    CurrentDie = 1;
-    Tally.Clear();
-    for (int slot = 0; slot < int(counts.size()); ++slot)
-        for (int face = 1; face <= 6; ++face)
-            for (int i = 0; i < counts[slot][face - 1]; ++i)
-                Tally.Increment(face, slot);
-}
+using RunFixture::DieCounts;
+using RunFixture::LoadRun;
 
 // Two dice, 40 throws; die 2 has 7 fours.
 const std::vector<DieCounts> TwoDice{{10, 5, 7, 6, 9, 3}, {6, 8, 5, 7, 4, 10}};
@@ -108,12 +96,8 @@ void TestResults::verifyDie(const DieCounts &counts, int throws) const
 
 void TestResults::pressStartAnsweringAnyMessage()
 {
-    QTimer::singleShot(0, qApp, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            box->button(QMessageBox::Ok)->click();
-    });
-    form->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
-    QCoreApplication::processEvents();
+    RunFixture::AnswerMessageBox(
+        [this] { form->findChild<QPushButton *>(QStringLiteral("Command3"))->click(); });
 }
 
 void TestResults::publishShowsDieOne()

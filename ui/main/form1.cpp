@@ -106,7 +106,7 @@ bool IsEnterKey(const QKeyEvent *event)
 // up to five digits.
 std::int32_t ThrowCountOf(const QString &text)
 {
-    return !text.isEmpty() && IsThrowCountText(text) ? text.toInt() : 0;
+    return IsThrowCountText(text) ? text.toInt() : 0;   // "" reads as 0
 }
 
 // The dice count in the field; the list only offers "1" to "6".
