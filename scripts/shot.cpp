@@ -1,44 +1,107 @@
-// Shows the main window on the real display and saves what the screen shows
-// of it as a PNG. With --example-run the window first shows the results of a
-// fixed run of 2 dice and 40 throws.
+// Shows the program's windows on the real display and saves what the screen
+// shows of one of them as a PNG:
+//   vorlat-shot OUTPUT.png                 the main window as the program starts
+//   vorlat-shot OUTPUT.png --example-run   the main window showing a fixed run
+//                                          of 2 dice and 40 throws
+//   vorlat-shot OUTPUT.png --throwing      the throwing window in the middle of
+//                                          a real run of 6 dice
+//   vorlat-shot OUTPUT.png --after-run     the main window after that run of
+//                                          6 dice and 40 throws has finished
+// The real runs draw their faces from a fixed clock, so each picture shows the
+// same faces every time.
 
 #include "core/module1.h"
 #include "ui/main/form1.h"
 #include "tests/runfixture.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
+
+namespace {
+
+bool Save(QWidget *window, const QString &output)
+{
+    const QRect frame = window->frameGeometry();
+    const QPixmap shot =
+        window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    return shot.save(output);
+}
+
+QPushButton *Button(QWidget *window, const char *name)
+{
+    return window->findChild<QPushButton *>(QLatin1String(name));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: vorlat-shot OUTPUT.png [--example-run]\n");
+        std::fprintf(stderr, "usage: vorlat-shot OUTPUT.png [--example-run|--throwing|--after-run]\n");
         return 2;
     }
     const QString output = args.at(1);
+    const QString mode = args.value(2);
+    Module1::Seams::SetClock([] { return std::uint64_t{20261231}; });
 
     Form1 form;
-    if (args.contains(QStringLiteral("--example-run"))) {
+    int status = 1;
+    const auto save = [&](QWidget *window) { status = Save(window, output) ? 0 : 1; };
+    const auto finish = [&](QWidget *window) {
+        save(window);
+        app.quit();
+    };
+
+    if (mode == QLatin1String("--example-run")) {
         // Faces 1 to 6 of each die; every die adds up to 40.
         RunFixture::LoadRun(2, 40, {{8, 5, 7, 6, 9, 5}, {6, 8, 5, 7, 4, 10}});
         form.PublishRun();
     }
     form.show();
 
-    int status = 1;
-    QTimer::singleShot(800, &app, [&] {
-        const QRect frame = form.frameGeometry();
-        const QPixmap shot = form.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
-                                                       frame.height());
-        status = shot.save(output) ? 0 : 1;
-        app.quit();
-    });
+    if (mode == QLatin1String("--throwing") || mode == QLatin1String("--after-run")) {
+        const bool midRun = mode == QLatin1String("--throwing");
+        form.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(5);
+        form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("40"));
+        QTimer::singleShot(500, &app, [&] {
+            QWidget *run = QApplication::activeModalWidget();
+            if (!run) {
+                app.exit(1);
+                return;
+            }
+            Button(run, "Command2")->click();
+            if (midRun) {
+                // About 18 throws in: pause, photograph, cancel.
+                QTimer::singleShot(1800, run, [&, run] {
+                    Button(run, "Command2")->click();
+                    QTimer::singleShot(300, run, [&, run] {
+                        // The main window refuses to close while a run is
+                        // open, so the run is cancelled before quitting.
+                        save(run);
+                        Button(run, "Command1")->click();
+                        QTimer::singleShot(200, &app, &QCoreApplication::quit);
+                    });
+                });
+            }
+        });
+        if (!midRun) {
+            // The run closes itself after 4 seconds; the results are then shown.
+            QTimer::singleShot(5500, &app, [&] { finish(&form); });
+        }
+        QTimer::singleShot(500 - 100, &app, [&] { Button(&form, "Command3")->click(); });
+    } else {
+        QTimer::singleShot(800, &app, [&] { finish(&form); });
+    }
     app.exec();
     return status;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // Helpers shared by the window tests and the screenshot tool: a finished run
-// put into the shared state, and an answer to a modal message box.
+// put into the shared state, and an answer to a modal window.
 
 #include "core/module1.h"
+#include "ui/throw/form2.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -33,29 +34,41 @@ inline void LoadRun(int dice, int throws, const std::vector<DieCounts> &counts)
                 Tally.Increment(face, slot);
 }
 
-struct MessageSeen {
+// What a modal window opened by an action showed.
+struct ModalSeen {
+    // The message box, if one opened.
     bool shown = false;
     QString text;
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    // The throwing window, if one opened: the run it was opened for.
+    bool runOpened = false;
+    int runDice = 0;
+    int runTarget = 0;
 };
 
-// Runs action and answers with OK the modal message box that it may open.
+// Runs action and answers the modal window that it may open: a message box
+// with OK, a throwing window with Cancel before any throw.
 template <typename Action>
-MessageSeen AnswerMessageBox(Action action)
+ModalSeen AnswerModal(Action action)
 {
-    MessageSeen seen;
+    ModalSeen seen;
     QTimer::singleShot(0, qApp, [&seen] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        seen.shown = true;
-        seen.text = box->text();
-        seen.title = box->windowTitle();
-        seen.icon = box->icon();
-        seen.buttons = box->buttons().size();
-        box->button(QMessageBox::Ok)->click();
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            seen.shown = true;
+            seen.text = box->text();
+            seen.title = box->windowTitle();
+            seen.icon = box->icon();
+            seen.buttons = box->buttons().size();
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto *run = qobject_cast<Form2 *>(modal)) {
+            seen.runOpened = true;
+            seen.runDice = Module1::DiceCount;
+            seen.runTarget = run->Target();
+            run->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        }
     });
     action();
     QCoreApplication::processEvents();

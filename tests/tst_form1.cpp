@@ -27,8 +27,8 @@
 #include <memory>
 
 using namespace Module1;
-using RunFixture::AnswerMessageBox;
-using RunFixture::MessageSeen;
+using RunFixture::AnswerModal;
+using RunFixture::ModalSeen;
 
 namespace {
 
@@ -447,7 +447,7 @@ void TestForm1::startRefusesMissingThrowCount()
     button("Command1")->setEnabled(false);
     button("Command4")->setEnabled(false);
 
-    const MessageSeen seen = AnswerMessageBox([this] { button("Command3")->click(); });
+    const ModalSeen seen = AnswerModal([this] { button("Command3")->click(); });
     QVERIFY(seen.shown);
     QCOMPARE(seen.text, QStringLiteral("请设置投掷次数！"));
     QCOMPARE(seen.title, QStringLiteral("错误"));
@@ -468,11 +468,16 @@ void TestForm1::startStoresSettings()
 {
     combo1()->setCurrentIndex(2);
     text1()->setText(QStringLiteral("00250"));
-    const MessageSeen seen = AnswerMessageBox([this] { button("Command3")->click(); });
+    const ModalSeen seen = AnswerModal([this] { button("Command3")->click(); });
     QVERIFY(!seen.shown);
-    QCOMPARE(DiceCount, 3);
-    QCOMPARE(ThrowCount, 250);
+    QVERIFY(seen.runOpened);
+    QCOMPARE(seen.runDice, 3);
+    QCOMPARE(seen.runTarget, 250);
     QCOMPARE(CurrentDie, 1);
+    // Cancelled before the first throw: nothing was thrown or shown.
+    QCOMPARE(ThrowCount, 0);
+    QVERIFY(!QApplication::activeModalWidget());
+    verifyResultsEmpty();
 }
 
 void TestForm1::enterPressesStart_data()
@@ -496,9 +501,10 @@ void TestForm1::enterPressesStart()
     text1()->setText(throws);
     QSignalSpy started(button("Command3"), &QPushButton::clicked);
     QWidget *target = control<QWidget>(field);
-    Send(target, {{Qt::Key(key), QStringLiteral("\r")}});
+    const ModalSeen seen = AnswerModal([&] { Send(target, {{Qt::Key(key), QStringLiteral("\r")}}); });
     QCOMPARE(started.size(), 1);
-    QCOMPARE(ThrowCount, throws.toInt());
+    QVERIFY(seen.runOpened);
+    QCOMPARE(seen.runTarget, throws.toInt());
     QCOMPARE(text1()->text(), throws);
 }
 

@@ -96,7 +96,7 @@ void TestResults::verifyDie(const DieCounts &counts, int throws) const
 
 void TestResults::pressStartAnsweringAnyMessage()
 {
-    RunFixture::AnswerMessageBox(
+    RunFixture::AnswerModal(
         [this] { form->findChild<QPushButton *>(QStringLiteral("Command3"))->click(); });
 }
 

@@ -9,8 +9,10 @@
 #include "ui/common/svgpicture.h"
 #include "ui/common/transparentlabel.h"
 #include "ui/common/twips.h"
+#include "ui/throw/form2.h"
 
 #include <QAbstractItemView>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -412,6 +414,11 @@ void Form1::paintEvent(QPaintEvent *)
 
 void Form1::Command3_Click()
 {
+    // The run window shuts out this window while it is open, but a click
+    // can still arrive in the moment between its closing and Start
+    // returning; one run at a time.
+    if (throwWindow_)
+        return;
     ClearResults();
     CurrentDie = 1;
     ShowDieCaption();
@@ -436,8 +443,22 @@ void Form1::ShowMissingThrowCount()
 
 void Form1::OpenThrowWindow()
 {
-    // The throwing window opens here, modally; until it is part of the
-    // program a valid Start only stores the settings.
+    // A window of its own for every run, gone when Start returns. It lives
+    // on this frame, so nothing that runs while it is open can delete it.
+    Form2 window(this);
+    connect(&window, &Form2::RunFinished, this, &Form1::PublishRun);
+    throwWindow_ = &window;
+    window.exec();
+    throwWindow_ = nullptr;
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    // The program ends only from here; not while a run is open.
+    if (throwWindow_)
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
 }
 
 void Form1::Command2_Click()

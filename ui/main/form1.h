@@ -10,8 +10,10 @@
 #include <array>
 
 class CaptionFrame;
+class Form2;
 class PictureButton;
 class PictureView;
+class QCloseEvent;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
@@ -34,6 +36,7 @@ public:
     void PublishRun();
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -74,4 +77,6 @@ private:
     std::array<QLabel *, 7> Label4{};
     QLabel *Label3 = nullptr;
     PictureView *Image1 = nullptr;
+
+    Form2 *throwWindow_ = nullptr;   // the open run, while Start waits for it
 };

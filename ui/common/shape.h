@@ -1,0 +1,37 @@
+#pragma once
+
+// A filled shape drawn on its parent's surface: a rectangle, a rounded square
+// or a circle, with an optional one-pixel border inside its bounds. Shapes
+// take no mouse input; a press on one belongs to the surface beneath it.
+
+#include <QColor>
+#include <QWidget>
+
+class Shape : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Kind { Rectangle, RoundedSquare, Circle };
+
+    // An invalid border colour means no border.
+    Shape(Kind kind, const QColor &fill, const QColor &border, QWidget *parent = nullptr);
+
+    Kind kind() const { return kind_; }
+    QColor fillColour() const { return fill_; }
+    QColor borderColour() const { return border_; }
+
+    // A width that need not be a whole number of pixels, for a bar that grows
+    // in fine steps: the widget covers the whole pixels and the part of the
+    // last pixel that the shape covers is blended in.
+    void SetFractionalWidth(qreal width);
+    qreal FractionalWidth() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Kind kind_;
+    QColor fill_;
+    QColor border_;
+    qreal fractionalWidth_ = -1;   // none: the widget's own width
+};

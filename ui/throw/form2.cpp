@@ -1,0 +1,299 @@
+#include "ui/throw/form2.h"
+
+#include "core/module1.h"
+#include "ui/common/appearance.h"
+#include "ui/common/dragwindow.h"
+#include "ui/common/picturebutton.h"
+#include "ui/common/shape.h"
+#include "ui/common/transparentlabel.h"
+#include "ui/common/twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+using namespace Module1;
+
+namespace {
+
+constexpr QSize WindowSize = Twips::Size(7680, 2520);
+constexpr QSize PlateSize(75, 25);
+constexpr int TickMilliseconds = 100;
+constexpr int TrackTwips = 3600;
+constexpr int DesignedBarTwips = 90;
+const QColor RunBackground = QColor::fromRgb(171, 202, 236);
+const QColor PanelDesignedBackground = QColor::fromRgb(0xC0FFFF);
+
+// Where each slot's die stands, in twips from the window's top left: slot 0
+// on the window itself, slots 1 to 5 in panels of their own. Left to right
+// the window shows slots 4, 3, 0, 1, 2, 5.
+constexpr QPoint SlotZeroOrigin = Twips::Point(2580, 75);
+struct PanelPlace {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+constexpr std::array<PanelPlace, Form2::SlotCount - 1> PanelPlaces{{
+    {3795, 60, 1170, 1920},
+    {5085, 30, 1170, 1965},
+    {1365, 60, 1170, 1920},
+    {150, 60, 1170, 1920},
+    {6390, 15, 1170, 1920},
+}};
+
+void SetBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+Form2::Form2(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint)
+{
+    // Qt::CustomizeWindowHint without a title hint: a fixed frame with no
+    // title bar, no system menu and no buttons. As a dialog of its parent the
+    // window stays out of the task bar.
+    Appearance::SetUpOnce();
+
+    setObjectName(QStringLiteral("Form2"));
+    setWindowIcon(Appearance::WindowIcon());
+    setFont(QFont(Appearance::SongTi, 9));
+    setFixedSize(WindowSize);
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        QRect frame(QPoint(0, 0), WindowSize);
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+
+    BuildControls();
+    Form_Load();
+}
+
+Form2::~Form2() = default;
+
+void Form2::BuildControls()
+{
+    // Siblings made later are drawn on top: from the bottom of the stack up.
+    Label2 = NewTransparentLabel(this, QStringLiteral("Label2"),
+                                 palette().color(QPalette::WindowText), QStringLiteral("取数进度："));
+    Label2->move(Twips::Point(1500, 2130));
+    Label2->adjustSize();
+
+    Shape11 = new Shape(Shape::Kind::Rectangle, QColor::fromRgb(0xC0C0FF),
+                        palette().color(QPalette::WindowText), this);
+    Shape11->setObjectName(QStringLiteral("Shape11"));
+    Shape11->setGeometry(Twips::Rect(2385, 2145, TrackTwips, 165));
+
+    Shape12 = new Shape(Shape::Kind::Rectangle, QColor::fromRgb(0x0000FF), QColor(), this);
+    Shape12->setObjectName(QStringLiteral("Shape12"));
+    Shape12->setGeometry(Twips::Rect(2385, 2145, DesignedBarTwips, 165));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(TickMilliseconds);
+    // The default coarse timer may fire up to 5% early; a run of N throws
+    // must take at least N ticks of 100 ms.
+    Timer1->setTimerType(Qt::PreciseTimer);
+
+    Command1 = new PictureButton(QStringLiteral(":/assets/cancel.svg"), QString(), PlateSize,
+                                 QStringLiteral("取消"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(Twips::Rect(6390, 2055, 1140, 360));
+    Command1->setCursor(Appearance::HandCursor());
+
+    Command2 = new PictureButton(QStringLiteral(":/assets/throw.svg"),
+                                 QStringLiteral(":/assets/throw-pressed.svg"), PlateSize,
+                                 QStringLiteral("抛掷"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(Twips::Rect(120, 2040, 1125, 390));
+    Command2->setCursor(Appearance::HandCursor());
+    Command2->setDefault(true);
+
+    slots_[0] = DieSlot::Build(this, SlotZeroOrigin, 0);
+    for (int s = 1; s < SlotCount; ++s) {
+        const PanelPlace &place = PanelPlaces[s - 1];
+        auto *panel = new QWidget(this);
+        panel->setObjectName(QStringLiteral("Picture1(%1)").arg(s - 1));
+        panel->setGeometry(Twips::Rect(place.left, place.top, place.width, place.height));
+        panel->setAutoFillBackground(true);
+        SetBackground(panel, PanelDesignedBackground);
+        panel->hide();
+        Picture1[s - 1] = panel;
+        slots_[s] = DieSlot::Build(panel, QPoint(0, 0), s);
+    }
+
+    setTabOrder(Command2, Command1);
+    Command2->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
+    connect(Timer1, &QTimer::timeout, this, &Form2::Timer1_Timer);
+}
+
+void Form2::Form_Load()
+{
+    Shape12->SetFractionalWidth(0);
+    J = ThrowCount;
+    ThrowCount = 0;
+    SetBackground(this, RunBackground);
+    for (PictureButton *button : {Command1, Command2})
+        button->setBackground(RunBackground);
+    Label2->setText(QStringLiteral("抛掷进度："));
+    Label2->adjustSize();
+    for (int s = 0; s < SlotsInUse(); ++s) {
+        if (s > 0) {
+            QWidget *panel = Picture1[s - 1];
+            panel->show();
+            SetBackground(panel, RunBackground);
+        }
+        ShowNumber(s, 0);
+        for (int dot = 2; dot <= 9; ++dot)
+            slots_[s].Dots[dot]->hide();
+    }
+    Tally.Clear();
+}
+
+// The dice of the run; the main window only ever asks for 1 to 6.
+int Form2::SlotsInUse() const
+{
+    return std::clamp<int>(DiceCount, 1, SlotCount);
+}
+
+void Form2::Shaiz(std::int32_t Shu, std::int32_t i)
+{
+    if (i < 0 || i >= SlotCount)
+        throw std::out_of_range("no die slot " + std::to_string(i));
+    DieSlot &slot = slots_[i];
+    for (int dot = 1; dot <= DieSlot::DotCount; ++dot)
+        slot.Dots[dot]->hide();
+    for (int dot : FaceDots(Shu))
+        slot.Dots[dot]->show();
+}
+
+// The number above die s; 0 leaves it empty.
+void Form2::ShowNumber(int s, std::int32_t face)
+{
+    QLabel *number = slots_[s].Label1;
+    number->setText(face == 0 ? QString() : QString::number(face));
+    number->adjustSize();
+}
+
+void Form2::Command2_Click()
+{
+    if (closing_)
+        return;
+    if (Timer1->isActive())
+        Timer1->stop();
+    else
+        Timer1->start();
+}
+
+void Form2::Command1_Click()
+{
+    close();
+}
+
+void Form2::Timer1_Timer()
+{
+    // A tick lets events through while it throws, and among them may be a
+    // second timer event (after a pause and a resume the timer is a new one
+    // that Qt does not hold back) or the window's close.
+    if (ticking_ || closing_)
+        return;
+    if (ThrowCount >= J) {   // only a window opened without a throw count
+        close();
+        return;
+    }
+    QScopedValueRollback<bool> ticking(ticking_, true);
+
+    const int n = SlotsInUse();
+    std::array<std::int32_t, SlotCount> faces{};
+    for (int s = 0; s < n; ++s) {
+        const std::int32_t face = DrawFace();
+        QCoreApplication::processEvents();
+        // Closed while events went through: the run has been wound up with
+        // the throws completed before this one; leave everything as it is.
+        if (closing_)
+            return;
+        ShowNumber(s, face);
+        Shaiz(face, s);
+        faces[s] = face;
+    }
+    // The faces are counted once the whole throw has completed, so the
+    // tallies never hold part of a throw.
+    for (int s = 0; s < n; ++s)
+        Tally.Increment(faces[s], s);
+    Increment(ThrowCount);
+    Shape12->SetFractionalWidth(double(ThrowCount) / J * TrackTwips / Twips::TwipsPerPixel);
+    if (ThrowCount == J)
+        close();
+}
+
+void Form2::done(int result)
+{
+    if (!closing_) {
+        close();
+        return;
+    }
+    QDialog::done(result);
+}
+
+void Form2::closeEvent(QCloseEvent *event)
+{
+    // Every close comes here: Cancel, the last throw, the window system, or
+    // done(). The window always closes and winds the run up once.
+    if (!closing_) {
+        closing_ = true;
+        Timer1->stop();
+        Form_Unload();
+        // Ends exec(): accepted when every throw asked for was made.
+        QDialog::done(J > 0 && ThrowCount == J ? Accepted : Rejected);
+    }
+    event->accept();
+}
+
+void Form2::Form_Unload()
+{
+    if (ThrowCount == 0)
+        return;
+    emit RunFinished();
+}
+
+void Form2::keyPressEvent(QKeyEvent *event)
+{
+    // Escape has no role here; a dialog would otherwise close on it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form2::mousePressEvent(QMouseEvent *event)
+{
+    // Presses on the buttons, the labels and the panels belong to them; the
+    // window's surface, and the shapes drawn on it, move the window.
+    if (!childAt(event->position().toPoint()))
+        Form_MouseDown(event);
+    event->accept();
+}
+
+void Form2::Form_MouseDown(QMouseEvent *event)
+{
+    DragWindow(this, event);
+}
