@@ -12,6 +12,8 @@
 #include <QTimer>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace RunFixture {
@@ -74,5 +76,39 @@ ModalSeen AnswerModal(Action action)
     QCoreApplication::processEvents();
     return seen;
 }
+
+// Makes every face drawn come from a script, in turn and round again, for as
+// long as it lives. beforeDraw, if set, runs just before each draw with the
+// draw's number (0-based): in a tick that is right before the yield of that die.
+class ScriptedDice {
+public:
+    explicit ScriptedDice(std::vector<int> faces) : faces_(std::move(faces))
+    {
+        Module1::Seams::SetClock([this] {
+            if (beforeDraw)
+                beforeDraw(draws_);
+            return std::uint64_t{0};
+        });
+        Module1::Seams::SetUniform([this](std::uint64_t) {
+            const int face = faces_[std::size_t(draws_) % faces_.size()];
+            ++draws_;
+            return (float(face) - 0.5f) / 6.0f;
+        });
+    }
+    ~ScriptedDice()
+    {
+        Module1::Seams::SetClock({});
+        Module1::Seams::SetUniform({});
+    }
+    ScriptedDice(const ScriptedDice &) = delete;
+    ScriptedDice &operator=(const ScriptedDice &) = delete;
+
+    int draws() const { return draws_; }
+    std::function<void(int draw)> beforeDraw;
+
+private:
+    std::vector<int> faces_;
+    int draws_ = 0;
+};
 
 } // namespace RunFixture

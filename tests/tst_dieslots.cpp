@@ -1,0 +1,240 @@
+// The six die slots of the throwing window: where they stand, how a die is
+// built, and how Shaiz shows a face by its dots.
+
+#include "core/module1.h"
+#include "ui/common/shape.h"
+#include "ui/throw/form2.h"
+
+#include <QLabel>
+#include <QSet>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace Module1;
+
+namespace {
+
+using Dots = QSet<int>;
+
+} // namespace
+
+class TestDieSlots : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void slotOrigins_data();
+    void slotOrigins();
+    void dieElements_data();
+    void dieElements();
+    void dieLook();
+    void faces_data();
+    void faces();
+    void fiveThenFourDropsTheCentre();
+    void otherSlotsUntouched();
+    void slotOutsideRangeRefused();
+
+private:
+    template <typename T>
+    T *element(const QString &name) const
+    {
+        auto *found = form->findChild<T *>(name);
+        if (!found)
+            qFatal("no element %s", qPrintable(name));
+        return found;
+    }
+    Shape *dot(int d, int s) const { return element<Shape>(QStringLiteral("Shape%1(%2)").arg(d).arg(s)); }
+    QLabel *number(int s) const { return element<QLabel>(QStringLiteral("Label1(%1)").arg(s)); }
+    Dots shownDots(int s) const
+    {
+        Dots shown;
+        for (int d = 1; d <= 10; ++d)
+            if (!dot(d, s)->isHidden())
+                shown.insert(d);
+        return shown;
+    }
+
+    std::unique_ptr<Form2> form;
+};
+
+void TestDieSlots::init()
+{
+    Reset();
+    DiceCount = 6;
+    ThrowCount = 40;
+    form = std::make_unique<Form2>();
+}
+
+void TestDieSlots::cleanup()
+{
+    form.reset();
+    Reset();
+}
+
+void TestDieSlots::slotOrigins_data()
+{
+    // Slot origin in the window, the panel that holds it and its size, in
+    // logical pixels (twips / 15).
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("slot 0 on the window") << 0 << "" << QRect(172, 5, 0, 0);
+    QTest::newRow("slot 1") << 1 << "Picture1(0)" << QRect(253, 4, 78, 128);
+    QTest::newRow("slot 2, taller panel") << 2 << "Picture1(1)" << QRect(339, 2, 78, 131);
+    QTest::newRow("slot 3") << 3 << "Picture1(2)" << QRect(91, 4, 78, 128);
+    QTest::newRow("slot 4") << 4 << "Picture1(3)" << QRect(10, 4, 78, 128);
+    QTest::newRow("slot 5") << 5 << "Picture1(4)" << QRect(426, 1, 78, 128);
+}
+
+void TestDieSlots::slotOrigins()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, panel);
+    QFETCH(QRect, place);
+
+    QWidget *body = element<QWidget>(QStringLiteral("Shape0(%1)").arg(slot));
+    if (panel.isEmpty()) {
+        QCOMPARE(body->parentWidget(), form.get());
+    } else {
+        QWidget *holder = element<QWidget>(panel);
+        QCOMPARE(body->parentWidget(), holder);
+        QCOMPARE(holder->geometry(), place);
+        QCOMPARE(holder->parentWidget(), form.get());
+    }
+    // The body sits 4, 58 from the slot origin.
+    QCOMPARE(body->mapTo(form.get(), QPoint(0, 0)), place.topLeft() + QPoint(4, 58));
+}
+
+void TestDieSlots::dieElements_data()
+{
+    // Each element relative to the slot origin, in logical pixels; the
+    // design's twips are all multiples of 15. Note the bottom row (3, 5, 8)
+    // one pixel right of the rows above, and the centre pair of face 2 nearer
+    // the middle than the corners.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("body") << "Shape0" << QRect(4, 58, 65, 65);
+    QTest::newRow("large dot") << "Shape1" << QRect(25, 79, 23, 23);
+    QTest::newRow("top centre") << "Shape2" << QRect(28, 68, 17, 17);
+    QTest::newRow("bottom centre") << "Shape3" << QRect(29, 98, 17, 17);
+    QTest::newRow("top left") << "Shape4" << QRect(10, 64, 17, 17);
+    QTest::newRow("bottom right") << "Shape5" << QRect(48, 102, 17, 17);
+    QTest::newRow("middle left") << "Shape6" << QRect(10, 83, 17, 17);
+    QTest::newRow("middle right") << "Shape7" << QRect(47, 83, 17, 17);
+    QTest::newRow("bottom left") << "Shape8" << QRect(11, 102, 17, 17);
+    QTest::newRow("top right") << "Shape9" << QRect(47, 64, 17, 17);
+    QTest::newRow("centre") << "Shape10" << QRect(28, 83, 17, 17);
+}
+
+void TestDieSlots::dieElements()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    // Slot 0 stands on the window at 172, 5; slot 2 in its panel at 0, 0.
+    QCOMPARE(element<QWidget>(name + "(0)")->geometry(), place.translated(172, 5));
+    QCOMPARE(element<QWidget>(name + "(2)")->geometry(), place);
+}
+
+void TestDieSlots::dieLook()
+{
+    for (int s = 0; s < Form2::SlotCount; ++s) {
+        const QString index = QStringLiteral("(%1)").arg(s);
+        auto *body = element<Shape>("Shape0" + index);
+        QCOMPARE(body->kind(), Shape::Kind::RoundedSquare);
+        QCOMPARE(body->fillColour(), QColor(Qt::white));
+        QCOMPARE(body->borderColour(), QColor(Qt::black));
+        QCOMPARE(dot(1, s)->kind(), Shape::Kind::Circle);
+        QCOMPARE(dot(1, s)->borderColour(), QColor(Qt::white));
+        for (int d = 1; d <= 10; ++d) {
+            QCOMPARE(dot(d, s)->fillColour(), QColor(0xFF, 0, 0));
+            if (d > 1)
+                QVERIFY(!dot(d, s)->borderColour().isValid());
+        }
+
+        // The body is beneath every dot: later siblings are drawn on top.
+        const QObjectList siblings = body->parentWidget()->children();
+        const qsizetype bodyAt = siblings.indexOf(body);
+        for (int d = 1; d <= 10; ++d)
+            QVERIFY2(siblings.indexOf(dot(d, s)) > bodyAt, qPrintable(dot(d, s)->objectName()));
+        // The large dot lies over the centre dot it covers.
+        QVERIFY(siblings.indexOf(dot(1, s)) > siblings.indexOf(dot(10, s)));
+
+        QCOMPARE(number(s)->pos(), s == 0 ? QPoint(196, 13) : QPoint(24, 8));
+        QCOMPARE(number(s)->palette().color(QPalette::WindowText), QColor(0, 0, 0xFF));
+        QCOMPARE(number(s)->font().pointSizeF(), 26.25);
+    }
+}
+
+void TestDieSlots::faces_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<Dots>("shown");
+    QTest::newRow("1: the large dot") << 1 << Dots{1};
+    QTest::newRow("2: centre pair") << 2 << Dots{2, 3};
+    QTest::newRow("3: falling diagonal") << 3 << Dots{4, 5, 10};
+    QTest::newRow("4: corners") << 4 << Dots{4, 5, 8, 9};
+    QTest::newRow("5: corners and centre") << 5 << Dots{4, 5, 8, 9, 10};
+    QTest::newRow("6: two columns") << 6 << Dots{4, 5, 6, 7, 8, 9};
+    QTest::newRow("0: blank") << 0 << Dots{};
+    QTest::newRow("7: blank") << 7 << Dots{};
+    QTest::newRow("-1: blank") << -1 << Dots{};
+    QTest::newRow("largest: blank") << int(INT32_MAX) << Dots{};
+}
+
+void TestDieSlots::faces()
+{
+    QFETCH(int, face);
+    QFETCH(Dots, shown);
+    for (int s : {0, 3, 5}) {
+        number(s)->setText(QStringLiteral("8"));
+        form->Shaiz(6, s);   // every slot starts from another face
+        form->Shaiz(face, s);
+        QCOMPARE(shownDots(s), shown);
+        // The body and the number are left alone.
+        QVERIFY(!element<QWidget>(QStringLiteral("Shape0(%1)").arg(s))->isHidden());
+        QCOMPARE(number(s)->text(), QStringLiteral("8"));
+    }
+}
+
+void TestDieSlots::fiveThenFourDropsTheCentre()
+{
+    form->Shaiz(5, 1);
+    QVERIFY(shownDots(1).contains(10));
+    form->Shaiz(4, 1);
+    QCOMPARE(shownDots(1), (Dots{4, 5, 8, 9}));
+}
+
+void TestDieSlots::otherSlotsUntouched()
+{
+    const std::array<int, 6> before{1, 2, 3, 4, 5, 6};
+    for (int s = 0; s < 6; ++s)
+        form->Shaiz(before[s], s);
+    std::array<Dots, 6> shownBefore;
+    for (int s = 0; s < 6; ++s)
+        shownBefore[s] = shownDots(s);
+
+    form->Shaiz(1, 2);
+    for (int s = 0; s < 6; ++s) {
+        if (s != 2)
+            QCOMPARE(shownDots(s), shownBefore[s]);
+    }
+    QCOMPARE(shownDots(2), (Dots{1}));
+}
+
+void TestDieSlots::slotOutsideRangeRefused()
+{
+    for (int s = 0; s < 6; ++s)
+        form->Shaiz(3, s);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, form->Shaiz(1, 6));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, form->Shaiz(1, -1));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, form->Shaiz(1, INT32_MIN));
+    for (int s = 0; s < 6; ++s)
+        QCOMPARE(shownDots(s), (Dots{4, 5, 10}));
+}
+
+QTEST_MAIN(TestDieSlots)
+#include "tst_dieslots.moc"

@@ -1,0 +1,616 @@
+// The throwing window: how it opens, a run tick by tick to its end, pause and
+// resume, Cancel, closes that arrive while a tick lets events through, Escape,
+// dragging, and whole runs started from the main window.
+
+#include "core/module1.h"
+#include "ui/common/shape.h"
+#include "ui/main/form1.h"
+#include "ui/throw/form2.h"
+#include "tests/runfixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+using namespace Module1;
+using RunFixture::ScriptedDice;
+
+namespace {
+
+using Dots = QSet<int>;
+
+constexpr int TrackWidth = 240;   // 3600 twips
+
+template <typename T>
+T *Control(const QWidget *window, const QString &name)
+{
+    auto *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+QPushButton *Button(const QWidget *window, const char *name)
+{
+    return Control<QPushButton>(window, QLatin1String(name));
+}
+
+QTimer *Timer(const Form2 &form)
+{
+    return Control<QTimer>(&form, QStringLiteral("Timer1"));
+}
+
+Shape *Bar(const Form2 &form)
+{
+    return Control<Shape>(&form, QStringLiteral("Shape12"));
+}
+
+QString Number(const Form2 &form, int s)
+{
+    return Control<QLabel>(&form, QStringLiteral("Label1(%1)").arg(s))->text();
+}
+
+Dots ShownDots(const Form2 &form, int s)
+{
+    Dots shown;
+    for (int d = 1; d <= 10; ++d)
+        if (!Control<QWidget>(&form, QStringLiteral("Shape%1(%2)").arg(d).arg(s))->isHidden())
+            shown.insert(d);
+    return shown;
+}
+
+Dots FaceDotSet(int face)
+{
+    const auto dots = FaceDots(face);
+    return Dots(dots.begin(), dots.end());
+}
+
+// Presses the throw button with the timer slowed so far that it never fires
+// by itself: the test then delivers every tick.
+void StartDrivenRun(Form2 &form)
+{
+    Timer(form)->setInterval(3600 * 1000);
+    Button(&form, "Command2")->click();
+}
+
+// One tick, delivered as the running timer's own event.
+void Tick(Form2 &form)
+{
+    QTimer *timer = Timer(form);
+    if (!timer->isActive())
+        qFatal("tick on a stopped timer");
+    QTimerEvent event(timer->timerId());
+    QCoreApplication::sendEvent(timer, &event);
+}
+
+std::array<int, 6> SlotSums()
+{
+    std::array<int, 6> sums{};
+    for (int s = 0; s < 6; ++s)
+        for (int face = 0; face <= 6; ++face)
+            sums[s] += Tally(face, s);
+    return sums;
+}
+
+std::array<int, 6> Filled(int value)
+{
+    std::array<int, 6> all{};
+    all.fill(value);
+    return all;
+}
+
+// A snapshot of what every slot shows.
+struct SlotsShown {
+    std::array<QString, 6> numbers;
+    std::array<Dots, 6> dots;
+    bool operator==(const SlotsShown &) const = default;
+};
+
+SlotsShown Shown(const Form2 &form)
+{
+    SlotsShown shown;
+    for (int s = 0; s < 6; ++s) {
+        shown.numbers[s] = Number(form, s);
+        shown.dots[s] = ShownDots(form, s);
+    }
+    return shown;
+}
+
+// Presses Start on the main window and, once the throwing window is open,
+// hands it to drive, which must see to it that the run ends.
+bool DuringRun(Form1 &main, const std::function<void(Form2 &)> &drive)
+{
+    bool opened = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto *run = qobject_cast<Form2 *>(QApplication::activeModalWidget());
+        if (!run)
+            return;
+        opened = true;
+        drive(*run);
+    });
+    Button(&main, "Command3")->click();
+    return opened;
+}
+
+} // namespace
+
+class TestForm2 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowAtLoad();
+    void slotsInUse_data();
+    void slotsInUse();
+    void runClosesAfterLastThrow();
+    void throwButtonPausesAndResumes();
+    void cancelBeforeFirstThrow();
+    void closeDuringYield_data();
+    void closeDuringYield();
+    void pauseAndResumeDuringYieldDoNotReenter();
+    void escapeDoesNothing();
+    void dragFromSurface();
+
+    void cancelAfterTenOfForty();
+    void mainWindowStaysWhileRunIsOpen();
+    void wholeRunThroughRealTimer();
+};
+
+void TestForm2::init()
+{
+    Reset();
+}
+
+void TestForm2::cleanup()
+{
+    Seams::SetClock({});
+    Seams::SetUniform({});
+    Reset();
+}
+
+void TestForm2::windowAtLoad()
+{
+    DiceCount = 2;
+    ThrowCount = 40;
+    Tally.Increment(3, 0);   // left over from an earlier run
+    Tally.Increment(6, 5);
+    Form2 form;
+
+    QCOMPARE(form.Target(), 40);
+    QCOMPARE(ThrowCount, 0);
+    QCOMPARE(SlotSums(), Filled(0));
+
+    QCOMPARE(form.size(), QSize(512, 168));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    const Qt::WindowFlags flags = form.windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(!(flags & (Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                       | Qt::WindowMinMaxButtonsHint)));
+    QVERIFY(form.windowTitle().isEmpty());
+    QVERIFY(!form.windowIcon().isNull());
+    QCOMPARE(form.palette().color(QPalette::Window), QColor(171, 202, 236));
+
+    QCOMPARE(Control<QLabel>(&form, QStringLiteral("Label2"))->text(), QStringLiteral("抛掷进度："));
+    QCOMPARE(Bar(form)->FractionalWidth(), 0.0);
+    QCOMPARE(Bar(form)->geometry().topLeft(), QPoint(159, 143));
+    QCOMPARE(Control<Shape>(&form, QStringLiteral("Shape11"))->geometry(), QRect(159, 143, 240, 11));
+
+    QTimer *timer = Timer(form);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(timer->interval(), 100);
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+
+    auto *throwButton = Button(&form, "Command2");
+    QVERIFY(throwButton->isDefault());
+    QCOMPARE(throwButton->geometry(), QRect(8, 136, 75, 26));
+    QCOMPARE(Button(&form, "Command1")->geometry(), QRect(426, 137, 76, 24));
+    for (const char *name : {"Command1", "Command2"})
+        QCOMPARE(Button(&form, name)->cursor().shape(), Qt::BitmapCursor);
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(QApplication::focusWidget(), throwButton);
+}
+
+void TestForm2::slotsInUse_data()
+{
+    QTest::addColumn<int>("dice");
+    for (int dice : {1, 2, 3, 6})
+        QTest::addRow("%d dice", dice) << dice;
+}
+
+void TestForm2::slotsInUse()
+{
+    QFETCH(int, dice);
+    DiceCount = dice;
+    ThrowCount = 40;
+    Form2 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    for (int s = 1; s < 6; ++s) {
+        QWidget *panel = Control<QWidget>(&form, QStringLiteral("Picture1(%1)").arg(s - 1));
+        QCOMPARE(panel->isVisible(), s < dice);
+        QCOMPARE(panel->palette().color(QPalette::Window),
+                 s < dice ? QColor(171, 202, 236) : QColor(0xC0, 0xFF, 0xFF));
+    }
+    // An unthrown die: the centre dot (the large one over the small one), no number.
+    for (int s = 0; s < dice; ++s) {
+        QCOMPARE(ShownDots(form, s), (Dots{1, 10}));
+        QVERIFY(Number(form, s).isEmpty());
+    }
+
+    // Left to right on the screen: slots 4, 3, 0, 1, 2, 5, as far as in use.
+    QList<int> order;
+    for (int s : {4, 3, 0, 1, 2, 5}) {
+        QWidget *body = Control<QWidget>(&form, QStringLiteral("Shape0(%1)").arg(s));
+        if (body->isVisible())
+            order.append(body->mapTo(&form, QPoint(0, 0)).x());
+    }
+    QCOMPARE(order.size(), dice);
+    QVERIFY(std::is_sorted(order.begin(), order.end()));
+}
+
+void TestForm2::runClosesAfterLastThrow()
+{
+    DiceCount = 2;
+    ThrowCount = 7;
+    // Die 1 then die 2, throw by throw.
+    const std::vector<int> faces{3, 6, 1, 1, 2, 5, 6, 6, 4, 2, 5, 3, 6, 1};
+    ScriptedDice dice(faces);
+    Form2 form;
+    QSignalSpy announced(&form, &Form2::RunFinished);
+    QSignalSpy finished(&form, &QDialog::finished);
+    StartDrivenRun(form);
+
+    for (int k = 1; k <= 7; ++k) {
+        Tick(form);
+        QCOMPARE(ThrowCount, k);
+        for (int s = 0; s < 2; ++s) {
+            const int face = faces[(k - 1) * 2 + s];
+            QCOMPARE(Number(form, s), QString::number(face));
+            QCOMPARE(ShownDots(form, s), FaceDotSet(face));
+        }
+        QCOMPARE(SlotSums(), (std::array<int, 6>{k, k, 0, 0, 0, 0}));
+        // The bar grows by a seventh of the track each throw, fractions and all.
+        QCOMPARE(Bar(form)->FractionalWidth(), double(k) / 7 * TrackWidth);
+        QCOMPARE(announced.size(), k == 7 ? 1 : 0);
+    }
+
+    QCOMPARE(Bar(form)->FractionalWidth(), double(TrackWidth));
+    QCOMPARE(Bar(form)->width(), TrackWidth);
+    QVERIFY(!Timer(form)->isActive());
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
+    // Die 1 threw 3, 1, 2, 6, 4, 5, 6; die 2 threw 6, 1, 5, 6, 2, 3, 1.
+    const std::array<int, 6> dieOne{1, 1, 1, 1, 1, 2};
+    const std::array<int, 6> dieTwo{2, 1, 1, 0, 1, 2};
+    for (int face = 1; face <= 6; ++face) {
+        QCOMPARE(Tally(face, 0), dieOne[face - 1]);
+        QCOMPARE(Tally(face, 1), dieTwo[face - 1]);
+        QCOMPARE(Tally(face, 2), 0);
+    }
+    QCOMPARE(Tally(0, 0), 0);
+    QCOMPARE(dice.draws(), 14);
+}
+
+void TestForm2::throwButtonPausesAndResumes()
+{
+    DiceCount = 3;
+    ThrowCount = 40;
+    ScriptedDice dice({2, 4, 6, 1, 3, 5});
+    Form2 form;
+    StartDrivenRun(form);
+    QVERIFY(Timer(form)->isActive());
+    for (int k = 0; k < 3; ++k)
+        Tick(form);
+
+    QPushButton *throwButton = Button(&form, "Command2");
+    throwButton->click();
+    QVERIFY(!Timer(form)->isActive());
+    const SlotsShown paused = Shown(form);
+    const qreal bar = Bar(form)->FractionalWidth();
+    QCOMPARE(bar, 3.0 / 40 * TrackWidth);
+    QTest::qWait(250);   // longer than two ticks of the designed timer
+    QCOMPARE(Shown(form), paused);
+    QCOMPARE(Bar(form)->FractionalWidth(), bar);
+    QCOMPARE(ThrowCount, 3);
+
+    throwButton->click();
+    QVERIFY(Timer(form)->isActive());
+    Tick(form);
+    QCOMPARE(ThrowCount, 4);
+    QCOMPARE(Bar(form)->FractionalWidth(), 4.0 / 40 * TrackWidth);
+    QCOMPARE(SlotSums(), (std::array<int, 6>{4, 4, 4, 0, 0, 0}));
+}
+
+void TestForm2::cancelBeforeFirstThrow()
+{
+    DiceCount = 6;
+    ThrowCount = 40;
+    Form2 form;
+    QSignalSpy announced(&form, &Form2::RunFinished);
+    QSignalSpy finished(&form, &QDialog::finished);
+    Button(&form, "Command1")->click();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+    QCOMPARE(announced.size(), 0);
+    QCOMPARE(ThrowCount, 0);
+    QVERIFY(!Timer(form)->isActive());
+    // A closed window stays closed: the throw button no longer starts it.
+    Button(&form, "Command2")->click();
+    QVERIFY(!Timer(form)->isActive());
+}
+
+void TestForm2::closeDuringYield_data()
+{
+    QTest::addColumn<int>("die");
+    QTest::addColumn<QString>("how");
+    for (int die = 0; die < 6; ++die)
+        for (const char *how : {"Cancel", "close()", "window system", "reject()"})
+            QTest::addRow("die %d, %s", die, how) << die << QString::fromLatin1(how);
+}
+
+// A close handled while the third throw lets events through: the run ends
+// with the two completed throws, announced once, and the unfinished throw
+// leaves no trace in the tallies.
+void TestForm2::closeDuringYield()
+{
+    QFETCH(int, die);
+    QFETCH(QString, how);
+    DiceCount = 6;
+    ThrowCount = 40;
+    ScriptedDice dice({1, 2, 3, 4, 5, 6, 6, 5, 4, 3, 2, 1, 2, 2, 2, 2, 2, 2});
+    Form2 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    int announcedThrows = -1;
+    std::array<int, 6> announcedSums{};
+    int announcements = 0;
+    connect(&form, &Form2::RunFinished, this, [&] {
+        ++announcements;
+        announcedThrows = ThrowCount;
+        announcedSums = SlotSums();
+    });
+
+    StartDrivenRun(form);
+    Tick(form);
+    Tick(form);
+    const SlotsShown before = Shown(form);
+    const qreal barBefore = Bar(form)->FractionalWidth();
+
+    dice.beforeDraw = [&](int draw) {
+        if (draw != 12 + die)
+            return;
+        QMetaObject::invokeMethod(&form, [&] {
+            if (how == QLatin1String("Cancel"))
+                Button(&form, "Command1")->click();
+            else if (how == QLatin1String("close()"))
+                form.close();
+            else if (how == QLatin1String("window system"))
+                form.windowHandle()->close();
+            else
+                form.reject();
+        }, Qt::QueuedConnection);
+    };
+    Tick(form);
+
+    QCOMPARE(announcements, 1);
+    QCOMPARE(announcedThrows, 2);
+    QCOMPARE(announcedSums, Filled(2));
+    // Nothing moved after the close: no draw, no count, no face, no bar.
+    QCOMPARE(dice.draws(), 12 + die + 1);
+    QCOMPARE(ThrowCount, 2);
+    QCOMPARE(SlotSums(), Filled(2));
+    QCOMPARE(Bar(form)->FractionalWidth(), barBefore);
+    const SlotsShown after = Shown(form);
+    for (int s = 0; s < 6; ++s) {
+        if (s < die) {
+            QCOMPARE(after.numbers[s], QStringLiteral("2"));
+        } else {
+            QCOMPARE(after.numbers[s], before.numbers[s]);
+            QCOMPARE(after.dots[s], before.dots[s]);
+        }
+    }
+    QVERIFY(form.isHidden());
+    QVERIFY(!Timer(form)->isActive());
+
+    // A timer event that was already on its way finds the run over.
+    Button(&form, "Command2")->click();
+    QVERIFY(!Timer(form)->isActive());
+    QCOMPARE(announcements, 1);
+}
+
+// Pausing and resuming while a tick lets events through registers the timer
+// anew, so Qt no longer holds its next event back until the tick ends; the
+// window must not start a second tick inside the first.
+void TestForm2::pauseAndResumeDuringYieldDoNotReenter()
+{
+    DiceCount = 6;
+    ThrowCount = 40;
+    ScriptedDice dice({3});
+    Form2 form;
+    StartDrivenRun(form);
+    Tick(form);
+
+    bool resumed = false;
+    dice.beforeDraw = [&](int draw) {
+        if (draw != 6 + 2)
+            return;
+        QMetaObject::invokeMethod(&form, [&] {
+            QPushButton *throwButton = Button(&form, "Command2");
+            throwButton->click();   // pause
+            throwButton->click();   // resume
+            resumed = Timer(form)->isActive();
+            QTimerEvent due(Timer(form)->timerId());
+            QCoreApplication::sendEvent(Timer(form), &due);
+        }, Qt::QueuedConnection);
+    };
+    Tick(form);
+
+    QVERIFY(resumed);
+    QCOMPARE(dice.draws(), 12);
+    QCOMPARE(ThrowCount, 2);
+    QCOMPARE(SlotSums(), Filled(2));
+    QVERIFY(Timer(form)->isActive());
+    Tick(form);
+    QCOMPARE(ThrowCount, 3);
+}
+
+void TestForm2::escapeDoesNothing()
+{
+    DiceCount = 1;
+    ThrowCount = 40;
+    Form2 form;
+    QSignalSpy finished(&form, &QDialog::finished);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (QWidget *target : {static_cast<QWidget *>(&form),
+                            static_cast<QWidget *>(Button(&form, "Command2")),
+                            static_cast<QWidget *>(Button(&form, "Command1"))}) {
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY(form.isVisible());
+    }
+    QCOMPARE(finished.size(), 0);
+}
+
+// Offscreen there is no window manager, so this takes the manual move.
+void TestForm2::dragFromSurface()
+{
+    DiceCount = 2;
+    ThrowCount = 40;
+    Form2 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWindow *window = form.windowHandle();
+
+    // The die drawn on the window is part of its surface.
+    const QPoint onDie(178, 66);
+    QVERIFY(!form.childAt(onDie));
+    const QPoint start = form.pos();
+    QTest::mousePress(window, Qt::RightButton, {}, onDie);
+    QTest::mouseMove(window, onDie + QPoint(20, 9));
+    QTRY_COMPARE(form.pos(), start + QPoint(20, 9));
+    QTest::mouseRelease(window, Qt::RightButton, {}, onDie + QPoint(20, 9));
+
+    // A die's panel is a control of its own.
+    const QPoint moved = form.pos();
+    const QPoint onPanel(256, 10);
+    QCOMPARE(form.childAt(onPanel)->objectName(), QStringLiteral("Picture1(0)"));
+    QTest::mousePress(window, Qt::LeftButton, {}, onPanel);
+    QTest::mouseMove(window, onPanel + QPoint(30, 10));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, onPanel + QPoint(30, 10));
+    QCoreApplication::processEvents();
+    QCOMPARE(form.pos(), moved);
+}
+
+void TestForm2::cancelAfterTenOfForty()
+{
+    Form1 main;
+    Control<QLineEdit>(&main, QStringLiteral("Text1"))->setText(QStringLiteral("40"));
+    ScriptedDice dice({1, 2, 3, 4, 5, 6, 1, 1, 2, 6});
+    int target = 0;
+    const bool opened = DuringRun(main, [&](Form2 &run) {
+        target = run.Target();
+        StartDrivenRun(run);
+        for (int k = 0; k < 10; ++k)
+            Tick(run);
+        Button(&run, "Command1")->click();
+    });
+    QVERIFY(opened);
+    QCOMPARE(target, 40);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!main.findChild<Form2 *>());   // gone with the run
+
+    const QStringList counts{"3", "2", "1", "1", "1", "2", "0"};
+    const QStringList percents{"30%", "20%", "10%", "10%", "10%", "20%", "0%"};
+    for (int k = 0; k < 7; ++k) {
+        QCOMPARE(Control<QLabel>(&main, QStringLiteral("Label4(%1)").arg(k))->text(), counts[k]);
+        QCOMPARE(Control<QLabel>(&main, QStringLiteral("Label5(%1)").arg(k))->text(), percents[k]);
+    }
+    QCOMPARE(Control<QLabel>(&main, QStringLiteral("Label3"))->text(),
+             QStringLiteral("骰子数目为：1 枚   各抛掷次数为：10次"));
+}
+
+void TestForm2::mainWindowStaysWhileRunIsOpen()
+{
+    Form1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    bool closedDuringRun = true;
+    bool secondRunOpened = false;
+    const bool opened = DuringRun(main, [&](Form2 &run) {
+        closedDuringRun = main.close();
+        // A second Start while this run is open opens nothing (should it
+        // open, this closes it again so the test can go on).
+        Form2 *first = &run;
+        QTimer::singleShot(0, qApp, [&secondRunOpened, first] {
+            auto *modal = qobject_cast<Form2 *>(QApplication::activeModalWidget());
+            if (modal && modal != first) {
+                secondRunOpened = true;
+                modal->close();
+            }
+        });
+        Button(&main, "Command3")->click();
+        Button(&run, "Command1")->click();
+    });
+    QVERIFY(opened);
+    QVERIFY(!closedDuringRun);
+    QVERIFY(!secondRunOpened);
+    QVERIFY(main.isVisible());
+    QVERIFY(main.close());
+}
+
+void TestForm2::wholeRunThroughRealTimer()
+{
+    Form1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    Control<QLineEdit>(&main, QStringLiteral("Text1"))->setText(QStringLiteral("40"));
+    QCOMPARE(Control<QComboBox>(&main, QStringLiteral("Combo1"))->currentText(), QStringLiteral("1"));
+
+    qreal barAtEnd = -1;
+    int throwsAtEnd = -1;
+    bool opened = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto *run = qobject_cast<Form2 *>(QApplication::activeModalWidget());
+        if (!run)
+            return;
+        opened = true;
+        connect(run, &Form2::RunFinished, this, [&, run] {
+            barAtEnd = Bar(*run)->FractionalWidth();
+            throwsAtEnd = ThrowCount;
+        });
+        QTimer::singleShot(20000, run, &QWidget::close);   // only if it hangs
+        QTest::mouseClick(Button(run, "Command2"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Button(&main, "Command3"), Qt::LeftButton);
+
+    QVERIFY(opened);
+    QCOMPARE(throwsAtEnd, 40);
+    QCOMPARE(barAtEnd, double(TrackWidth));
+    int sum = 0;
+    for (int k = 0; k < 6; ++k)
+        sum += Control<QLabel>(&main, QStringLiteral("Label4(%1)").arg(k))->text().toInt();
+    QCOMPARE(sum, 40);
+    QCOMPARE(Control<QLabel>(&main, QStringLiteral("Label4(6)"))->text(), QStringLiteral("0"));
+    QCOMPARE(Control<QLabel>(&main, QStringLiteral("Label3"))->text(),
+             QStringLiteral("骰子数目为：1 枚   各抛掷次数为：40次"));
+}
+
+QTEST_MAIN(TestForm2)
+#include "tst_form2.moc"
