@@ -1,8 +1,6 @@
 // Shows the program's windows on the real display and saves what the screen
 // shows of one of them as a PNG:
 //   vorlat-shot OUTPUT.png                 the main window as the program starts
-//   vorlat-shot OUTPUT.png --example-run   the main window showing a fixed run
-//                                          of 2 dice and 40 throws
 //   vorlat-shot OUTPUT.png --throwing      the throwing window in the middle of
 //                                          a real run of 6 dice
 //   vorlat-shot OUTPUT.png --after-run     the main window after that run of
@@ -12,7 +10,6 @@
 
 #include "core/module1.h"
 #include "ui/main/form1.h"
-#include "tests/runfixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -47,7 +44,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: vorlat-shot OUTPUT.png [--example-run|--throwing|--after-run]\n");
+        std::fprintf(stderr, "usage: vorlat-shot OUTPUT.png [--throwing|--after-run]\n");
         return 2;
     }
     const QString output = args.at(1);
@@ -62,11 +59,6 @@ int main(int argc, char *argv[])
         app.quit();
     };
 
-    if (mode == QLatin1String("--example-run")) {
-        // Faces 1 to 6 of each die; every die adds up to 40.
-        RunFixture::LoadRun(2, 40, {{8, 5, 7, 6, 9, 5}, {6, 8, 5, 7, 4, 10}});
-        form.PublishRun();
-    }
     form.show();
 
     if (mode == QLatin1String("--throwing") || mode == QLatin1String("--after-run")) {
