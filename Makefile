@@ -1,18 +1,37 @@
 # The two commands of the README, and a few helpers around CMake.
-#   make run    install what is missing, build, start the program
-#   make test   install what is missing, build, run every test
+#   make run            install what is missing, build, start the program
+#   make test           install what is missing, build, run every test
+#   make test-sanitize  every test again, built with AddressSanitizer and
+#                       UndefinedBehaviorSanitizer, the monkey test longer
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build configure deps bench screenshot clean
+.PHONY: run test test-sanitize build configure deps bench screenshot clean
 
 run: build
 	$(BUILD_DIR)/vorlat
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all
+# 4 seeds x 25,000 actions.
+SANITIZE_MONKEY_ACTIONS ?= 25000
+
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" \
+	  -DVORLAT_BUILD_BENCH=OFF
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && \
+	  VORLAT_MONKEY_ACTIONS=$(SANITIZE_MONKEY_ACTIONS) \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -30,4 +49,4 @@ screenshot: build
 	scripts/screenshot $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
