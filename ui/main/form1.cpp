@@ -222,6 +222,8 @@ void Form1::BuildControls()
     Combo1->setGeometry(Twips::Rect(1395, 645, 840, 300));
     Combo1->installEventFilter(this);
     Combo1->view()->installEventFilter(this);
+    // No input method for a field that takes no text.
+    Combo1->setAttribute(Qt::WA_InputMethodEnabled, false);
 
     Text1 = new QLineEdit(QStringLiteral("40"), Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -332,6 +334,10 @@ void Form1::PublishRun()
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    // Text that an input method commits would pick an item by its first
+    // character, as typing would; the list takes no text of any kind.
+    if (event->type() == QEvent::InputMethod && (watched == Combo1 || watched == Combo1->view()))
+        return true;
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
