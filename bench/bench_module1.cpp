@@ -1,11 +1,21 @@
-// Cost of the run core's rules. One tick of a run draws up to six faces; the
-// results table writes up to seven percentages per die shown.
+// Cost of the run core's rules. Drawing a face reseeds from the clock every
+// time, so its floor is one read of that clock, measured in the same run.
 
 #include "core/module1.h"
+#include "bench/figures.h"
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+
 namespace {
+
+void BM_ClockRead(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Module1::Seams::SystemClock());
+}
+BENCHMARK(BM_ClockRead);
 
 void BM_DrawFace(benchmark::State &state)
 {
@@ -27,12 +37,13 @@ void BM_SixDiceTick(benchmark::State &state)
 }
 BENCHMARK(BM_SixDiceTick);
 
+// Counts spread over the whole range a cell can show.
 void BM_PercentText(benchmark::State &state)
 {
     std::int32_t count = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(Module1::PercentText(count, 99999));
-        count = (count + 7919) % 99999;
+        count = (count + 7919) % 100000;
     }
 }
 BENCHMARK(BM_PercentText);
@@ -44,6 +55,40 @@ void BM_SummaryText(benchmark::State &state)
 }
 BENCHMARK(BM_SummaryText);
 
+// Keeps each benchmark's time per iteration, in nanoseconds, as it prints.
+class KeepingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> nanoseconds;
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    KeepingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto &ns = reporter.nanoseconds;
+    if (ns.count("BM_DrawFace") && ns.count("BM_ClockRead")) {
+        const double ratio = ns.at("BM_DrawFace") / ns.at("BM_ClockRead");
+        Figures::Report("DrawFace against one clock read",
+                        Figures::Format("%.0f ns / ", ns.at("BM_DrawFace"))
+                            + Figures::Format("%.0f ns = ", ns.at("BM_ClockRead"))
+                            + Figures::Format("%.2fx", ratio),
+                        "<= 1.5x", ratio <= 1.5);
+    }
+    for (const char *name : {"BM_PercentText", "BM_SummaryText"})
+        if (ns.count(name))
+            Figures::Report(std::string(name + 3) + "()", Figures::Format("%.0f ns", ns.at(name)),
+                            "(no goal)", true);
+    return Figures::Status();
+}

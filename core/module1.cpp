@@ -92,8 +92,9 @@ int DrawFace()
     const std::uint64_t seed = now + ++drawNumber_ * 0x9E3779B97F4A7C15ULL;
     const float r = uniform_ ? uniform_(seed) : Seams::MixedUniform(seed);
     // In double precision r * 6 + 1 is exact for every float r, so the largest
-    // r below 1 still gives 6.
-    return static_cast<int>(std::floor(static_cast<double>(r) * 6.0 + 1.0));
+    // r below 1 still gives 6. The value is at least 1, where converting to
+    // int (which truncates) is the floor, without a call into the maths library.
+    return static_cast<int>(static_cast<double>(r) * 6.0 + 1.0);
 }
 
 QString PercentText(std::int32_t count, std::int32_t throws)

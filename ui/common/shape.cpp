@@ -1,6 +1,8 @@
 #include "ui/common/shape.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -24,42 +26,90 @@ qreal Shape::FractionalWidth() const
     return fractionalWidth_ >= 0 ? std::min<qreal>(fractionalWidth_, width()) : width();
 }
 
-void Shape::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF bounds(0, 0, FractionalWidth(), height());
-    if (bounds.isEmpty())
-        return;
+namespace {
 
+// Draws the shape into bounds (logical pixels).
+void Draw(QPainter &painter, Shape::Kind kind, const QColor &fill, const QColor &border,
+          const QRectF &bounds)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
     QRectF body = bounds;
-    if (kind_ == Kind::RoundedSquare) {
+    if (kind == Shape::Kind::RoundedSquare) {
         // A rounded square is as large as the shorter side allows, centred.
         const qreal side = std::min(bounds.width(), bounds.height());
         body.setSize(QSizeF(side, side));
         body.moveCenter(bounds.center());
     }
 
-    if (border_.isValid()) {
+    if (border.isValid()) {
         // The border lies inside the bounds, on whole pixels.
-        painter.setPen(QPen(border_, 1));
+        painter.setPen(QPen(border, 1));
         body.adjust(0.5, 0.5, -0.5, -0.5);
     } else {
         painter.setPen(Qt::NoPen);
     }
-    painter.setBrush(fill_);
+    painter.setBrush(fill);
 
-    switch (kind_) {
-    case Kind::Rectangle:
+    switch (kind) {
+    case Shape::Kind::Rectangle:
         painter.drawRect(body);
         break;
-    case Kind::RoundedSquare: {
+    case Shape::Kind::RoundedSquare: {
         const qreal radius = body.width() / 8;
         painter.drawRoundedRect(body, radius, radius);
         break;
     }
-    case Kind::Circle:
+    case Shape::Kind::Circle:
         painter.drawEllipse(body);
         break;
     }
+}
+
+struct Look {
+    Shape::Kind kind;
+    QRgb fill;
+    QRgb border;   // 0: none
+    QSize size;
+    qreal devicePixelRatio;
+    bool operator==(const Look &) const = default;
+};
+
+size_t qHash(const Look &look, size_t seed = 0)
+{
+    return qHashMulti(seed, int(look.kind), look.fill, look.border, look.size.width(),
+                      look.size.height(), look.devicePixelRatio);
+}
+
+// Round shapes cost a curve each time they are filled, and a die's dots are
+// repainted whenever one of them comes or goes; each look is drawn once per
+// size and pixel ratio and kept.
+QPixmap CachedRoundShape(Shape::Kind kind, const QColor &fill, const QColor &border, QSize size,
+                         qreal devicePixelRatio)
+{
+    static QHash<Look, QPixmap> drawn;
+    const Look look{kind, fill.rgba(), border.isValid() ? border.rgba() : 0, size, devicePixelRatio};
+    if (auto found = drawn.constFind(look); found != drawn.constEnd())
+        return *found;
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    Draw(painter, kind, fill, border, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    drawn.insert(look, pixmap);
+    return pixmap;
+}
+
+} // namespace
+
+void Shape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (kind_ != Kind::Rectangle) {
+        painter.drawPixmap(0, 0, CachedRoundShape(kind_, fill_, border_, size(), devicePixelRatioF()));
+        return;
+    }
+    const QRectF bounds(0, 0, FractionalWidth(), height());
+    if (!bounds.isEmpty())
+        Draw(painter, kind_, fill_, border_, bounds);
 }

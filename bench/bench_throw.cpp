@@ -1,0 +1,120 @@
+// Cost of the throwing window: showing a face on one die slot, and one tick of
+// a run of 6 dice with its six yields and the repaints they let through, on
+// the shown window. With --ticks N it only throws N ticks, for counting
+// instructions under callgrind (scripts/run-bench does that).
+
+#include "core/module1.h"
+#include "ui/throw/form2.h"
+#include "bench/figures.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// A shown window of 6 dice whose run is started and whose ticks only come
+// when Tick() delivers them.
+class RunningWindow {
+public:
+    RunningWindow()
+    {
+        Module1::DiceCount = 6;
+        Module1::ThrowCount = 99999;
+        form_ = std::make_unique<Form2>();
+        form_->show();
+        (void)QTest::qWaitForWindowExposed(form_.get());
+        timer_ = form_->findChild<QTimer *>(QStringLiteral("Timer1"));
+        timer_->setInterval(3600 * 1000);
+        form_->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    }
+
+    bool Tick()
+    {
+        if (!timer_->isActive())
+            return false;
+        QTimerEvent event(timer_->timerId());
+        QCoreApplication::sendEvent(timer_, &event);
+        return true;
+    }
+
+    Form2 &form() { return *form_; }
+
+private:
+    std::unique_ptr<Form2> form_;
+    QTimer *timer_ = nullptr;
+};
+
+void BM_Shaiz(benchmark::State &state)
+{
+    RunningWindow window;
+    int face = 1;
+    for (auto _ : state) {
+        window.form().Shaiz(face, 0);
+        face = face % 6 + 1;
+    }
+}
+BENCHMARK(BM_Shaiz);
+
+void BM_TickSixDice(benchmark::State &state)
+{
+    std::unique_ptr<RunningWindow> window = std::make_unique<RunningWindow>();
+    for (auto _ : state) {
+        if (!window->Tick()) {   // 99999 throws done: a fresh run
+            state.PauseTiming();
+            window = std::make_unique<RunningWindow>();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_TickSixDice)->Unit(benchmark::kMicrosecond);
+
+class KeepingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime()
+                    * (run.time_unit == benchmark::kMicrosecond ? 1e3 : 1.0);
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> nanoseconds;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (const qsizetype at = args.indexOf(QStringLiteral("--ticks")); at > 0 && at + 1 < args.size()) {
+        RunningWindow window;
+        const int ticks = args.at(at + 1).toInt();
+        for (int i = 0; i < ticks; ++i)
+            window.Tick();
+        return 0;
+    }
+
+    benchmark::Initialize(&argc, argv);
+    KeepingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto &ns = reporter.nanoseconds;
+    if (ns.count("BM_Shaiz"))
+        Figures::Report("Shaiz() on one slot", Figures::Format("%.2f us", ns.at("BM_Shaiz") / 1e3),
+                        "(no goal)", true);
+    if (ns.count("BM_TickSixDice")) {
+        const double ms = ns.at("BM_TickSixDice") / 1e6;
+        Figures::Report("one tick of 6 dice, yields and repaints included (time)",
+                        Figures::Format("%.3f ms", ms), "<= 1.5 ms", ms <= 1.5);
+    }
+    return Figures::Status();
+}
