@@ -1,15 +1,19 @@
 #include "ui/common/appearance.h"
 
+#include "ui/common/fontnames.h"
 #include "ui/common/svgpicture.h"
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
 #include <QScreen>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace Appearance {
 
@@ -20,22 +24,24 @@ void SetUpOnce()
         return;
     done = true;
 
-    // The windows ask for 宋体 and 黑体 by their Chinese names. Windows has them
-    // under those names; elsewhere take the system's own Song and Hei faces,
-    // then Debian's Noto CJK, then other common free CJK families.
-    QFont::insertSubstitutions(SongTi, {
-        QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
-        QStringLiteral("Songti SC"), QStringLiteral("STSong"),
-        QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC"),
-        QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Sans CJK SC"),
-        QStringLiteral("WenQuanYi Zen Hei"),
-    });
-    QFont::insertSubstitutions(HeiTi, {
-        QStringLiteral("SimHei"), QStringLiteral("Heiti SC"),
-        QStringLiteral("STHeiti"), QStringLiteral("PingFang SC"),
-        QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC"),
-        QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Microsoft YaHei"),
-    });
+    // The windows ask for 宋体 and 黑体 by their Chinese names; Windows has them
+    // under those names, elsewhere the substitutes stand in.
+    QFont::insertSubstitutions(FontNames::SongTi, FontNames::SongTiSubstitutes);
+    QFont::insertSubstitutions(FontNames::HeiTi, FontNames::HeiTiSubstitutes);
+
+    // Where both stand-ins are installed, every text of the program is in a
+    // CJK face that also has the Latin letters, digits and full-width marks it
+    // shows. Qt then need not line up other fonts for characters a face lacks,
+    // a search through every font of the system when the first window starts.
+    const auto installed = [families = QFontDatabase::families()](const QStringList &names) {
+        return std::any_of(names.begin(), names.end(),
+                           [&](const QString &name) { return families.contains(name); });
+    };
+    if (installed(FontNames::SongTiSubstitutes) && installed(FontNames::HeiTiSubstitutes)) {
+        QFont font = QGuiApplication::font();
+        font.setStyleStrategy(QFont::NoFontMerging);
+        QGuiApplication::setFont(font);
+    }
 
     // Qt's own texts (the context menu of a text field, message box buttons)
     // in Chinese, where the system has Qt's translations.

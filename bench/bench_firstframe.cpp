@@ -1,0 +1,86 @@
+// One start of the program up to its first painted frame, or of the bare
+// floor it is measured against: a QApplication with an empty widget of the
+// same size shown the same way.
+//   bench_firstframe program|bare
+// Prints the time from the moment the launcher started the process (passed
+// as VORLAT_LAUNCH_NS, steady-clock nanoseconds) to the end of the first
+// frame, and the peak resident memory then; quits right after.
+
+#include "ui/main/form1.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+long PeakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+long long SteadyNanoseconds()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Waits for the window's first paint; once the frame it belongs to has been
+// painted and flushed, reports and quits.
+class FirstFrame : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QMetaObject::invokeMethod(this, &FirstFrame::Report, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Report()
+    {
+        const long long now = SteadyNanoseconds();
+        const long long launched = qEnvironmentVariable("VORLAT_LAUNCH_NS").toLongLong();
+        std::printf("first_frame_ms=%.3f peak_rss_kib=%ld\n",
+                    launched > 0 ? double(now - launched) / 1e6 : 0.0, PeakResidentKiB());
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    }
+    bool seen_ = false;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    QApplication app(argc, argv);
+    std::unique_ptr<QWidget> window;
+    if (bare) {
+        window = std::make_unique<QWidget>();
+        window->resize(624, 471);
+    } else {
+        window = std::make_unique<Form1>();
+    }
+    FirstFrame watcher;
+    window->installEventFilter(&watcher);
+    window->show();
+    return app.exec();
+}

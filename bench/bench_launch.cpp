@@ -1,0 +1,134 @@
+// Start-up of the program against the toolkit's own floor, measured side by
+// side: bench_firstframe is launched again and again, the program and the
+// bare floor in turn, and the medians are compared. With --callgrind the
+// instructions of one start of each are counted as well (valgrind).
+//   bench_launch PATH/bench_firstframe [--platform NAME] [--launches N] [--callgrind]
+
+#include "bench/figures.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Start {
+    double ms = -1;
+    double peakKiB = -1;
+};
+
+Start Launch(const QString &program, const QString &mode, const QString &platform)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                              std::chrono::steady_clock::now().time_since_epoch()).count();
+    environment.insert(QStringLiteral("VORLAT_LAUNCH_NS"), QString::number(now));
+    process.setProcessEnvironment(environment);
+    process.start(program, {mode});
+    process.waitForFinished(30000);
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("first_frame_ms=([0-9.]+) peak_rss_kib=([0-9]+)")).match(out);
+    if (!m.hasMatch())
+        return {};
+    return {m.captured(1).toDouble(), m.captured(2).toDouble()};
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? -1 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+long long CallgrindInstructions(const QString &program, const QString &mode, const QString &platform)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("valgrind"),
+                  {QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=/dev/null"),
+                   program, mode});
+    process.waitForFinished(300000);
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Collected : ([0-9]+)")).match(err);
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: bench_launch PATH/bench_firstframe [--platform NAME] "
+                             "[--launches N] [--callgrind]\n");
+        return 2;
+    }
+    const QString program = args.at(1);
+    const auto option = [&](const char *name, const QString &fallback) {
+        const qsizetype at = args.indexOf(QLatin1String(name));
+        return at > 0 && at + 1 < args.size() ? args.at(at + 1) : fallback;
+    };
+    const QString platform = option("--platform", QStringLiteral("offscreen"));
+    const int launches = std::max(1, option("--launches", QStringLiteral("15")).toInt());
+
+    std::vector<double> programMs, bareMs, programKiB, bareKiB;
+    Launch(program, QStringLiteral("program"), platform);   // fill the file cache first
+    Launch(program, QStringLiteral("bare"), platform);
+    for (int i = 0; i < launches; ++i) {
+        // Interleaved, and each pair in turn order, so drift on a shared
+        // machine falls on both alike.
+        const bool programFirst = i % 2 == 0;
+        for (int k = 0; k < 2; ++k) {
+            const bool isProgram = (k == 0) == programFirst;
+            const Start s = Launch(program, isProgram ? QStringLiteral("program") : QStringLiteral("bare"),
+                                   platform);
+            if (s.ms < 0) {
+                std::fprintf(stderr, "bench_launch: a start did not report\n");
+                return 1;
+            }
+            (isProgram ? programMs : bareMs).push_back(s.ms);
+            (isProgram ? programKiB : bareKiB).push_back(s.peakKiB);
+        }
+    }
+    const double p = Median(programMs), b = Median(bareMs);
+    std::printf("start-up (%s): program %.1f ms, bare %.1f ms (medians of %d each)\n",
+                qPrintable(platform), p, b, launches);
+    const std::string where = " (" + platform.toStdString() + ")";
+    Figures::Report("start-up to the first frame" + where,
+                    Figures::Format("%.1f ms / ", p) + Figures::Format("%.1f ms = ", b)
+                        + Figures::Format("%.2fx", p / b),
+                    "<= 1.8x", p / b <= 1.8);
+    const double pk = Median(programKiB), bk = Median(bareKiB);
+    Figures::Report("peak resident memory after start-up" + where,
+                    Figures::Format("%.0f KiB / ", pk) + Figures::Format("%.0f KiB = ", bk)
+                        + Figures::Format("%.2fx", pk / bk),
+                    "<= 1.3x", pk / bk <= 1.3);
+
+    if (args.contains(QStringLiteral("--callgrind"))) {
+        if (QStandardPaths::findExecutable(QStringLiteral("valgrind")).isEmpty()) {
+            Figures::Report("start-up instructions" + where, "valgrind not installed", "<= 1.6x", false);
+        } else {
+            const long long pi = CallgrindInstructions(program, QStringLiteral("program"), platform);
+            const long long bi = CallgrindInstructions(program, QStringLiteral("bare"), platform);
+            const double ratio = bi > 0 ? double(pi) / double(bi) : -1;
+            Figures::Report("start-up instructions to the first frame" + where,
+                            Figures::Format("%.1f M / ", pi / 1e6) + Figures::Format("%.1f M = ", bi / 1e6)
+                                + Figures::Format("%.2fx", ratio),
+                            "<= 1.6x", pi > 0 && bi > 0 && ratio <= 1.6);
+        }
+    }
+    return Figures::Status();
+}

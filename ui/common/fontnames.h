@@ -1,0 +1,31 @@
+#pragma once
+
+// The Chinese font names the windows and pictures ask for, and what stands in
+// for them where a system does not have them under those names: first the
+// Windows and macOS faces, then Debian's Noto CJK, then other free CJK
+// families. Header only: the build's picture tool uses it too.
+
+#include <QString>
+#include <QStringList>
+
+namespace FontNames {
+
+inline const QString SongTi = QStringLiteral("宋体");
+inline const QString HeiTi = QStringLiteral("黑体");
+
+inline const QStringList SongTiSubstitutes{
+    QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
+    QStringLiteral("Songti SC"), QStringLiteral("STSong"),
+    QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC"),
+    QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Sans CJK SC"),
+    QStringLiteral("WenQuanYi Zen Hei"),
+};
+
+inline const QStringList HeiTiSubstitutes{
+    QStringLiteral("SimHei"), QStringLiteral("Heiti SC"),
+    QStringLiteral("STHeiti"), QStringLiteral("PingFang SC"),
+    QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC"),
+    QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Microsoft YaHei"),
+};
+
+} // namespace FontNames
