@@ -3,6 +3,7 @@
 #   make test           install what is missing, build, run every test
 #   make test-sanitize  every test again, built with AddressSanitizer and
 #                       UndefinedBehaviorSanitizer, the monkey test longer
+#   make bench          every benchmark; writes docs/performance.md
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -42,11 +43,18 @@ configure: deps
 deps:
 	scripts/install-deps
 
-bench: build
-	scripts/run-bench $(BUILD_DIR)
+BENCH_DIR ?= build-bench
+
+# Release build of its own; writes docs/performance.md, fails when a goal does not hold.
+bench:
+	scripts/install-deps bench
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DVORLAT_BUILD_TESTS=OFF -DVORLAT_BUILD_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	scripts/run-bench $(BENCH_DIR)
 
 screenshot: build
 	scripts/screenshot $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR)

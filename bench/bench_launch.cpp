@@ -77,6 +77,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString program = args.at(1);
+    std::printf("qt_version=%s\n", qVersion());
     const auto option = [&](const char *name, const QString &fallback) {
         const qsizetype at = args.indexOf(QLatin1String(name));
         return at > 0 && at + 1 < args.size() ? args.at(at + 1) : fallback;

@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "bench/figures.h"
+
 #include <cstdio>
 
 using namespace Module1;
@@ -128,6 +130,18 @@ int main(int argc, char *argv[])
     Check(cells, QStringLiteral("die 1's cells show its counts and percentages"));
     const QString summary = main.findChild<QLabel *>(QStringLiteral("Label3"))->text();
     Check(summary == SummaryText(6, throws), QStringLiteral("summary \"%1\"").arg(summary));
+    const qsizetype objectGrowth = (runObjectsBeforeLast - runObjectsAfterFirst)
+        + (LiveObjects(&main) - mainObjectsBefore);
+    Figures::Report("fast-forward run of 6 dice x " + std::to_string(throws)
+                        + " throws: correct counts and texts",
+                    failures == 0 ? "all correct" : std::to_string(failures) + " checks failed",
+                    "all correct", failures == 0);
+    Figures::Report("fast-forward run: growth of live objects",
+                    std::to_string(objectGrowth) + " objects", "0 objects",
+                    runObjectsAfterFirst > 0 && objectGrowth == 0);
+    Figures::Report("fast-forward run: growth of resident memory",
+                    std::to_string(residentAfter - residentBefore) + " KiB", "<= 256 KiB",
+                    residentBefore > 0 && residentAfter - residentBefore <= 256);
     Check(runObjectsAfterFirst > 0 && runObjectsBeforeLast == runObjectsAfterFirst,
           QStringLiteral("run window: %1 live objects after the first throw, %2 before the last")
               .arg(runObjectsAfterFirst).arg(runObjectsBeforeLast));
@@ -137,5 +151,5 @@ int main(int argc, char *argv[])
     Check(residentAfter - residentBefore <= 256,
           QStringLiteral("resident memory %1 KiB before, %2 KiB after (%3 KiB more)")
               .arg(residentBefore).arg(residentAfter).arg(residentAfter - residentBefore));
-    return failures == 0 ? 0 : 1;
+    return failures == 0 && Figures::Status() == 0 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 
 #include "core/module1.h"
 #include "bench/figures.h"
+#include "bench/keepingreporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,17 +57,6 @@ void BM_SummaryText(benchmark::State &state)
 BENCHMARK(BM_SummaryText);
 
 // Keeps each benchmark's time per iteration, in nanoseconds, as it prints.
-class KeepingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> nanoseconds;
-};
 
 } // namespace
 

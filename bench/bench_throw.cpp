@@ -6,6 +6,7 @@
 #include "core/module1.h"
 #include "ui/throw/form2.h"
 #include "bench/figures.h"
+#include "bench/keepingreporter.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -74,19 +75,6 @@ void BM_TickSixDice(benchmark::State &state)
     }
 }
 BENCHMARK(BM_TickSixDice)->Unit(benchmark::kMicrosecond);
-
-class KeepingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime()
-                    * (run.time_unit == benchmark::kMicrosecond ? 1e3 : 1.0);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> nanoseconds;
-};
 
 } // namespace
 
