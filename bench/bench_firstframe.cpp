@@ -1,15 +1,20 @@
 // One start of the program up to its first painted frame, or of the bare
 // floor it is measured against: a QApplication with an empty widget of the
 // same size shown the same way.
-//   bench_firstframe program|bare
+//   bench_firstframe program|bare|text
+// "text" is the bare floor with one label of Chinese text in the program's
+// font: what drawing any CJK text at all costs, for reference.
 // Prints the time from the moment the launcher started the process (passed
 // as VORLAT_LAUNCH_NS, steady-clock nanoseconds) to the end of the first
 // frame, and the peak resident memory then; quits right after.
 
 #include "ui/main/form1.h"
 
+#include "ui/common/appearance.h"
+
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 
 #include <chrono>
@@ -71,11 +76,18 @@ private:
 int main(int argc, char *argv[])
 {
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    const bool text = argc > 1 && std::strcmp(argv[1], "text") == 0;
     QApplication app(argc, argv);
     std::unique_ptr<QWidget> window;
-    if (bare) {
+    if (bare || text) {
         window = std::make_unique<QWidget>();
         window->resize(624, 471);
+        if (text) {
+            Appearance::SetUpOnce();
+            auto *label = new QLabel(QStringLiteral("骰子数目"), window.get());
+            label->setFont(QFont(Appearance::SongTi, 9));
+            label->move(20, 20);
+        }
     } else {
         window = std::make_unique<Form1>();
     }

@@ -118,6 +118,21 @@ int main(int argc, char *argv[])
                         + Figures::Format("%.2fx", pk / bk),
                     "<= 1.3x", pk / bk <= 1.3);
 
+    // For reference: the floor with one label of Chinese text, which takes the
+    // font system up (fontconfig, a CJK face) as the program must.
+    std::vector<double> textMs, textKiB;
+    for (int i = 0; i < launches; ++i) {
+        const Start s = Launch(program, QStringLiteral("text"), platform);
+        textMs.push_back(s.ms);
+        textKiB.push_back(s.peakKiB);
+    }
+    const double t = Median(textMs), tk = Median(textKiB);
+    Figures::Report("for reference: bare floor with one CJK label" + where,
+                    Figures::Format("%.1f ms, ", t) + Figures::Format("%.0f KiB", tk)
+                        + Figures::Format(" (program: %.2fx its time, ", p / t)
+                        + Figures::Format("%.2fx its memory)", pk / tk),
+                    "(no goal)", true);
+
     if (args.contains(QStringLiteral("--callgrind"))) {
         if (QStandardPaths::findExecutable(QStringLiteral("valgrind")).isEmpty()) {
             Figures::Report("start-up instructions" + where, "valgrind not installed", "<= 1.6x", false);
@@ -125,6 +140,11 @@ int main(int argc, char *argv[])
             const long long pi = CallgrindInstructions(program, QStringLiteral("program"), platform);
             const long long bi = CallgrindInstructions(program, QStringLiteral("bare"), platform);
             const double ratio = bi > 0 ? double(pi) / double(bi) : -1;
+            const long long ti = CallgrindInstructions(program, QStringLiteral("text"), platform);
+            Figures::Report("for reference: instructions of the floor with one CJK label" + where,
+                            Figures::Format("%.1f M", ti / 1e6)
+                                + Figures::Format(" (program: %.2fx)", ti > 0 ? double(pi) / double(ti) : -1),
+                            "(no goal)", true);
             Figures::Report("start-up instructions to the first frame" + where,
                             Figures::Format("%.1f M / ", pi / 1e6) + Figures::Format("%.1f M = ", bi / 1e6)
                                 + Figures::Format("%.2fx", ratio),
