@@ -222,7 +222,7 @@ private:
 
     // Whether a step that arrives now may act. At the bottom of the stack it
     // may; deeper, only when the action beneath it is waiting for a modal
-    // window that it opened, or when a tick has just started to yield. Any
+    // or menu that it opened, or when a tick has just started to yield. Any
     // other nested arrival waits for its turn: it comes from Qt Test's own
     // event processing after a synthetic event, or from the last events a
     // modal window's loop handles after the window has closed.
@@ -235,8 +235,10 @@ private:
             inYield_ = true;
             return true;
         }
+        // A context menu runs a loop of its own as well.
         QWidget *modal = QApplication::activeModalWidget();
-        return modal && modal != acting_.back();
+        QWidget *popup = QApplication::activePopupWidget();
+        return (modal && modal != acting_.back().modal) || (popup && popup != acting_.back().popup);
     }
 
     void Step()
@@ -253,7 +255,7 @@ private:
             // Close ended the program; start it again. Steps that arrive
             // while the new window is being shown wait.
             ++counts_.restarts;
-            acting_.push_back(nullptr);
+            acting_.push_back({});
             StartProgram();
             acting_.pop_back();
         }
@@ -264,7 +266,7 @@ private:
         inYield_ = false;
         if (yielding)
             ++counts_.inYield;
-        acting_.push_back(QApplication::activeModalWidget());
+        acting_.push_back({QApplication::activeModalWidget(), QApplication::activePopupWidget()});
         const long index = counts_.actions++;
         const Weighted &chosen = Choose();
         current_ = chosen.name;
@@ -695,7 +697,12 @@ private:
     Random random_;
     std::unique_ptr<Form1> main_;
     QEventLoop *loop_ = nullptr;
-    std::vector<QWidget *> acting_;   // the modal window under each action on the stack
+    // The modal window and the popup in front when each action on the stack began.
+    struct Front {
+        QWidget *modal = nullptr;
+        QWidget *popup = nullptr;
+    };
+    std::vector<Front> acting_;
     int ticking_ = 0;
     bool yieldOpen_ = false;
     bool inYield_ = false;

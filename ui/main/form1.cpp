@@ -12,12 +12,16 @@
 #include "ui/throw/form2.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -122,6 +126,14 @@ std::int32_t DiceCountOf(const QString &text)
 QColor ColourOf(QRgb rgb)
 {
     return QColor::fromRgb(rgb);
+}
+
+// A screen reader reads each cell by its place in the table and its value:
+// "点数3 频数：7".
+QString CellName(int k, const char *row, const QString &text)
+{
+    const QString place = QStringLiteral("点数%1 %2").arg(k + 1).arg(QString::fromUtf8(row));
+    return text.isEmpty() ? place : place + QStringLiteral("：") + text;
 }
 
 } // namespace
@@ -253,6 +265,30 @@ void Form1::BuildControls()
     for (QPushButton *small : {Command1, Command4})
         small->setStyleSheet(QStringLiteral("padding: 0px;"));
 
+    // What a screen reader says of each control.
+    Combo1->setAccessibleName(QStringLiteral("骰子数目"));
+    Combo1->setAccessibleDescription(QStringLiteral("选择抛掷几枚骰子，1 到 6 枚"));
+    Text1->setAccessibleName(QStringLiteral("投掷次数"));
+    Text1->setAccessibleDescription(QStringLiteral("每枚骰子抛掷的次数，1 到 99999"));
+    Command3->setAccessibleDescription(QStringLiteral("按设置开始抛掷"));
+    Command2->setAccessibleDescription(QStringLiteral("关闭程序"));
+    Command4->setAccessibleName(QStringLiteral("上一枚骰子"));
+    Command4->setAccessibleDescription(QStringLiteral("显示上一枚骰子的结果"));
+    Command1->setAccessibleName(QStringLiteral("下一枚骰子"));
+    Command1->setAccessibleDescription(QStringLiteral("显示下一枚骰子的结果"));
+    Image1->setAccessibleName(QStringLiteral("各点数出现频数频率表"));
+    Label6->setAccessibleDescription(QStringLiteral("表中显示的骰子"));
+
+    // Copying the whole run, every die, for a spreadsheet: Ctrl+C anywhere in
+    // the window (a text field with the focus keeps Ctrl+C for its own text),
+    // and the context menu of the results table.
+    CopyResultsAction = new QAction(QStringLiteral("复制结果"), this);
+    CopyResultsAction->setObjectName(QStringLiteral("CopyResults"));
+    CopyResultsAction->setShortcut(QKeySequence::Copy);
+    CopyResultsAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(CopyResultsAction);
+    connect(CopyResultsAction, &QAction::triggered, this, &Form1::CopyResults);
+
     setTabOrder(Combo1, Text1);
     setTabOrder(Text1, Command3);
     setTabOrder(Command3, Command2);
@@ -280,9 +316,11 @@ void Form1::ClearResults()
 {
     for (int k = 0; k < 7; ++k) {
         SetCountCell(k, QString());
-        Label5[k]->clear();
+        SetPercentCell(k, QString());
     }
     SetSizedText(Label3, QString());
+    Label3->setAccessibleName(QStringLiteral("统计结果"));
+    published_ = false;
 }
 
 // Count cells are sized to their text. Each one keeps the centre of its
@@ -292,6 +330,7 @@ void Form1::SetCountCell(int k, const QString &text)
 {
     QLabel *cell = Label4[k];
     cell->setText(text);
+    cell->setAccessibleName(CellName(k, "频数", text));
     const QRect designed = Twips::Rect(CountLefts[k], CountTops[k], CountDesignedWidth,
                                        CountDesignedHeight);
     QSize size = cell->sizeHint();
@@ -300,6 +339,12 @@ void Form1::SetCountCell(int k, const QString &text)
     QRect box(QPoint(0, designed.top()), size);
     box.moveLeft(designed.center().x() - (size.width() - 1) / 2);
     cell->setGeometry(box);
+}
+
+void Form1::SetPercentCell(int k, const QString &text)
+{
+    Label5[k]->setText(text);
+    Label5[k]->setAccessibleName(CellName(k, "频率", text));
 }
 
 void Form1::SetSizedText(QLabel *label, const QString &text)
@@ -318,7 +363,7 @@ void Form1::ShowDieResults(int n)
     for (int k = 0; k < 6; ++k) {
         const std::int32_t count = Tally(k + 1, n - 1);
         SetCountCell(k, CountText(count));
-        Label5[k]->setText(PercentText(count, ThrowCount));
+        SetPercentCell(k, PercentText(count, ThrowCount));
     }
 }
 
@@ -328,8 +373,11 @@ void Form1::PublishRun()
         return;
     ShowDieResults(1);
     SetSizedText(Label3, SummaryText(DiceCount, ThrowCount));
+    // The summary's new name is how a screen reader hears that the run is over.
+    Label3->setAccessibleName(QStringLiteral("抛掷结束。") + Label3->text());
+    published_ = true;
     SetCountCell(6, QStringLiteral("0"));
-    Label5[6]->setText(QStringLiteral("0%"));
+    SetPercentCell(6, QStringLiteral("0%"));
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
@@ -465,6 +513,57 @@ void Form1::closeEvent(QCloseEvent *event)
         event->ignore();
     else
         QWidget::closeEvent(event);
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Only the results table has a menu; it adds no control to the window.
+    if (!Image1->geometry().contains(event->pos())) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    QMenu menu(this);
+    menu.addAction(CopyResultsAction);
+    CopyResultsAction->setEnabled(published_);
+    menu.exec(event->globalPos());
+    CopyResultsAction->setEnabled(true);
+}
+
+QString Form1::ResultsText() const
+{
+    if (!published_)
+        return QString();
+    // Tab-separated, as spreadsheets paste it: a header row, then for every
+    // die its counts and its percentages as the cells show them, then the
+    // summary line.
+    QStringList lines;
+    QStringList header{QStringLiteral("点数")};
+    for (int face = 1; face <= 7; ++face)
+        header << QString::number(face);
+    lines << header.join(QLatin1Char('\t'));
+    for (int slot = 0; slot < DiceCount; ++slot) {
+        const QString die = QStringLiteral("骰子%1 ").arg(slot + 1);
+        QStringList counts{die + QStringLiteral("频数")};
+        QStringList percents{die + QStringLiteral("频率")};
+        for (int face = 1; face <= 6; ++face) {
+            counts << CountText(Tally(face, slot));
+            percents << PercentText(Tally(face, slot), ThrowCount);
+        }
+        counts << Label4[6]->text();
+        percents << Label5[6]->text();
+        lines << counts.join(QLatin1Char('\t')) << percents.join(QLatin1Char('\t'));
+    }
+    lines << Label3->text();
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void Form1::CopyResults()
+{
+    // Without a published run there is nothing to copy, and the clipboard
+    // keeps what it holds.
+    const QString text = ResultsText();
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
 }
 
 void Form1::Command2_Click()

@@ -10,6 +10,8 @@
 #include <array>
 
 class CaptionFrame;
+class QAction;
+class QContextMenuEvent;
 class Form2;
 class PictureButton;
 class PictureView;
@@ -35,8 +37,13 @@ public:
     // zeros of the face-7 column. A run without a completed throw shows nothing.
     void PublishRun();
 
+    // The shown run, every die, as tab-separated text for a spreadsheet (what
+    // Ctrl+C and the table's "复制结果" copy); empty while no run is shown.
+    QString ResultsText() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -56,7 +63,9 @@ private:
 
     void ClearResults();
     void SetCountCell(int k, const QString &text);
+    void SetPercentCell(int k, const QString &text);
     void SetSizedText(QLabel *label, const QString &text);
+    void CopyResults();
     void ShowDieCaption();
     void PressDefaultButton();
     void ShowMissingThrowCount();
@@ -78,5 +87,7 @@ private:
     QLabel *Label3 = nullptr;
     PictureView *Image1 = nullptr;
 
+    QAction *CopyResultsAction = nullptr;
     Form2 *throwWindow_ = nullptr;   // the open run, while Start waits for it
+    bool published_ = false;         // a run's results are on show
 };

@@ -8,6 +8,9 @@
 #include "ui/common/transparentlabel.h"
 #include "ui/common/twips.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -51,6 +54,40 @@ constexpr std::array<PanelPlace, Form2::SlotCount - 1> PanelPlaces{{
     {150, 60, 1170, 1920},
     {6390, 15, 1170, 1920},
 }};
+
+// The progress bar, to a screen reader: a progress bar whose value is the
+// throws completed, from 0 to the run's target.
+class ProgressAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    ProgressAccessible(QWidget *bar, const Form2 *form)
+        : QAccessibleWidget(bar, QAccessible::ProgressBar), form_(form)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return ThrowCount; }
+    void setCurrentValue(const QVariant &) override {}   // read only
+    QVariant maximumValue() const override { return form_->Target(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    const Form2 *form_;
+};
+
+QAccessibleInterface *AccessibleFor(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("Shape") || object->objectName() != QLatin1String("Shape12"))
+        return nullptr;
+    auto *form = qobject_cast<Form2 *>(object->parent());
+    return form ? new ProgressAccessible(static_cast<QWidget *>(object), form) : nullptr;
+}
 
 void SetBackground(QWidget *widget, const QColor &colour)
 {
@@ -137,6 +174,16 @@ void Form2::BuildControls()
         slots_[s] = DieSlot::Build(panel, QPoint(0, 0), s);
     }
 
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(AccessibleFor);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
+    setAccessibleName(QStringLiteral("抛掷窗口"));
+    Command2->setAccessibleDescription(QStringLiteral("开始、暂停或继续抛掷"));
+    Command1->setAccessibleDescription(QStringLiteral("结束这次抛掷，显示已完成的结果"));
+    Shape12->setAccessibleName(QStringLiteral("抛掷进度"));
+
     setTabOrder(Command2, Command1);
     Command2->setFocus();
 
@@ -185,12 +232,15 @@ void Form2::Shaiz(std::int32_t Shu, std::int32_t i)
         slot.Dots[dot]->show();
 }
 
-// The number above die s; 0 leaves it empty.
+// The number above die s; 0 leaves it empty. A screen reader hears the die
+// and its face: "骰子2：5点".
 void Form2::ShowNumber(int s, std::int32_t face)
 {
     QLabel *number = slots_[s].Label1;
     number->setText(face == 0 ? QString() : QString::number(face));
     number->adjustSize();
+    number->setAccessibleName(face == 0 ? QStringLiteral("骰子%1：未抛掷").arg(s + 1)
+                                        : QStringLiteral("骰子%1：%2点").arg(s + 1).arg(face));
 }
 
 void Form2::Command2_Click()
@@ -240,6 +290,10 @@ void Form2::Timer1_Timer()
         Tally.Increment(faces[s], s);
     Increment(ThrowCount);
     Shape12->SetFractionalWidth(double(ThrowCount) / J * TrackTwips / Twips::TwipsPerPixel);
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent progress(Shape12, ThrowCount);
+        QAccessible::updateAccessibility(&progress);
+    }
     if (ThrowCount == J)
         close();
 }

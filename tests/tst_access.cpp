@@ -1,0 +1,300 @@
+// Using the program without a mouse and with a screen reader: the focus order,
+// Space and Enter on buttons, what each control is called, the cells, the
+// dice and the progress bar as assistive tools read them; and copying a run's
+// results for a spreadsheet.
+
+#include "core/module1.h"
+#include "ui/main/form1.h"
+#include "ui/throw/form2.h"
+#include "tests/runfixture.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Module1;
+using RunFixture::LoadRun;
+
+namespace {
+
+QString NameOf(QWidget *widget)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("(no interface)");
+}
+
+QString DescriptionOf(QWidget *widget)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(QAccessible::Description) : QString();
+}
+
+void StartDrivenRun(Form2 &form)
+{
+    form.findChild<QTimer *>(QStringLiteral("Timer1"))->setInterval(3600 * 1000);
+    form.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+}
+
+void Tick(Form2 &form)
+{
+    QTimer *timer = form.findChild<QTimer *>(QStringLiteral("Timer1"));
+    QTimerEvent event(timer->timerId());
+    QCoreApplication::sendEvent(timer, &event);
+}
+
+const std::vector<RunFixture::DieCounts> TwoDice{{10, 5, 7, 6, 9, 3}, {6, 8, 5, 7, 4, 10}};
+
+} // namespace
+
+class TestAccess : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void focusOrder();
+    void spaceAndEnterPressFocusedButton();
+    void throwButtonByKeyboard();
+    void accessibleNames_data();
+    void accessibleNames();
+    void cellsAndSummaryRead();
+    void diceAndProgressRead();
+    void copyResults();
+    void copyWithoutRunKeepsClipboard();
+    void tableContextMenu();
+
+private:
+    template <typename T = QWidget>
+    T *control(const QString &name) const
+    {
+        auto *found = main->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+
+    std::unique_ptr<Form1> main;
+};
+
+void TestAccess::init()
+{
+    Reset();
+    main = std::make_unique<Form1>();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    QApplication::setActiveWindow(main.get());
+}
+
+void TestAccess::cleanup()
+{
+    main.reset();
+    Seams::SetClock({});
+    Seams::SetUniform({});
+    Reset();
+}
+
+void TestAccess::focusOrder()
+{
+    QCOMPARE(QApplication::focusWidget(), control(QStringLiteral("Combo1")));
+    const QStringList order{"Text1", "Command3", "Command2", "Command4", "Command1", "Combo1"};
+    for (const QString &next : order) {
+        QTest::keyClick(main->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+    QTest::keyClick(main->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+}
+
+void TestAccess::spaceAndEnterPressFocusedButton()
+{
+    LoadRun(3, 12, {{12, 0, 0, 0, 0, 0}, {0, 6, 6, 0, 0, 0}, {1, 2, 3, 3, 2, 1}});
+    main->PublishRun();
+    auto *next = control<QPushButton>(QStringLiteral("Command1"));
+    next->setFocus();
+    QSignalSpy clicked(next, &QPushButton::clicked);
+    QTest::keyClick(main->windowHandle(), Qt::Key_Space);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(CurrentDie, 2);
+    QTest::keyClick(main->windowHandle(), Qt::Key_Return);
+    QCOMPARE(clicked.size(), 2);
+    QCOMPARE(CurrentDie, 3);
+}
+
+void TestAccess::throwButtonByKeyboard()
+{
+    DiceCount = 1;
+    ThrowCount = 40;
+    Form2 run;
+    run.findChild<QTimer *>(QStringLiteral("Timer1"))->setInterval(3600 * 1000);
+    run.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&run));
+    QApplication::setActiveWindow(&run);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command2"));
+    QTimer *timer = run.findChild<QTimer *>(QStringLiteral("Timer1"));
+    QTest::keyClick(run.windowHandle(), Qt::Key_Space);
+    QVERIFY(timer->isActive());
+    QTest::keyClick(run.windowHandle(), Qt::Key_Return);
+    QVERIFY(!timer->isActive());
+    QTest::keyClick(run.windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(timer->isActive());
+    run.close();
+}
+
+void TestAccess::accessibleNames_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<int>("role");
+    QTest::newRow("dice count") << "Form1" << "Combo1" << "骰子数目" << int(QAccessible::ComboBox);
+    QTest::newRow("throw count") << "Form1" << "Text1" << "投掷次数" << int(QAccessible::EditableText);
+    QTest::newRow("Start") << "Form1" << "Command3" << "开始" << int(QAccessible::Button);
+    QTest::newRow("Close") << "Form1" << "Command2" << "关闭" << int(QAccessible::Button);
+    QTest::newRow("<") << "Form1" << "Command4" << "上一枚骰子" << int(QAccessible::Button);
+    QTest::newRow(">") << "Form1" << "Command1" << "下一枚骰子" << int(QAccessible::Button);
+    QTest::newRow("throw") << "Form2" << "Command2" << "抛掷" << int(QAccessible::Button);
+    QTest::newRow("Cancel") << "Form2" << "Command1" << "取消" << int(QAccessible::Button);
+    QTest::newRow("progress") << "Form2" << "Shape12" << "抛掷进度" << int(QAccessible::ProgressBar);
+}
+
+void TestAccess::accessibleNames()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    QFETCH(int, role);
+    DiceCount = 1;
+    ThrowCount = 40;
+    Form2 run;
+    QWidget *root = window == QLatin1String("Form1") ? static_cast<QWidget *>(main.get()) : &run;
+    QWidget *widget = root->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    QCOMPARE(widget->accessibleName(), spoken);
+    if (role == QAccessible::ComboBox && NameOf(widget) != spoken) {
+        // On Linux a combo box's name is its value; the screen reader takes
+        // what it is called from the label that labels it.
+        QStringList labels;
+        for (const auto &[other, relation] : iface->relations(QAccessible::Label))
+            labels << other->text(QAccessible::Name);
+        QVERIFY2(labels.contains(spoken), qPrintable(labels.join(QLatin1Char(','))));
+    } else {
+        QCOMPARE(NameOf(widget), spoken);
+    }
+    QCOMPARE(int(iface->role()), role);
+    if (role != QAccessible::ProgressBar)
+        QVERIFY2(!DescriptionOf(widget).isEmpty(), "a description in Chinese");
+}
+
+void TestAccess::cellsAndSummaryRead()
+{
+    LoadRun(2, 40, TwoDice);
+    main->PublishRun();
+    QCOMPARE(NameOf(control(QStringLiteral("Label4(2)"))), QStringLiteral("点数3 频数：7"));
+    QCOMPARE(NameOf(control(QStringLiteral("Label5(2)"))), QStringLiteral("点数3 频率：17.5%"));
+    QCOMPARE(NameOf(control(QStringLiteral("Label4(6)"))), QStringLiteral("点数7 频数：0"));
+    QCOMPARE(NameOf(control(QStringLiteral("Label3"))),
+             QStringLiteral("抛掷结束。骰子数目为：2 枚   各抛掷次数为：40次"));
+    control<QPushButton>(QStringLiteral("Command1"))->click();
+    QCOMPARE(NameOf(control(QStringLiteral("Label4(2)"))), QStringLiteral("点数3 频数：5"));
+
+    // A new Start empties the cells, and what they are called says so.
+    control<QLineEdit>(QStringLiteral("Text1"))->clear();
+    RunFixture::AnswerModal([&] { control<QPushButton>(QStringLiteral("Command3"))->click(); });
+    QCOMPARE(NameOf(control(QStringLiteral("Label4(2)"))), QStringLiteral("点数3 频数"));
+}
+
+void TestAccess::diceAndProgressRead()
+{
+    DiceCount = 2;
+    ThrowCount = 40;
+    RunFixture::ScriptedDice dice({3, 5});
+    Form2 run;
+    QCOMPARE(NameOf(run.findChild<QWidget *>(QStringLiteral("Label1(1)"))), QStringLiteral("骰子2：未抛掷"));
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(run.findChild<QWidget *>(QStringLiteral("Shape12")));
+    QVERIFY(bar && bar->valueInterface());
+    QCOMPARE(bar->valueInterface()->currentValue().toInt(), 0);
+    QCOMPARE(bar->valueInterface()->minimumValue().toInt(), 0);
+    QCOMPARE(bar->valueInterface()->maximumValue().toInt(), 40);
+
+    StartDrivenRun(run);
+    for (int i = 0; i < 10; ++i)
+        Tick(run);
+    QCOMPARE(NameOf(run.findChild<QWidget *>(QStringLiteral("Label1(0)"))), QStringLiteral("骰子1：3点"));
+    QCOMPARE(NameOf(run.findChild<QWidget *>(QStringLiteral("Label1(1)"))), QStringLiteral("骰子2：5点"));
+    QCOMPARE(bar->valueInterface()->currentValue().toInt(), 10);
+    run.close();
+}
+
+void TestAccess::copyResults()
+{
+    LoadRun(2, 40, TwoDice);
+    main->PublishRun();
+    control<QPushButton>(QStringLiteral("Command1"))->click();   // showing die 2 changes nothing
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(main->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    const QString expected = QStringLiteral(
+        "点数\t1\t2\t3\t4\t5\t6\t7\n"
+        "骰子1 频数\t10\t5\t7\t6\t9\t3\t0\n"
+        "骰子1 频率\t25%\t12.5%\t17.5%\t15%\t22.5%\t7.5%\t0%\n"
+        "骰子2 频数\t6\t8\t5\t7\t4\t10\t0\n"
+        "骰子2 频率\t15%\t20%\t12.5%\t17.5%\t10%\t25%\t0%\n"
+        "骰子数目为：2 枚   各抛掷次数为：40次\n");
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    QCOMPARE(main->ResultsText(), expected);
+}
+
+void TestAccess::copyWithoutRunKeepsClipboard()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("a teacher's notes"));
+    QTest::keyClick(main->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a teacher's notes"));
+    QVERIFY(main->ResultsText().isEmpty());
+
+    // A run cancelled before its first throw shows nothing, so copies nothing.
+    LoadRun(1, 0, {});
+    main->PublishRun();
+    QTest::keyClick(main->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a teacher's notes"));
+}
+
+void TestAccess::tableContextMenu()
+{
+    LoadRun(2, 40, TwoDice);
+    main->PublishRun();
+    QStringList entries;
+    bool enabled = false;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions()) {
+                entries << action->text();
+                enabled = action->isEnabled();
+            }
+            menu->actions().value(0)->trigger();
+            menu->close();
+        }
+    });
+    QGuiApplication::clipboard()->clear();
+    const QPoint onTable = control(QStringLiteral("Image1"))->geometry().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, onTable, main->mapToGlobal(onTable));
+    QCoreApplication::sendEvent(main.get(), &event);
+    QCOMPARE(entries, QStringList{QStringLiteral("复制结果")});
+    QVERIFY(enabled);
+    QCOMPARE(QGuiApplication::clipboard()->text(), main->ResultsText());
+}
+
+QTEST_MAIN(TestAccess)
+#include "tst_access.moc"
