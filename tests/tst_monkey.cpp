@@ -222,7 +222,7 @@ private:
 
     // Whether a step that arrives now may act. At the bottom of the stack it
     // may; deeper, only when the action beneath it is waiting for a modal
-    // or menu that it opened, or when a tick has just started to yield. Any
+    // window or a menu that it opened, or when a tick has just started to yield. Any
     // other nested arrival waits for its turn: it comes from Qt Test's own
     // event processing after a synthetic event, or from the last events a
     // modal window's loop handles after the window has closed.

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks that every file a
+# desktop needs is there: the program, its menu entry, its AppStream
+# description, and the icon at every size of the theme.
+#   tests/install.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+id=io.github.vorlat.Vorlat
+missing=0
+for file in bin/vorlat share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+            share/icons/hicolor/scalable/apps/$id.svg \
+            share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$id.png; do
+  if [ ! -s "$prefix/$file" ]; then
+    echo "install: $file is missing" >&2
+    missing=1
+  fi
+done
+for size in 16 32 48 64 128 256; do
+  png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+  [ -s "$png" ] || continue
+  # The PNG header holds width and height as big-endian 32-bit numbers.
+  read -r w h <<<"$(od -An -tu1 -j16 -N8 "$png" | awk '{ print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }')"
+  if [ "$w" != "$size" ] || [ "$h" != "$size" ]; then
+    echo "install: the ${size}x${size} icon is ${w}x${h}" >&2
+    missing=1
+  fi
+done
+[ "$missing" -eq 0 ] && echo "install: every file is in place"
+exit "$missing"

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The program in a real X11 session with a window manager (openbox), driven
+# with xdotool as a user would: drag the main window by its surface, start a
+# short run, drag the throwing window, check that the main window takes no
+# input while the run is open, let the run finish, and Close. The program must
+# end with exit code 0.
+#   tests/realwindow.sh PATH/vorlat
+set -euo pipefail
+program=$1
+
+for tool in xvfb-run openbox xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "realwindow: $tool is not installed (scripts/install-deps installs it)" >&2
+    exit 1
+  fi
+done
+if [ -z "${VORLAT_IN_XVFB:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" env VORLAT_IN_XVFB=1 "$0" "$@"
+fi
+
+fail() {
+  echo "realwindow: $*" >&2
+  exit 1
+}
+
+# Position of a window: X and Y of its client area.
+position() {
+  xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } END { print x, y }'
+}
+
+# Press at (x, y) with the left button, move by (dx, dy) in steps, release.
+drag() {
+  local x=$1 y=$2 dx=$3 dy=$4
+  xdotool mousemove "$x" "$y" mousedown 1
+  for i in 1 2 3 4 5; do
+    xdotool mousemove "$((x + dx * i / 5))" "$((y + dy * i / 5))"
+    sleep 0.05
+  done
+  xdotool mouseup 1
+  sleep 0.4
+}
+
+expect_moved() {
+  local before=$1 after=$2 dx=$3 dy=$4 what=$5
+  read -r bx by <<<"$before"
+  read -r ax ay <<<"$after"
+  local mx=$((ax - bx)) my=$((ay - by))
+  if [ "${mx#-}" -gt $((dx + 2)) ] || [ "$mx" -lt $((dx - 2)) ] ||
+     [ "${my#-}" -gt $((dy + 2)) ] || [ "$my" -lt $((dy - 2)) ]; then
+    fail "$what moved by $mx,$my, not by $dx,$dy"
+  fi
+  echo "realwindow: $what moved by $mx,$my (dragged by $dx,$dy)"
+}
+
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null || true' EXIT
+sleep 1
+
+"$program" &
+app=$!
+main=$(xdotool search --sync --onlyvisible --name 'Vorlat')
+sleep 0.5
+read -r mx my <<<"$(position "$main")"
+
+# The white panel above the table is bare surface.
+before=$(position "$main")
+drag $((mx + 300)) $((my + 90)) 60 40
+after=$(position "$main")
+expect_moved "$before" "$after" 60 40 "the main window"
+read -r mx my <<<"$after"
+
+# A short run: 5 throws of 1 die.
+xdotool mousemove $((mx + 130)) $((my + 237)) click 1
+xdotool key ctrl+a type 5
+xdotool mousemove $((mx + 179)) $((my + 398)) click 1
+run=""
+for _ in $(seq 50); do
+  for w in $(xdotool search --onlyvisible --class vorlat 2>/dev/null); do
+    if [ "$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^WIDTH=//p')" = 512 ]; then
+      run=$w
+    fi
+  done
+  [ -n "$run" ] && break
+  sleep 0.1
+done
+[ -n "$run" ] || fail "the throwing window did not open"
+echo "realwindow: the throwing window is open"
+sleep 0.5
+
+# While it is open the main window takes no input: its Close does nothing.
+xdotool mousemove $((mx + 444)) $((my + 399)) click 1
+sleep 0.5
+kill -0 "$app" 2>/dev/null || fail "the program ended while the throwing window was open"
+echo "realwindow: Close on the main window did nothing while the run was open"
+
+read -r rx ry <<<"$(position "$run")"
+before=$(position "$run")
+drag $((rx + 60)) $((ry + 60)) 40 30
+after=$(position "$run")
+expect_moved "$before" "$after" 40 30 "the throwing window"
+read -r rx ry <<<"$after"
+
+# Throw: five ticks, and the window closes itself.
+xdotool mousemove $((rx + 45)) $((ry + 149)) click 1
+for _ in $(seq 50); do
+  xdotool getwindowgeometry "$run" >/dev/null 2>&1 || break
+  xdotool search --onlyvisible --class vorlat 2>/dev/null | grep -qx "$run" || break
+  sleep 0.1
+done
+if xdotool search --onlyvisible --class vorlat 2>/dev/null | grep -qx "$run"; then
+  fail "the throwing window did not close after its run"
+fi
+echo "realwindow: the run finished and its window closed"
+sleep 0.3
+
+xdotool mousemove $((mx + 444)) $((my + 399)) click 1
+code=0
+wait "$app" || code=$?
+[ "$code" -eq 0 ] || fail "the program ended with exit code $code"
+echo "realwindow: Close ended the program with exit code 0"
