@@ -159,6 +159,8 @@ void TestAccess::accessibleNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("spoken");
     QTest::addColumn<int>("role");
+    QTest::newRow("main window") << "Form1" << "Form1" << "Vorlat程序" << int(QAccessible::Window);
+    QTest::newRow("run window") << "Form2" << "Form2" << "抛掷窗口" << int(QAccessible::Dialog);
     QTest::newRow("dice count") << "Form1" << "Combo1" << "骰子数目" << int(QAccessible::ComboBox);
     QTest::newRow("throw count") << "Form1" << "Text1" << "投掷次数" << int(QAccessible::EditableText);
     QTest::newRow("Start") << "Form1" << "Command3" << "开始" << int(QAccessible::Button);
@@ -180,10 +182,11 @@ void TestAccess::accessibleNames()
     ThrowCount = 40;
     Form2 run;
     QWidget *root = window == QLatin1String("Form1") ? static_cast<QWidget *>(main.get()) : &run;
-    QWidget *widget = root->findChild<QWidget *>(name);
+    QWidget *widget = root->objectName() == name ? root : root->findChild<QWidget *>(name);
     QVERIFY(widget);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
-    QCOMPARE(widget->accessibleName(), spoken);
+    if (!widget->isWindow())
+        QCOMPARE(widget->accessibleName(), spoken);
     if (role == QAccessible::ComboBox && NameOf(widget) != spoken) {
         // On Linux a combo box's name is its value; the screen reader takes
         // what it is called from the label that labels it.
@@ -195,7 +198,7 @@ void TestAccess::accessibleNames()
         QCOMPARE(NameOf(widget), spoken);
     }
     QCOMPARE(int(iface->role()), role);
-    if (role != QAccessible::ProgressBar)
+    if (role != QAccessible::ProgressBar && !widget->isWindow())
         QVERIFY2(!DescriptionOf(widget).isEmpty(), "a description in Chinese");
 }
 

@@ -12,6 +12,8 @@
 #include "ui/throw/form2.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -136,12 +138,26 @@ QString CellName(int k, const char *row, const QString &text)
     return text.isEmpty() ? place : place + QStringLiteral("：") + text;
 }
 
+// To a screen reader the main window is a window (a frame), as a window with
+// a title bar would be; a plain widget would pass for a filler.
+QAccessibleInterface *AccessibleFor(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Form1") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 Form1::Form1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     Appearance::SetUpOnce();
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(AccessibleFor);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vorlat程序"));

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs tests/atspi_check.py under Xvfb on a D-Bus session bus of its own, with
+# the accessibility bus that at-spi2-core starts on demand. Skipped (exit 77)
+# where at-spi2-core or python3-pyatspi is missing.
+#   tests/atspi.sh PATH/vorlat
+set -euo pipefail
+here=$(dirname "$0")
+if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || [ ! -x /usr/libexec/at-spi-bus-launcher ] ||
+   ! command -v dbus-run-session >/dev/null; then
+  echo "atspi: skipped: needs at-spi2-core, python3-pyatspi and dbus (scripts/install-deps installs them)"
+  exit 77
+fi
+exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 "$here/atspi_check.py" "$1"

@@ -1,0 +1,94 @@
+#!/usr/bin/python3
+# The program through a real accessibility client (AT-SPI, as screen readers
+# use it): finds the controls of both windows by their accessible names, sets
+# a short run, presses Start, presses the throw button, and reads the summary
+# once the run has ended; then Close. Run by tests/atspi.sh on a session bus.
+#   atspi_check.py PATH/vorlat
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+program = sys.argv[1]
+env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+proc = subprocess.Popen([program], env=env)
+
+
+def fail(message):
+    print("atspi: " + message, file=sys.stderr)
+    proc.kill()
+    sys.exit(1)
+
+
+def wait_for(what, find, timeout=15.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    fail(what + " did not appear")
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "vorlat":
+            return app
+    return None
+
+
+def named(root, name, role=None):
+    return pyatspi.findDescendant(
+        root, lambda a: a is not None and a.name == name and (role is None or a.getRole() == role))
+
+
+app = wait_for("the program on the accessibility bus", application)
+main = wait_for("the main window", lambda: named(app, "Vorlat程序", pyatspi.ROLE_FRAME))
+
+for name, role in [("投掷次数", pyatspi.ROLE_TEXT), ("开始", pyatspi.ROLE_PUSH_BUTTON),
+                   ("关闭", pyatspi.ROLE_PUSH_BUTTON), ("上一枚骰子", pyatspi.ROLE_PUSH_BUTTON),
+                   ("下一枚骰子", pyatspi.ROLE_PUSH_BUTTON), ("骰子数目", pyatspi.ROLE_LABEL)]:
+    if named(main, name, role) is None:
+        fail("no %s named %s in the main window" % (pyatspi.Role(role), name))
+print("atspi: found the main window's controls by their names")
+
+field = named(main, "投掷次数", pyatspi.ROLE_TEXT)
+field.queryEditableText().setTextContents("3")
+text = field.queryText().getText(0, -1)
+if text != "3":
+    fail("the throw count field reads %r after setting it to 3" % text)
+
+# Start opens the run window modally and returns only when it closes, so it
+# is pressed with the keyboard, as a screen reader user does, and not with an
+# action call that would wait for it.
+start = named(main, "开始", pyatspi.ROLE_PUSH_BUTTON)
+start.queryComponent().grabFocus()
+time.sleep(0.3)
+pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)   # Return
+
+throw = wait_for("the throw button", lambda: named(app, "抛掷", pyatspi.ROLE_PUSH_BUTTON))
+for name, role in [("取消", pyatspi.ROLE_PUSH_BUTTON), ("抛掷进度", pyatspi.ROLE_PROGRESS_BAR),
+                   ("骰子1：未抛掷", pyatspi.ROLE_LABEL)]:
+    if named(app, name, role) is None:
+        fail("no %s named %s in the run window" % (pyatspi.Role(role), name))
+print("atspi: found the run window's controls by their names")
+throw.queryAction().doAction(0)
+
+summary = wait_for("the end of the run",
+                   lambda: pyatspi.findDescendant(
+                       main, lambda a: a is not None and a.name.startswith("抛掷结束。")))
+print("atspi: read " + summary.name)
+if not summary.name.endswith("骰子数目为：1 枚   各抛掷次数为：3次"):
+    fail("the summary reads %r" % summary.name)
+
+named(main, "关闭", pyatspi.ROLE_PUSH_BUTTON).queryAction().doAction(0)
+try:
+    code = proc.wait(timeout=10)
+except subprocess.TimeoutExpired:
+    fail("Close did not end the program")
+if code != 0:
+    fail("the program ended with exit code %d" % code)
+print("atspi: Close ended the program with exit code 0")
