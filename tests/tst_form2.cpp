@@ -126,9 +126,11 @@ SlotsShown Shown(const Form2 &form)
     return shown;
 }
 
-// Presses Start on the main window and, once the throwing window is open,
-// hands it to drive, which must see to it that the run ends.
-bool DuringRun(Form1 &main, const std::function<void(Form2 &)> &drive)
+// Presses Start on the main window (with press, or by a plain click) and,
+// once the throwing window is open, hands it to drive, which must see to it
+// that the run ends.
+bool DuringRun(Form1 &main, const std::function<void(Form2 &)> &drive,
+               const std::function<void(QPushButton *)> &press = {})
 {
     bool opened = false;
     QTimer::singleShot(0, qApp, [&] {
@@ -138,7 +140,11 @@ bool DuringRun(Form1 &main, const std::function<void(Form2 &)> &drive)
         opened = true;
         drive(*run);
     });
-    Button(&main, "Command3")->click();
+    QPushButton *start = Button(&main, "Command3");
+    if (press)
+        press(start);
+    else
+        start->click();
     return opened;
 }
 
@@ -585,20 +591,15 @@ void TestForm2::wholeRunThroughRealTimer()
 
     qreal barAtEnd = -1;
     int throwsAtEnd = -1;
-    bool opened = false;
-    QTimer::singleShot(0, qApp, [&] {
-        auto *run = qobject_cast<Form2 *>(QApplication::activeModalWidget());
-        if (!run)
-            return;
-        opened = true;
-        connect(run, &Form2::RunFinished, this, [&, run] {
-            barAtEnd = Bar(*run)->FractionalWidth();
+    const auto mouseClick = [](QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); };
+    const bool opened = DuringRun(main, [&](Form2 &run) {
+        connect(&run, &Form2::RunFinished, this, [&] {
+            barAtEnd = Bar(run)->FractionalWidth();
             throwsAtEnd = ThrowCount;
         });
-        QTimer::singleShot(20000, run, &QWidget::close);   // only if it hangs
-        QTest::mouseClick(Button(run, "Command2"), Qt::LeftButton);
-    });
-    QTest::mouseClick(Button(&main, "Command3"), Qt::LeftButton);
+        QTimer::singleShot(20000, &run, &QWidget::close);   // only if it hangs
+        mouseClick(Button(&run, "Command2"));
+    }, mouseClick);
 
     QVERIFY(opened);
     QCOMPARE(throwsAtEnd, 40);

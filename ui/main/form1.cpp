@@ -9,6 +9,7 @@
 #include "ui/common/svgpicture.h"
 #include "ui/common/transparentlabel.h"
 #include "ui/common/twips.h"
+#include "ui/common/windowplace.h"
 #include "ui/throw/form2.h"
 
 #include <QAbstractItemView>
@@ -27,7 +28,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QValidator>
 
 #include <algorithm>
@@ -164,11 +164,7 @@ Form1::Form1(QWidget *parent)
     setWindowIcon(Appearance::WindowIcon());
     setFont(QFont(Appearance::SongTi, 9));
     setFixedSize(WindowSize);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), WindowSize);
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(this);
 
     BuildControls();
     Form_Load();

@@ -7,17 +7,16 @@
 #include "ui/common/shape.h"
 #include "ui/common/transparentlabel.h"
 #include "ui/common/twips.h"
+#include "ui/common/windowplace.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -110,12 +109,7 @@ Form2::Form2(QWidget *parent)
     setWindowIcon(Appearance::WindowIcon());
     setFont(QFont(Appearance::SongTi, 9));
     setFixedSize(WindowSize);
-    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect frame(QPoint(0, 0), WindowSize);
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(this, parent ? parent->screen() : nullptr);
 
     BuildControls();
     Form_Load();
