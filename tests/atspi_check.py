@@ -64,12 +64,21 @@ if text != "3":
 # Start opens the run window modally and returns only when it closes, so it
 # is pressed with the keyboard, as a screen reader user does, and not with an
 # action call that would wait for it.
+# Enter presses the focused button, or Start when the focus is in a field.
 start = named(main, "开始", pyatspi.ROLE_PUSH_BUTTON)
 start.queryComponent().grabFocus()
-time.sleep(0.3)
-pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)   # Return
-
-throw = wait_for("the throw button", lambda: named(app, "抛掷", pyatspi.ROLE_PUSH_BUTTON))
+throw = None
+for attempt in range(3):   # a slow machine may take a while to show the window
+    time.sleep(0.3)
+    pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)   # Return
+    end = time.time() + 5
+    while throw is None and time.time() < end:
+        throw = named(app, "抛掷", pyatspi.ROLE_PUSH_BUTTON)
+        time.sleep(0.2)
+    if throw is not None:
+        break
+if throw is None:
+    fail("Enter on Start did not open the run window")
 for name, role in [("取消", pyatspi.ROLE_PUSH_BUTTON), ("抛掷进度", pyatspi.ROLE_PROGRESS_BAR),
                    ("骰子1：未抛掷", pyatspi.ROLE_LABEL)]:
     if named(app, name, role) is None:

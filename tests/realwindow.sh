@@ -37,19 +37,26 @@ drag() {
     sleep 0.05
   done
   xdotool mouseup 1
-  sleep 0.4
 }
 
+# Waits (up to 5 s, for a slow machine) until window has moved from where it
+# was by the drag distance, give or take 2 pixels; prints where it is then.
 expect_moved() {
-  local before=$1 after=$2 dx=$3 dy=$4 what=$5
+  local window=$1 before=$2 dx=$3 dy=$4 what=$5 mx my
   read -r bx by <<<"$before"
-  read -r ax ay <<<"$after"
-  local mx=$((ax - bx)) my=$((ay - by))
-  if [ "${mx#-}" -gt $((dx + 2)) ] || [ "$mx" -lt $((dx - 2)) ] ||
-     [ "${my#-}" -gt $((dy + 2)) ] || [ "$my" -lt $((dy - 2)) ]; then
-    fail "$what moved by $mx,$my, not by $dx,$dy"
-  fi
-  echo "realwindow: $what moved by $mx,$my (dragged by $dx,$dy)"
+  for _ in $(seq 50); do
+    read -r ax ay <<<"$(position "$window")"
+    mx=$((ax - bx))
+    my=$((ay - by))
+    if [ "$mx" -ge $((dx - 2)) ] && [ "$mx" -le $((dx + 2)) ] &&
+       [ "$my" -ge $((dy - 2)) ] && [ "$my" -le $((dy + 2)) ]; then
+      echo "realwindow: $what moved by $mx,$my (dragged by $dx,$dy)" >&2
+      echo "$ax $ay"
+      return
+    fi
+    sleep 0.1
+  done
+  fail "$what moved by $mx,$my, not by $dx,$dy"
 }
 
 openbox >/dev/null 2>&1 &
@@ -66,9 +73,7 @@ read -r mx my <<<"$(position "$main")"
 # The white panel above the table is bare surface.
 before=$(position "$main")
 drag $((mx + 300)) $((my + 90)) 60 40
-after=$(position "$main")
-expect_moved "$before" "$after" 60 40 "the main window"
-read -r mx my <<<"$after"
+read -r mx my <<<"$(expect_moved "$main" "$before" 60 40 "the main window")"
 
 # A short run: 5 throws of 1 die.
 xdotool mousemove $((mx + 130)) $((my + 237)) click 1
@@ -97,9 +102,7 @@ echo "realwindow: Close on the main window did nothing while the run was open"
 read -r rx ry <<<"$(position "$run")"
 before=$(position "$run")
 drag $((rx + 60)) $((ry + 60)) 40 30
-after=$(position "$run")
-expect_moved "$before" "$after" 40 30 "the throwing window"
-read -r rx ry <<<"$after"
+read -r rx ry <<<"$(expect_moved "$run" "$before" 40 30 "the throwing window")"
 
 # Throw: five ticks, and the window closes itself.
 xdotool mousemove $((rx + 45)) $((ry + 149)) click 1
