@@ -10,4 +10,5 @@ if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || [ ! -x /usr/libexec/at-
   echo "atspi: skipped: needs at-spi2-core, python3-pyatspi and dbus (scripts/install-deps installs them)"
   exit 77
 fi
-exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 "$here/atspi_check.py" "$1"
+# -n: see tests/realwindow.sh.
+exec xvfb-run -a -n 90 -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 "$here/atspi_check.py" "$1"

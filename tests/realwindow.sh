@@ -15,7 +15,9 @@ for tool in xvfb-run openbox xdotool; do
   fi
 done
 if [ -z "${VORLAT_IN_XVFB:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" env VORLAT_IN_XVFB=1 "$0" "$@"
+  # -n: a display number of its own to start looking from, so that two such
+  # checks starting at once do not race for the same one.
+  exec xvfb-run -a -n 80 -s "-screen 0 1280x1024x24" env VORLAT_IN_XVFB=1 "$0" "$@"
 fi
 
 fail() {
