@@ -14,6 +14,9 @@ import pyatspi
 
 program = sys.argv[1]
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+# The accessibility bus and its registry come up first, as on a desktop where
+# a screen reader runs before the program starts.
+pyatspi.Registry.getDesktop(0)
 proc = subprocess.Popen([program], env=env)
 
 
