@@ -43,6 +43,7 @@ drag() {
 
 # Waits (up to 5 s, for a slow machine) until window has moved from where it
 # was by the drag distance, give or take 2 pixels; prints where it is then.
+# Run in a command substitution, so a failure is its exit status.
 expect_moved() {
   local window=$1 before=$2 dx=$3 dy=$4 what=$5 mx my
   read -r bx by <<<"$before"
@@ -75,7 +76,8 @@ read -r mx my <<<"$(position "$main")"
 # The white panel above the table is bare surface.
 before=$(position "$main")
 drag $((mx + 300)) $((my + 90)) 60 40
-read -r mx my <<<"$(expect_moved "$main" "$before" 60 40 "the main window")"
+moved=$(expect_moved "$main" "$before" 60 40 "the main window") || exit 1
+read -r mx my <<<"$moved"
 
 # A short run: 5 throws of 1 die.
 xdotool mousemove $((mx + 130)) $((my + 237)) click 1
@@ -104,7 +106,8 @@ echo "realwindow: Close on the main window did nothing while the run was open"
 read -r rx ry <<<"$(position "$run")"
 before=$(position "$run")
 drag $((rx + 60)) $((ry + 60)) 40 30
-read -r rx ry <<<"$(expect_moved "$run" "$before" 40 30 "the throwing window")"
+moved=$(expect_moved "$run" "$before" 40 30 "the throwing window") || exit 1
+read -r rx ry <<<"$moved"
 
 # Throw: five ticks, and the window closes itself.
 xdotool mousemove $((rx + 45)) $((ry + 149)) click 1
