@@ -111,4 +111,22 @@ private:
     int draws_ = 0;
 };
 
+// Presses the throw button of a run window with its timer slowed so far that
+// it never fires by itself: the test then delivers every tick with Tick().
+inline void StartDrivenRun(Form2 &form)
+{
+    form.findChild<QTimer *>(QStringLiteral("Timer1"))->setInterval(3600 * 1000);
+    form.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+}
+
+// One tick of a running run window, delivered as its timer's own event.
+inline void Tick(Form2 &form)
+{
+    QTimer *timer = form.findChild<QTimer *>(QStringLiteral("Timer1"));
+    if (!timer->isActive())
+        qFatal("tick on a stopped timer");
+    QTimerEvent event(timer->timerId());
+    QCoreApplication::sendEvent(timer, &event);
+}
+
 } // namespace RunFixture

@@ -26,6 +26,8 @@
 
 using namespace Module1;
 using RunFixture::LoadRun;
+using RunFixture::StartDrivenRun;
+using RunFixture::Tick;
 
 namespace {
 
@@ -39,19 +41,6 @@ QString DescriptionOf(QWidget *widget)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
     return iface ? iface->text(QAccessible::Description) : QString();
-}
-
-void StartDrivenRun(Form2 &form)
-{
-    form.findChild<QTimer *>(QStringLiteral("Timer1"))->setInterval(3600 * 1000);
-    form.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
-}
-
-void Tick(Form2 &form)
-{
-    QTimer *timer = form.findChild<QTimer *>(QStringLiteral("Timer1"));
-    QTimerEvent event(timer->timerId());
-    QCoreApplication::sendEvent(timer, &event);
 }
 
 const std::vector<RunFixture::DieCounts> TwoDice{{10, 5, 7, 6, 9, 3}, {6, 8, 5, 7, 4, 10}};

@@ -293,13 +293,9 @@ void TestFidelity::colours()
     ThrowCount = 40;
     run = std::make_unique<Form2>();
     RunFixture::ScriptedDice dice({5, 1, 6, 2, 3, 4});
-    QTimer *timer = run->findChild<QTimer *>(QStringLiteral("Timer1"));
-    timer->setInterval(3600 * 1000);
-    run->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
-    for (int i = 0; i < 10; ++i) {
-        QTimerEvent tick(timer->timerId());
-        QCoreApplication::sendEvent(timer, &tick);
-    }
+    RunFixture::StartDrivenRun(*run);
+    for (int i = 0; i < 10; ++i)
+        RunFixture::Tick(*run);
     const QImage thrown = run->grab().toImage();
     QCOMPARE(thrown.pixelColor(3, 3), QColor(0xAB, 0xCA, 0xEC));   // the bare surface
     const QRect bar = find(QStringLiteral("Form2"), QStringLiteral("Shape12"))->geometry();

@@ -24,6 +24,8 @@
 
 using namespace Module1;
 using RunFixture::ScriptedDice;
+using RunFixture::StartDrivenRun;
+using RunFixture::Tick;
 
 namespace {
 
@@ -73,24 +75,6 @@ Dots FaceDotSet(int face)
 {
     const auto dots = FaceDots(face);
     return Dots(dots.begin(), dots.end());
-}
-
-// Presses the throw button with the timer slowed so far that it never fires
-// by itself: the test then delivers every tick.
-void StartDrivenRun(Form2 &form)
-{
-    Timer(form)->setInterval(3600 * 1000);
-    Button(&form, "Command2")->click();
-}
-
-// One tick, delivered as the running timer's own event.
-void Tick(Form2 &form)
-{
-    QTimer *timer = Timer(form);
-    if (!timer->isActive())
-        qFatal("tick on a stopped timer");
-    QTimerEvent event(timer->timerId());
-    QCoreApplication::sendEvent(timer, &event);
 }
 
 std::array<int, 6> SlotSums()

@@ -1,5 +1,7 @@
 #include "ui/common/shape.h"
 
+#include "ui/common/svgpicture.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
@@ -90,12 +92,10 @@ QPixmap CachedRoundShape(Shape::Kind kind, const QColor &fill, const QColor &bor
     const Look look{kind, fill.rgba(), border.isValid() ? border.rgba() : 0, size, devicePixelRatio};
     if (auto found = drawn.constFind(look); found != drawn.constEnd())
         return *found;
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    Draw(painter, kind, fill, border, QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.end();
+    const QPixmap pixmap = SvgPicture::DrawnPixmap(size, devicePixelRatio,
+                                                   [&](QPainter &painter, const QRectF &bounds) {
+                                                       Draw(painter, kind, fill, border, bounds);
+                                                   });
     drawn.insert(look, pixmap);
     return pixmap;
 }

@@ -21,25 +21,44 @@ QSvgRenderer &Renderer(const QString &resource)
     return *renderer;
 }
 
+struct RenderKey {
+    QString resource;
+    QSize size;
+    qreal devicePixelRatio;
+    bool operator==(const RenderKey &) const = default;
+};
+
+size_t qHash(const RenderKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.resource, key.size.width(), key.size.height(), key.devicePixelRatio);
+}
+
 } // namespace
 
 QPixmap Render(const QString &resource, QSize logicalSize, qreal devicePixelRatio)
 {
     // Windows repaint their pictures often (every transparent label that
     // changes shows the picture beneath it), so each size is rendered once.
-    static QHash<QString, QPixmap> rendered;
-    const QString key = QStringLiteral("%1@%2x%3@%4").arg(resource).arg(logicalSize.width())
-                            .arg(logicalSize.height()).arg(devicePixelRatio);
+    static QHash<RenderKey, QPixmap> rendered;
+    const RenderKey key{resource, logicalSize, devicePixelRatio};
     if (auto found = rendered.constFind(key); found != rendered.constEnd())
         return *found;
+    const QPixmap pixmap = DrawnPixmap(logicalSize, devicePixelRatio,
+                                       [&](QPainter &painter, const QRectF &target) {
+                                           Paint(painter, resource, target);
+                                       });
+    rendered.insert(key, pixmap);
+    return pixmap;
+}
 
+QPixmap DrawnPixmap(QSize logicalSize, qreal devicePixelRatio,
+                    const std::function<void(QPainter &, const QRectF &)> &draw)
+{
     QPixmap pixmap(logicalSize * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    Paint(painter, resource, QRectF(QPointF(0, 0), QSizeF(logicalSize)));
-    painter.end();
-    rendered.insert(key, pixmap);
+    draw(painter, QRectF(QPointF(0, 0), QSizeF(logicalSize)));
     return pixmap;
 }
 
