@@ -29,19 +29,22 @@ void SetUpOnce()
     QFont::insertSubstitutions(FontNames::SongTi, FontNames::SongTiSubstitutes);
     QFont::insertSubstitutions(FontNames::HeiTi, FontNames::HeiTiSubstitutes);
 
-    // Where both stand-ins are installed, every text of the program is in a
-    // CJK face that also has the Latin letters, digits and full-width marks it
-    // shows. Qt then need not line up other fonts for characters a face lacks,
-    // a search through every font of the system when the first window starts.
+    // Every text of the program is in the Chinese face, Qt's own included (the
+    // message box, the menus, a text field's standard menu): windows do not
+    // pass their font on to the dialogs and menus they open, which take the
+    // application's. Where both stand-ins are installed, that face also has
+    // every Latin letter, digit and full-width mark the program shows, so Qt
+    // need not line up other fonts for characters a face lacks, a search
+    // through every font of the system when the first window starts. Where
+    // they are not, merging stays on so that some installed face draws them.
     const auto installed = [families = QFontDatabase::families()](const QStringList &names) {
         return std::any_of(names.begin(), names.end(),
                            [&](const QString &name) { return families.contains(name); });
     };
-    if (installed(FontNames::SongTiSubstitutes) && installed(FontNames::HeiTiSubstitutes)) {
-        QFont font = QGuiApplication::font();
+    QFont font(FontNames::SongTi, 9);
+    if (installed(FontNames::SongTiSubstitutes) && installed(FontNames::HeiTiSubstitutes))
         font.setStyleStrategy(QFont::NoFontMerging);
-        QGuiApplication::setFont(font);
-    }
+    QGuiApplication::setFont(font);
 
     // Qt's own texts (the context menu of a text field, message box buttons)
     // in Chinese, where the system has Qt's translations.
