@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program in a real X11 session with a window manager (openbox), driven
-# with xdotool as a user would: drag the main window by its surface, start a
-# short run, drag the throwing window, check that the main window takes no
+# with xdotool as a user would: drag the main window by its surface with each
+# mouse button and click it without moving, start a short run, drag the
+# throwing window with each button, check that the main window takes no
 # input while the run is open, let the run finish, and Close. The program must
 # end with exit code 0.
 #   tests/realwindow.sh PATH/vorlat
@@ -30,15 +31,52 @@ position() {
   xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } END { print x, y }'
 }
 
-# Press at (x, y) with the left button, move by (dx, dy) in steps, release.
+# Press at (x, y) with button, move by (dx, dy) in steps, release.
 drag() {
-  local x=$1 y=$2 dx=$3 dy=$4
-  xdotool mousemove "$x" "$y" mousedown 1
+  local button=$1 x=$2 y=$3 dx=$4 dy=$5
+  xdotool mousemove "$x" "$y" mousedown "$button"
   for i in 1 2 3 4 5; do
     xdotool mousemove "$((x + dx * i / 5))" "$((y + dy * i / 5))"
     sleep 0.05
   done
-  xdotool mouseup 1
+  xdotool mouseup "$button"
+}
+
+# After the release the window stays where it is while the pointer moves on:
+# moves it by (30, 20) from (x, y) and checks for half a second that the
+# window does not follow.
+expect_stays() {
+  local window=$1 x=$2 y=$3 what=$4 before now
+  before=$(position "$window")
+  xdotool mousemove "$((x + 15))" "$((y + 10))"
+  sleep 0.05
+  xdotool mousemove "$((x + 30))" "$((y + 20))"
+  for _ in $(seq 5); do
+    sleep 0.1
+    now=$(position "$window")
+    [ "$now" = "$before" ] || fail "$what follows the pointer after the release: $before, then $now"
+  done
+  echo "realwindow: $what stays put after the release" >&2
+}
+
+# Drags window by its surface point (sx, sy) with buttons 1, 2 and 3, each
+# by (dx, dy), checking that it moves by just that and stays put afterwards;
+# then clicks the surface without moving (press and release at once) and
+# checks that nothing moves. Prints where the window is in the end.
+drag_with_every_button() {
+  local window=$1 sx=$2 sy=$3 dx=$4 dy=$5 what=$6 wx wy before moved
+  for button in 1 2 3; do
+    read -r wx wy <<<"$(position "$window")"
+    before="$wx $wy"
+    drag "$button" $((wx + sx)) $((wy + sy)) "$dx" "$dy"
+    moved=$(expect_moved "$window" "$before" "$dx" "$dy" "$what (button $button)") || exit 1
+    read -r wx wy <<<"$moved"
+    expect_stays "$window" $((wx + sx)) $((wy + sy)) "$what (button $button)"
+  done
+  read -r wx wy <<<"$(position "$window")"
+  xdotool mousemove $((wx + sx)) $((wy + sy)) click 1
+  expect_stays "$window" $((wx + sx)) $((wy + sy)) "$what (a click)"
+  position "$window"
 }
 
 # Waits (up to 5 s, for a slow machine) until window has moved from where it
@@ -74,9 +112,7 @@ sleep 0.5
 read -r mx my <<<"$(position "$main")"
 
 # The white panel above the table is bare surface.
-before=$(position "$main")
-drag $((mx + 300)) $((my + 90)) 60 40
-moved=$(expect_moved "$main" "$before" 60 40 "the main window") || exit 1
+moved=$(drag_with_every_button "$main" 300 90 60 40 "the main window") || exit 1
 read -r mx my <<<"$moved"
 
 # A short run: 5 throws of 1 die.
@@ -103,10 +139,7 @@ sleep 0.5
 kill -0 "$app" 2>/dev/null || fail "the program ended while the throwing window was open"
 echo "realwindow: Close on the main window did nothing while the run was open"
 
-read -r rx ry <<<"$(position "$run")"
-before=$(position "$run")
-drag $((rx + 60)) $((ry + 60)) 40 30
-moved=$(expect_moved "$run" "$before" 40 30 "the throwing window") || exit 1
+moved=$(drag_with_every_button "$run" 60 60 40 30 "the throwing window") || exit 1
 read -r rx ry <<<"$moved"
 
 # Throw: five ticks, and the window closes itself.

@@ -108,6 +108,8 @@ private slots:
     void dragFallbackMovesWindow_data();
     void dragFallbackMovesWindow();
     void pressOnControlDoesNotDrag();
+    void clickDoesNotDrag_data();
+    void clickDoesNotDrag();
     void closeEndsProgram();
 
 private:
@@ -566,6 +568,34 @@ void TestForm1::pressOnControlDoesNotDrag()
     QTest::mousePress(window, Qt::LeftButton, {}, onPicture);
     QTest::mouseMove(window, onPicture + QPoint(40, 20));
     QTest::mouseRelease(window, Qt::LeftButton, {}, onPicture + QPoint(40, 20));
+    QCoreApplication::processEvents();
+    QCOMPARE(form->pos(), start);
+}
+
+void TestForm1::clickDoesNotDrag_data()
+{
+    dragFallbackMovesWindow_data();
+}
+
+// A click on the surface, even one that wobbles by a pixel or two, moves
+// nothing, and the window does not follow the mouse after the release.
+void TestForm1::clickDoesNotDrag()
+{
+    QFETCH(int, button);
+    const auto mouseButton = Qt::MouseButton(button);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QWindow *window = form->windowHandle();
+    const QPoint start = form->pos();
+    const QPoint surface(300, 90);
+    const QPoint wobble(2, 1);
+    QVERIFY(wobble.manhattanLength() < QApplication::startDragDistance());
+    QTest::mousePress(window, mouseButton, {}, surface);
+    QTest::mouseMove(window, surface + wobble);
+    QCoreApplication::processEvents();
+    QCOMPARE(form->pos(), start);
+    QTest::mouseRelease(window, mouseButton, {}, surface + wobble);
+    QTest::mouseMove(window, surface + QPoint(60, 30));
     QCoreApplication::processEvents();
     QCOMPARE(form->pos(), start);
 }

@@ -6,7 +6,8 @@
 class QMouseEvent;
 class QWidget;
 
-// Asks the window system for an interactive move; where it cannot (no window
-// manager, the offscreen platform), the window follows the mouse itself until
-// the button is released.
+// Once the pointer has moved past the drag distance with the button held, the
+// window follows it until that button is released (on Wayland, where a client
+// cannot place its windows, through the compositor's interactive move). A
+// click that does not move starts nothing.
 void DragWindow(QWidget *window, const QMouseEvent *press);
