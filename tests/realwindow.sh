@@ -9,7 +9,7 @@
 set -euo pipefail
 program=$1
 
-for tool in xvfb-run openbox xdotool; do
+for tool in xvfb-run openbox xdotool xprop; do
   if ! command -v "$tool" >/dev/null; then
     echo "realwindow: $tool is not installed (scripts/install-deps installs it)" >&2
     exit 1
@@ -132,6 +132,22 @@ done
 [ -n "$run" ] || fail "the throwing window did not open"
 echo "realwindow: the throwing window is open"
 sleep 0.5
+
+# A border from the window manager, the same all round: no title bar.
+extents=""
+for _ in $(seq 30); do
+  extents=$(xprop -id "$run" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+  [ -n "$extents" ] && break
+  sleep 0.1
+done
+IFS=, read -r left right top bottom <<<"$extents"
+if [ -z "$extents" ] || [ "$left" -lt 1 ] || [ "$top" != "$left" ] || [ "$right" != "$left" ] ||
+   [ "$bottom" != "$left" ]; then
+  fail "the throwing window's frame is '$extents' (left, right, top, bottom), not a border without a title"
+fi
+size=$(xdotool getwindowgeometry --shell "$run" | awk -F= '/^WIDTH=/ { w = $2 } /^HEIGHT=/ { h = $2 } END { print w "x" h }')
+[ "$size" = 512x168 ] || fail "the throwing window's client area is $size, not 512x168"
+echo "realwindow: the throwing window has a border of $left pixel(s) and no title, its client area 512x168"
 
 # While it is open the main window takes no input: its Close does nothing.
 xdotool mousemove $((mx + 444)) $((my + 399)) click 1

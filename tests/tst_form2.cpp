@@ -4,6 +4,7 @@
 
 #include "core/module1.h"
 #include "ui/common/shape.h"
+#include "ui/common/windowframe.h"
 #include "ui/main/form1.h"
 #include "ui/throw/form2.h"
 #include "tests/runfixture.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
@@ -152,6 +154,9 @@ private slots:
     void pauseAndResumeDuringYieldDoNotReenter();
     void escapeDoesNothing();
     void dragFromSurface();
+    void borderWithoutTitle();
+    void refusesStatesItsSizeCannotTake_data();
+    void refusesStatesItsSizeCannotTake();
 
     void cancelAfterTenOfForty();
     void mainWindowStaysWhileRunIsOpen();
@@ -506,6 +511,70 @@ void TestForm2::dragFromSurface()
     QTest::mouseRelease(window, Qt::LeftButton, {}, onPanel + QPoint(30, 10));
     QCoreApplication::processEvents();
     QCOMPARE(form.pos(), moved);
+}
+
+// No title bar, menu or buttons. The offscreen platform frames a dialog like
+// this as a window manager would, so here the window draws no border of its
+// own (where a platform gives none, the Wayland check sees it drawn).
+void TestForm2::borderWithoutTitle()
+{
+    DiceCount = 6;
+    ThrowCount = 40;
+    Form2 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(!(flags & (Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                       | Qt::WindowCloseButtonHint | Qt::FramelessWindowHint)));
+    QCOMPARE(form.size(), QSize(512, 168));
+    QVERIFY(WindowFrame::HasSystemFrame(&form));
+    const QImage framed = form.grab().toImage();
+    QCOMPARE(framed.pixelColor(0, 84), QColor::fromRgb(171, 202, 236));
+
+    // Painted as it is where the window system draws no frame.
+    QImage image(form.size(), QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(171, 202, 236));
+    {
+        QPainter painter(&image);
+        WindowFrame::PaintBorderIfNone(painter, nullptr, form.rect());
+    }
+    const QColor border = QColor::fromRgb(0xB4B4B4);
+    for (const QPoint at : {QPoint(0, 0), QPoint(511, 0), QPoint(0, 167), QPoint(511, 167),
+                            QPoint(256, 0), QPoint(256, 167), QPoint(0, 84), QPoint(511, 84)})
+        QCOMPARE(image.pixelColor(at), border);
+    // Just the outermost pixels.
+    QCOMPARE(image.pixelColor(1, 84), QColor::fromRgb(171, 202, 236));
+    QCOMPARE(image.pixelColor(510, 84), QColor::fromRgb(171, 202, 236));
+}
+
+void TestForm2::refusesStatesItsSizeCannotTake_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::newRow("maximised") << int(Qt::WindowMaximized);
+    QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+    QTest::newRow("minimised") << int(Qt::WindowMinimized);
+}
+
+// Whatever asks the window into another state, it comes back as it was, and
+// the run goes on.
+void TestForm2::refusesStatesItsSizeCannotTake()
+{
+    QFETCH(int, state);
+    DiceCount = 2;
+    ThrowCount = 3;
+    Form2 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ScriptedDice dice({2, 5});
+    StartDrivenRun(form);
+    Tick(form);
+    form.setWindowState(Qt::WindowState(state));
+    QTRY_COMPARE(form.windowState(), Qt::WindowNoState);
+    QCOMPARE(form.size(), QSize(512, 168));
+    QVERIFY(form.isVisible());
+    Tick(form);
+    QCOMPARE(ThrowCount, 2);
+    QCOMPARE(Tally(2, 0), 2);
 }
 
 void TestForm2::cancelAfterTenOfForty()

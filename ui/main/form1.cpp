@@ -9,6 +9,7 @@
 #include "ui/common/svgpicture.h"
 #include "ui/common/transparentlabel.h"
 #include "ui/common/twips.h"
+#include "ui/common/windowframe.h"
 #include "ui/common/windowplace.h"
 #include "ui/throw/form2.h"
 
@@ -28,6 +29,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QValidator>
 
 #include <algorithm>
@@ -476,6 +478,18 @@ void Form1::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.drawPixmap(0, 0, SvgPicture::Render(QStringLiteral(":/assets/background.svg"),
                                                 BackgroundSize, devicePixelRatioF()));
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    // Of fixed size, the window is never maximised or full screen; if the
+    // window system puts it there, it comes straight back.
+    if (event->type() == QEvent::WindowStateChange && WindowFrame::RefusedState(windowState()))
+        QTimer::singleShot(0, this, [this] {
+            if (WindowFrame::RefusedState(windowState()))
+                setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        });
+    QWidget::changeEvent(event);
 }
 
 void Form1::Command3_Click()

@@ -7,6 +7,7 @@
 #include "ui/common/shape.h"
 #include "ui/common/transparentlabel.h"
 #include "ui/common/twips.h"
+#include "ui/common/windowframe.h"
 #include "ui/common/windowplace.h"
 
 #include <QAccessible>
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -98,11 +100,10 @@ void SetBackground(QWidget *widget, const QColor &colour)
 } // namespace
 
 Form2::Form2(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint)
+    : QDialog(parent, WindowFrame::BorderOnlyDialogFlags())
 {
-    // Qt::CustomizeWindowHint without a title hint: a fixed frame with no
-    // title bar, no system menu and no buttons. As a dialog of its parent the
-    // window stays out of the task bar.
+    // A fixed border with no title bar, no system menu and no buttons. As a
+    // dialog of its parent the window stays out of the task bar.
     Appearance::SetUpOnce();
 
     setObjectName(QStringLiteral("Form2"));
@@ -320,6 +321,32 @@ void Form2::Form_Unload()
     if (ThrowCount == 0)
         return;
     emit RunFinished();
+}
+
+void Form2::showEvent(QShowEvent *event)
+{
+    WindowFrame::AskForBorderOnly(this);
+    QDialog::showEvent(event);
+}
+
+void Form2::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    WindowFrame::PaintBorderIfNone(painter, this, rect());
+}
+
+void Form2::changeEvent(QEvent *event)
+{
+    // Of fixed size, the window is never maximised, full screen or minimised
+    // (minimised, the run would be out of sight while the main window waits
+    // for it); if the window system puts it there, it comes straight back.
+    if (event->type() == QEvent::WindowStateChange && windowState() != Qt::WindowNoState
+        && !closing_)
+        QTimer::singleShot(0, this, [this] {
+            if (!closing_ && windowState() != Qt::WindowNoState)
+                setWindowState(Qt::WindowNoState);
+        });
+    QDialog::changeEvent(event);
 }
 
 void Form2::keyPressEvent(QKeyEvent *event)
