@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs a test executable on a real Wayland compositor: a headless Weston on a
+# socket of its own, under a private XDG_RUNTIME_DIR. Fails when the test
+# fails or when Qt prints a warning of the Wayland platform (a protocol error,
+# a surface it could not configure). Skipped (exit 77) where Weston or Qt's
+# Wayland platform is missing.
+#   tests/wayland.sh PATH/tst_wayland
+set -euo pipefail
+test_program=$1
+
+plugin_dir=$(dirname "$(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-generic.so' 2>/dev/null | head -n 1)")
+if ! command -v weston >/dev/null || [ "$plugin_dir" = . ]; then
+  echo "wayland: skipped: needs weston and qt6-wayland (scripts/install-deps installs them)"
+  exit 77
+fi
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
+socket=vorlat-test-$$
+weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --width=1280 --height=1024 \
+  >"$runtime/weston.log" 2>&1 &
+weston_pid=$!
+cleanup() {
+  kill "$weston_pid" 2>/dev/null || true
+  wait "$weston_pid" 2>/dev/null || true
+  rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+for _ in $(seq 100); do
+  [ -S "$runtime/$socket" ] && break
+  kill -0 "$weston_pid" 2>/dev/null || { cat "$runtime/weston.log" >&2; echo "wayland: weston did not start" >&2; exit 1; }
+  sleep 0.05
+done
+[ -S "$runtime/$socket" ] || { echo "wayland: no socket from weston" >&2; exit 1; }
+
+code=0
+env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$test_program" \
+  >"$runtime/out.log" 2>"$runtime/err.log" || code=$?
+cat "$runtime/out.log"
+cat "$runtime/err.log" >&2
+[ "$code" -eq 0 ] || { echo "wayland: the test ended with exit code $code" >&2; exit 1; }
+if grep -Ei 'wayland|protocol error|qt\.qpa|xdg_' "$runtime/err.log" >/dev/null; then
+  echo "wayland: Qt printed warnings of the Wayland platform (above)" >&2
+  exit 1
+fi
+echo "wayland: passed on Weston ($(weston --version 2>/dev/null))"
