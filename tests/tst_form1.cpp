@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -110,6 +111,8 @@ private slots:
     void pressOnControlDoesNotDrag();
     void clickDoesNotDrag_data();
     void clickDoesNotDrag();
+    void startQueuedBehindCloseStartsNothing_data();
+    void startQueuedBehindCloseStartsNothing();
     void closeEndsProgram();
 
 private:
@@ -598,6 +601,50 @@ void TestForm1::clickDoesNotDrag()
     QTest::mouseMove(window, surface + QPoint(60, 30));
     QCoreApplication::processEvents();
     QCOMPARE(form->pos(), start);
+}
+
+void TestForm1::startQueuedBehindCloseStartsNothing_data()
+{
+    QTest::addColumn<QString>("throws");
+    QTest::addColumn<bool>("byWindowSystem");
+    QTest::newRow("no throw count, Close") << QString() << false;
+    QTest::newRow("40 throws, Close") << QStringLiteral("40") << false;
+    QTest::newRow("40 throws, the window system's close") << QStringLiteral("40") << true;
+}
+
+// The program was busy for a moment, and a close of the main window and a
+// click on Start wait in the same pass of the event loop: the window closes,
+// the click starts nothing (no message box, no run), and the program ends.
+void TestForm1::startQueuedBehindCloseStartsNothing()
+{
+    QFETCH(QString, throws);
+    QFETCH(bool, byWindowSystem);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    text1()->setText(throws);
+
+    QStringList opened;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            opened << QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        }
+    });
+    watch.start(5);
+    QTimer::singleShot(0, this, [&] {
+        if (byWindowSystem)
+            QCoreApplication::postEvent(form->windowHandle(), new QCloseEvent);
+        else
+            QMetaObject::invokeMethod(button("Command2"), "click", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(button("Command3"), "click", Qt::QueuedConnection);
+    });
+    QTimer::singleShot(3000, qApp, [] { QCoreApplication::exit(99); });   // only if it hangs
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(form->isHidden());
+    QCOMPARE(opened, QStringList());
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY2(top->isHidden(), qPrintable(top->objectName()));
 }
 
 // The program's event loop ends when Close is pressed.

@@ -496,8 +496,9 @@ void Form1::Command3_Click()
 {
     // The run window shuts out this window while it is open, but a click
     // can still arrive in the moment between its closing and Start
-    // returning; one run at a time.
-    if (throwWindow_)
+    // returning; one run at a time. Once the window is closing, a click
+    // that was already on its way starts nothing: the program is ending.
+    if (throwWindow_ || closing_)
         return;
     ClearResults();
     CurrentDie = 1;
@@ -535,10 +536,12 @@ void Form1::OpenThrowWindow()
 void Form1::closeEvent(QCloseEvent *event)
 {
     // The program ends only from here; not while a run is open.
-    if (throwWindow_)
+    if (throwWindow_) {
         event->ignore();
-    else
-        QWidget::closeEvent(event);
+        return;
+    }
+    closing_ = true;
+    QWidget::closeEvent(event);
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent *event)

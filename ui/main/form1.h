@@ -91,4 +91,5 @@ private:
     QAction *CopyResultsAction = nullptr;
     Form2 *throwWindow_ = nullptr;   // the open run, while Start waits for it
     bool published_ = false;         // a run's results are on show
+    bool closing_ = false;           // the window has accepted its close
 };
