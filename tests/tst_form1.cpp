@@ -3,6 +3,7 @@
 // Enter and Escape, dragging the borderless window, and Close.
 
 #include "core/module1.h"
+#include "ui/common/windowplace.h"
 #include "ui/main/form1.h"
 #include "tests/runfixture.h"
 
@@ -111,6 +112,8 @@ private slots:
     void pressOnControlDoesNotDrag();
     void clickDoesNotDrag_data();
     void clickDoesNotDrag();
+    void placeOnScreen_data();
+    void placeOnScreen();
     void startQueuedBehindCloseStartsNothing_data();
     void startQueuedBehindCloseStartsNothing();
     void closeEndsProgram();
@@ -601,6 +604,30 @@ void TestForm1::clickDoesNotDrag()
     QTest::mouseMove(window, surface + QPoint(60, 30));
     QCoreApplication::processEvents();
     QCOMPARE(form->pos(), start);
+}
+
+void TestForm1::placeOnScreen_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::newRow("main window, 1280x1024") << QSize(624, 471) << QRect(0, 0, 1280, 1024) << QPoint(328, 276);
+    QTest::newRow("throwing window, 1280x1024") << QSize(512, 168) << QRect(0, 0, 1280, 1024) << QPoint(384, 428);
+    QTest::newRow("main window, 320x240") << QSize(624, 471) << QRect(0, 0, 320, 240) << QPoint(0, 0);
+    QTest::newRow("panel at the top, 320x240") << QSize(624, 471) << QRect(0, 24, 320, 216) << QPoint(0, 24);
+    QTest::newRow("too narrow only") << QSize(624, 471) << QRect(0, 0, 600, 800) << QPoint(0, 164);
+    QTest::newRow("second screen") << QSize(624, 471) << QRect(1280, 0, 1024, 768) << QPoint(1480, 148);
+    QTest::newRow("second screen, small") << QSize(624, 471) << QRect(1280, 0, 320, 240) << QPoint(1280, 0);
+}
+
+// Centred in the screen's free area; when the window does not fit, its
+// top-left corner stays inside that area.
+void TestForm1::placeOnScreen()
+{
+    QFETCH(QSize, window);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(CentredTopLeft(window, available), topLeft);
 }
 
 void TestForm1::startQueuedBehindCloseStartsNothing_data()
