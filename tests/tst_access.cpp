@@ -63,6 +63,7 @@ private slots:
     void diceAndProgressRead();
     void copyResults();
     void copyWithoutRunKeepsClipboard();
+    void copyWithFocusInThrowField();
     void tableContextMenu();
 
 private:
@@ -261,6 +262,29 @@ void TestAccess::copyWithoutRunKeepsClipboard()
     main->PublishRun();
     QTest::keyClick(main->windowHandle(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a teacher's notes"));
+}
+
+// Enter in the throw field starts a run and leaves the focus there: Ctrl+C
+// still copies the results while the field has no selection, and the
+// selection when it has one.
+void TestAccess::copyWithFocusInThrowField()
+{
+    LoadRun(2, 40, TwoDice);
+    main->PublishRun();
+    auto *field = control<QLineEdit>(QStringLiteral("Text1"));
+    field->setFocus();
+    field->deselect();
+    QCOMPARE(QApplication::focusWidget(), field);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(main->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(!main->ResultsText().isEmpty());
+    QCOMPARE(QGuiApplication::clipboard()->text(), main->ResultsText());
+
+    field->setText(QStringLiteral("1234"));
+    field->setSelection(1, 2);
+    QTest::keyClick(main->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("23"));
+    QCOMPARE(field->text(), QStringLiteral("1234"));
 }
 
 void TestAccess::tableContextMenu()

@@ -407,6 +407,12 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     if (watched != Text1 && !inCombo)
         return QWidget::eventFilter(watched, event);
 
+    // Ctrl+C in the throw field copies its selection; with nothing selected
+    // there, it copies the results, as everywhere else in the window.
+    if (watched == Text1 && key->matches(QKeySequence::Copy) && !Text1->hasSelectedText()) {
+        CopyResults();
+        return true;
+    }
     // Enter belongs to the default button before any field sees it; in the
     // open list it still picks the highlighted item.
     if (IsEnterKey(key) && watched != Combo1->view()) {
