@@ -5,6 +5,8 @@
 //                                          a real run of 6 dice
 //   vorlat-shot OUTPUT.png --after-run     the main window after that run of
 //                                          6 dice and 40 throws has finished
+//   vorlat-shot OUTPUT.png --message-box   the message box of a Start without
+//                                          a throw count
 // The real runs draw their faces from a fixed clock, so each picture shows the
 // same faces every time.
 
@@ -44,7 +46,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: vorlat-shot OUTPUT.png [--throwing|--after-run]\n");
+        std::fprintf(stderr,
+                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box]\n");
         return 2;
     }
     const QString output = args.at(1);
@@ -91,6 +94,19 @@ int main(int argc, char *argv[])
             QTimer::singleShot(5500, &app, [&] { finish(&form); });
         }
         QTimer::singleShot(500 - 100, &app, [&] { Button(&form, "Command3")->click(); });
+    } else if (mode == QLatin1String("--message-box")) {
+        form.findChild<QLineEdit *>(QStringLiteral("Text1"))->clear();
+        QTimer::singleShot(800, &app, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box) {
+                app.exit(1);
+                return;
+            }
+            save(box);
+            box->close();
+            QTimer::singleShot(100, &app, &QCoreApplication::quit);
+        });
+        QTimer::singleShot(300, &app, [&] { Button(&form, "Command3")->click(); });
     } else {
         QTimer::singleShot(800, &app, [&] { finish(&form); });
     }
