@@ -11,6 +11,7 @@
 #include "ui/main/form1.h"
 
 #include "ui/common/appearance.h"
+#include "ui/common/fontnames.h"
 
 #include <QApplication>
 #include <QFile>
@@ -85,7 +86,7 @@ int main(int argc, char *argv[])
         if (text) {
             Appearance::SetUpOnce();
             auto *label = new QLabel(QStringLiteral("骰子数目"), window.get());
-            label->setFont(QFont(Appearance::SongTi, 9));
+            label->setFont(QFont(FontNames::SongTi, 9));
             label->move(20, 20);
         }
     } else {

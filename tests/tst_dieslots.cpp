@@ -144,15 +144,15 @@ void TestDieSlots::dieLook()
     for (int s = 0; s < Form2::SlotCount; ++s) {
         const QString index = QStringLiteral("(%1)").arg(s);
         auto *body = element<Shape>("Shape0" + index);
-        QCOMPARE(body->kind(), Shape::Kind::RoundedSquare);
-        QCOMPARE(body->fillColour(), QColor(Qt::white));
-        QCOMPARE(body->borderColour(), QColor(Qt::black));
-        QCOMPARE(dot(1, s)->kind(), Shape::Kind::Circle);
-        QCOMPARE(dot(1, s)->borderColour(), QColor(Qt::white));
+        QCOMPARE(body->ShapeKind(), Shape::Kind::RoundedSquare);
+        QCOMPARE(body->FillColour(), QColor(Qt::white));
+        QCOMPARE(body->BorderColour(), QColor(Qt::black));
+        QCOMPARE(dot(1, s)->ShapeKind(), Shape::Kind::Circle);
+        QCOMPARE(dot(1, s)->BorderColour(), QColor(Qt::white));
         for (int d = 1; d <= 10; ++d) {
-            QCOMPARE(dot(d, s)->fillColour(), QColor(0xFF, 0, 0));
+            QCOMPARE(dot(d, s)->FillColour(), QColor(0xFF, 0, 0));
             if (d > 1)
-                QVERIFY(!dot(d, s)->borderColour().isValid());
+                QVERIFY(!dot(d, s)->BorderColour().isValid());
         }
 
         // The body is beneath every dot: later siblings are drawn on top.

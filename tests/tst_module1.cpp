@@ -2,6 +2,7 @@
 // face, and the counters' limits.
 
 #include "core/module1.h"
+#include "core/runexport.h"
 
 #include <QTest>
 
@@ -37,6 +38,8 @@ private slots:
     void tallyIndexesAreChecked();
     void incrementsNeverWrap();
     void resetRestoresStartState();
+
+    void runAsTabSeparatedText();
 };
 
 void TestModule1::cleanup()
@@ -272,6 +275,28 @@ void TestModule1::resetRestoresStartState()
     for (int face = 0; face < TallyTable::Size; ++face)
         for (int slot = 0; slot < TallyTable::Size; ++slot)
             QCOMPARE(Tally(face, slot), 0);
+}
+
+// The text a spreadsheet pastes: every die of the run, from the tallies alone.
+void TestModule1::runAsTabSeparatedText()
+{
+    TallyTable tally;
+    const int counts[2][6] = {{1, 0, 2, 0, 0, 0}, {0, 0, 0, 0, 0, 3}};
+    for (int slot = 0; slot < 2; ++slot)
+        for (int face = 1; face <= 6; ++face)
+            for (int i = 0; i < counts[slot][face - 1]; ++i)
+                tally.Increment(face, slot);
+    QCOMPARE(RunAsTabSeparatedText(2, 3, tally),
+             QStringLiteral("点数\t1\t2\t3\t4\t5\t6\t7\n"
+                            "骰子1 频数\t1\t0\t2\t0\t0\t0\t0\n"
+                            "骰子1 频率\t33.3%\t0%\t66.6%\t0%\t0%\t0%\t0%\n"
+                            "骰子2 频数\t0\t0\t0\t0\t0\t3\t0\n"
+                            "骰子2 频率\t0%\t0%\t0%\t0%\t0%\t100%\t0%\n"
+                            "骰子数目为：2 枚   各抛掷次数为：3次\n"));
+    // One die of the same tallies: the header, its two rows, the summary.
+    QCOMPARE(RunAsTabSeparatedText(1, 3, tally).count(QLatin1Char('\n')), 4);
+    // No completed throw, no text.
+    QCOMPARE(RunAsTabSeparatedText(2, 0, tally), QString());
 }
 
 QTEST_GUILESS_MAIN(TestModule1)

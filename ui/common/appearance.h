@@ -5,15 +5,10 @@
 // names the windows ask for, the Chinese texts of Qt's own dialogs and menus,
 // and the window icon.
 
-#include "ui/common/fontnames.h"
-
 #include <QCursor>
 #include <QIcon>
 
 namespace Appearance {
-
-inline const QString &SongTi = FontNames::SongTi;
-inline const QString &HeiTi = FontNames::HeiTi;
 
 // Safe to call any number of times; only the first call does the work.
 void SetUpOnce();

@@ -16,7 +16,7 @@ PictureButton::PictureButton(const QString &picture, const QString &pressedPictu
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void PictureButton::setBackground(const QColor &colour)
+void PictureButton::SetBackground(const QColor &colour)
 {
     background_ = colour;
     update();

@@ -17,7 +17,7 @@ public:
     PictureButton(const QString &picture, const QString &pressedPicture, QSize pictureSize,
                   const QString &accessibleText, QWidget *parent = nullptr);
 
-    void setBackground(const QColor &colour);
+    void SetBackground(const QColor &colour);
     QSize sizeHint() const override;
 
 protected:

@@ -16,9 +16,9 @@ public:
     // An invalid border colour means no border.
     Shape(Kind kind, const QColor &fill, const QColor &border, QWidget *parent = nullptr);
 
-    Kind kind() const { return kind_; }
-    QColor fillColour() const { return fill_; }
-    QColor borderColour() const { return border_; }
+    Kind ShapeKind() const { return kind_; }
+    QColor FillColour() const { return fill_; }
+    QColor BorderColour() const { return border_; }
 
     // A width that need not be a whole number of pixels, for a bar that grows
     // in fine steps: the widget covers the whole pixels and the part of the

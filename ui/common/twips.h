@@ -7,6 +7,9 @@
 #include <QRect>
 #include <QSize>
 
+#include <span>
+#include <string_view>
+
 namespace Twips {
 
 constexpr int TwipsPerPixel = 15;
@@ -29,6 +32,31 @@ constexpr QSize Size(int width, int height)
 constexpr QRect Rect(int left, int top, int width, int height)
 {
     return {Point(left, top), Size(width, height)};
+}
+
+// Where a control of a window stands: its name in the design and its
+// rectangle in twips (width and height 0 for a label sized to its text).
+struct Place {
+    std::string_view name;
+    int left;
+    int top;
+    int width = 0;
+    int height = 0;
+};
+
+constexpr QRect Rect(const Place &place)
+{
+    return Rect(place.left, place.top, place.width, place.height);
+}
+
+// The place of the control called name in a window's layout table; a name
+// that is not there does not compile where the table is constexpr.
+constexpr const Place &PlaceOf(std::span<const Place> layout, std::string_view name)
+{
+    for (const Place &place : layout)
+        if (place.name == name)
+            return place;
+    throw "no such control in the layout";
 }
 
 } // namespace Twips

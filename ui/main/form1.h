@@ -5,18 +5,18 @@
 // the buttons that step through the dice. It lives for the whole program;
 // closing it ends the program.
 
+#include "ui/main/resultcells.h"
+
 #include <QWidget>
 
-#include <array>
-
 class CaptionFrame;
-class QAction;
-class QContextMenuEvent;
 class Form2;
 class PictureButton;
 class PictureView;
+class QAction;
 class QCloseEvent;
 class QComboBox;
+class QContextMenuEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -51,26 +51,26 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void BuildControls();
+    // The window's handlers, as the design names them.
     void Form_Load();
-    void Form_MouseDown(QMouseEvent *event);
     // The key filters return true when the key press is to be discarded.
     bool Combo1_KeyPress(const QKeyEvent *event) const;
     bool Text1_KeyPress(const QKeyEvent *event) const;
-    void Command1_Click();
-    void Command2_Click();
     void Command3_Click();
+    void Command2_Click();
+    void Command1_Click();
     void Command4_Click();
+    void Form_MouseDown(QMouseEvent *event);
 
+    void BuildControls();
+    void DescribeControls();
+    PictureButton *NewPlateButton(const char *name, const char *plate, const QString &text,
+                                  const QColor &background, void (Form1::*clicked)());
+    QPushButton *NewStepButton(const char *name, const QString &text, void (Form1::*clicked)());
     void ClearResults();
-    void SetCountCell(int k, const QString &text);
-    void SetPercentCell(int k, const QString &text);
-    void SetSizedText(QLabel *label, const QString &text);
-    void CopyResults();
     void ShowDieCaption();
+    void CopyResults();
     void PressDefaultButton();
-    void ShowMissingThrowCount();
-    void OpenThrowWindow();
 
     QPushButton *Command4 = nullptr;
     QPushButton *Command1 = nullptr;
@@ -83,12 +83,10 @@ private:
     PictureButton *Command3 = nullptr;
     QLabel *Label7 = nullptr;
     QLabel *Label6 = nullptr;
-    std::array<QLabel *, 7> Label5{};
-    std::array<QLabel *, 7> Label4{};
-    QLabel *Label3 = nullptr;
+    ResultCells cells_;   // Label5(0..6), Label4(0..6) and Label3
     PictureView *Image1 = nullptr;
 
-    QAction *CopyResultsAction = nullptr;
+    QAction *copyResultsAction_ = nullptr;
     Form2 *throwWindow_ = nullptr;   // the open run, while Start waits for it
     bool published_ = false;         // a run's results are on show
     bool closing_ = false;           // the window has accepted its close

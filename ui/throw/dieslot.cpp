@@ -1,6 +1,6 @@
 #include "ui/throw/dieslot.h"
 
-#include "ui/common/appearance.h"
+#include "ui/common/fontnames.h"
 #include "ui/common/shape.h"
 #include "ui/common/transparentlabel.h"
 #include "ui/common/twips.h"
@@ -74,7 +74,7 @@ DieSlot DieSlot::Build(QWidget *holder, QPoint origin, int s)
 
     slot.Label1 = NewTransparentLabel(holder, QStringLiteral("Label1") + index,
                                       QColor::fromRgb(0x0000FF));
-    QFont numberFont(Appearance::HeiTi);
+    QFont numberFont(FontNames::HeiTi);
     numberFont.setPointSizeF(26.25);
     slot.Label1->setFont(numberFont);
     slot.Label1->move(origin + NumberPlace);

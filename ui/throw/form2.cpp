@@ -2,6 +2,7 @@
 
 #include "core/module1.h"
 #include "ui/common/appearance.h"
+#include "ui/common/fontnames.h"
 #include "ui/common/dragwindow.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/shape.h"
@@ -108,7 +109,7 @@ Form2::Form2(QWidget *parent)
 
     setObjectName(QStringLiteral("Form2"));
     setWindowIcon(Appearance::WindowIcon());
-    setFont(QFont(Appearance::SongTi, 9));
+    setFont(QFont(FontNames::SongTi, 9));
     setFixedSize(WindowSize);
     CentreOnScreen(this, parent ? parent->screen() : nullptr);
 
@@ -194,7 +195,7 @@ void Form2::Form_Load()
     ThrowCount = 0;
     SetBackground(this, RunBackground);
     for (PictureButton *button : {Command1, Command2})
-        button->setBackground(RunBackground);
+        button->SetBackground(RunBackground);
     Label2->setText(QStringLiteral("抛掷进度："));
     Label2->adjustSize();
     for (int s = 0; s < SlotsInUse(); ++s) {

@@ -1,0 +1,21 @@
+#pragma once
+
+// A run's results as tab-separated text, the way spreadsheets paste it: what
+// Ctrl+C and the results table's "复制结果" copy. Computed from the run state
+// alone, never read back from the windows.
+
+#include "core/module1.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace Module1 {
+
+// A header row ("点数" and the faces 1 to 7), then for each die 1 to dice a
+// count row and a percentage row as the results table shows them (the face-7
+// column always "0" and "0%"), then the summary line; every line ends in a
+// newline. Empty when no throw was completed (throws is not positive).
+QString RunAsTabSeparatedText(std::int32_t dice, std::int32_t throws, const TallyTable &tally);
+
+} // namespace Module1
