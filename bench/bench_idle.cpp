@@ -9,6 +9,7 @@
 #include "bench/figures.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -64,9 +65,13 @@ void Report(const char *what, int timers, double cpuMs, int seconds)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const qsizetype at = args.indexOf(QStringLiteral("--seconds"));
-    const int seconds = at > 0 && at + 1 < args.size() ? std::max(1, args.at(at + 1).toInt()) : 10;
+    QCommandLineParser parser;
+    const QCommandLineOption secondsOption(QStringLiteral("seconds"),
+                                           QStringLiteral("how long each window waits"),
+                                           QStringLiteral("N"), QStringLiteral("10"));
+    parser.addOption(secondsOption);
+    parser.process(app);
+    const int seconds = std::max(1, parser.value(secondsOption).toInt());
 
     Form1 main;
     main.show();
@@ -74,12 +79,19 @@ int main(int argc, char *argv[])
     app.installEventFilter(&counter);
 
     // Let the first frame and whatever follows a start settle, then measure.
-    QTimer::singleShot(500, &app, &QCoreApplication::quit);
+    // exit(), not quit(): quit() closes the windows first, and the main
+    // window is to stay open throughout.
+    const auto endLoop = [] { QCoreApplication::exit(0); };
+    QTimer::singleShot(500, &app, endLoop);
     app.exec();
     counter.count = 0;
     double cpu = CpuMilliseconds();
-    QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+    QTimer::singleShot(seconds * 1000, &app, endLoop);
     app.exec();
+    if (main.isHidden()) {
+        std::fprintf(stderr, "bench_idle: the main window closed while waiting\n");
+        return 1;
+    }
     Report("main window open", counter.count, CpuMilliseconds() - cpu, seconds);
 
     int runTimers = 0;

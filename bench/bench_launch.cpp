@@ -6,6 +6,7 @@
 
 #include "bench/figures.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -70,20 +71,24 @@ long long CallgrindInstructions(const QString &program, const QString &mode, con
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: bench_launch PATH/bench_firstframe [--platform NAME] "
-                             "[--launches N] [--callgrind]\n");
-        return 2;
-    }
-    const QString program = args.at(1);
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("program"), QStringLiteral("PATH/bench_firstframe"));
+    const QCommandLineOption platformOption(QStringLiteral("platform"),
+                                            QStringLiteral("Qt platform of the starts"),
+                                            QStringLiteral("NAME"), QStringLiteral("offscreen"));
+    const QCommandLineOption launchesOption(QStringLiteral("launches"),
+                                            QStringLiteral("starts of each, interleaved"),
+                                            QStringLiteral("N"), QStringLiteral("15"));
+    const QCommandLineOption callgrindOption(QStringLiteral("callgrind"),
+                                             QStringLiteral("also count instructions"));
+    parser.addOptions({platformOption, launchesOption, callgrindOption});
+    parser.process(app);
+    if (parser.positionalArguments().isEmpty())
+        parser.showHelp(2);
+    const QString program = parser.positionalArguments().at(0);
     std::printf("qt_version=%s\n", qVersion());
-    const auto option = [&](const char *name, const QString &fallback) {
-        const qsizetype at = args.indexOf(QLatin1String(name));
-        return at > 0 && at + 1 < args.size() ? args.at(at + 1) : fallback;
-    };
-    const QString platform = option("--platform", QStringLiteral("offscreen"));
-    const int launches = std::max(1, option("--launches", QStringLiteral("15")).toInt());
+    const QString platform = parser.value(platformOption);
+    const int launches = std::max(1, parser.value(launchesOption).toInt());
 
     std::vector<double> programMs, bareMs, programKiB, bareKiB;
     Launch(program, QStringLiteral("program"), platform);   // fill the file cache first
@@ -133,7 +138,7 @@ int main(int argc, char *argv[])
                         + Figures::Format("%.2fx its memory)", pk / tk),
                     "(no goal)", true);
 
-    if (args.contains(QStringLiteral("--callgrind"))) {
+    if (parser.isSet(callgrindOption)) {
         if (QStandardPaths::findExecutable(QStringLiteral("valgrind")).isEmpty()) {
             Figures::Report("start-up instructions" + where, "valgrind not installed", "<= 1.6x", false);
         } else {

@@ -16,6 +16,7 @@
 #include "ui/throw/form2.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,6 +26,7 @@
 #include <QTimer>
 
 #include "bench/figures.h"
+#include "tests/support/run.h"
 
 #include <cstdio>
 
@@ -63,10 +65,13 @@ void Check(bool ok, const QString &what)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    int throws = 99999;
-    const QStringList args = app.arguments();
-    if (const qsizetype at = args.indexOf(QStringLiteral("--throws")); at > 0 && at + 1 < args.size())
-        throws = args.at(at + 1).toInt();
+    QCommandLineParser parser;
+    const QCommandLineOption throwsOption(QStringLiteral("throws"),
+                                          QStringLiteral("throws of the run"), QStringLiteral("N"),
+                                          QStringLiteral("99999"));
+    parser.addOption(throwsOption);
+    parser.process(app);
+    const int throws = parser.value(throwsOption).toInt();
 
     Form1 main;
     main.show();
@@ -82,9 +87,8 @@ int main(int argc, char *argv[])
             auto *run = qobject_cast<Form2 *>(QApplication::activeModalWidget());
             if (!run)
                 return;
-            QTimer *timer = run->findChild<QTimer *>(QStringLiteral("Timer1"));
-            timer->setInterval(3600 * 1000);   // only these ticks
-            run->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+            RunFixture::StartDrivenRun(*run);   // only these ticks
+            QTimer *timer = RunFixture::RunTimer(*run);
             QElapsedTimer clock;
             clock.start();
             while (timer->isActive()) {

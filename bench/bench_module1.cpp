@@ -56,14 +56,12 @@ void BM_SummaryText(benchmark::State &state)
 }
 BENCHMARK(BM_SummaryText);
 
-// Keeps each benchmark's time per iteration, in nanoseconds, as it prints.
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    KeepingReporter reporter;
+    KeepingReporter reporter;   // keeps each benchmark's time per iteration
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 

@@ -10,6 +10,7 @@
 #include "bench/figures.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -56,13 +57,17 @@ void Report(const char *what, std::vector<double> ratios)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const auto option = [&](const char *name, int fallback) {
-        const qsizetype at = args.indexOf(QLatin1String(name));
-        return at > 0 && at + 1 < args.size() ? std::max(1, args.at(at + 1).toInt()) : fallback;
-    };
-    const int shortRuns = option("--short-runs", 15);
-    const int longRuns = option("--long-runs", 3);
+    QCommandLineParser parser;
+    const QCommandLineOption shortOption(QStringLiteral("short-runs"),
+                                         QStringLiteral("runs of 40 throws"), QStringLiteral("N"),
+                                         QStringLiteral("15"));
+    const QCommandLineOption longOption(QStringLiteral("long-runs"),
+                                        QStringLiteral("runs of 300 throws"), QStringLiteral("N"),
+                                        QStringLiteral("3"));
+    parser.addOptions({shortOption, longOption});
+    parser.process(app);
+    const int shortRuns = std::max(1, parser.value(shortOption).toInt());
+    const int longRuns = std::max(1, parser.value(longOption).toInt());
 
     Form1 main;
     main.show();

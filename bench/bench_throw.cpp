@@ -6,9 +6,11 @@
 #include "core/module1.h"
 #include "ui/throw/form2.h"
 #include "bench/figures.h"
+#include "tests/support/run.h"
 #include "bench/keepingreporter.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -31,9 +33,8 @@ public:
         form_ = std::make_unique<Form2>();
         form_->show();
         (void)QTest::qWaitForWindowExposed(form_.get());
-        timer_ = form_->findChild<QTimer *>(QStringLiteral("Timer1"));
-        timer_->setInterval(3600 * 1000);
-        form_->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        RunFixture::StartDrivenRun(*form_);
+        timer_ = RunFixture::RunTimer(*form_);
     }
 
     bool Tick()
@@ -81,10 +82,16 @@ BENCHMARK(BM_TickSixDice)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (const qsizetype at = args.indexOf(QStringLiteral("--ticks")); at > 0 && at + 1 < args.size()) {
+    // --ticks N only throws, for callgrind; every other argument is Google
+    // Benchmark's, so unknown options are left to it.
+    QCommandLineParser parser;
+    const QCommandLineOption ticksOption(QStringLiteral("ticks"),
+                                         QStringLiteral("throw N ticks and stop"), QStringLiteral("N"));
+    parser.addOption(ticksOption);
+    parser.parse(app.arguments());
+    if (parser.isSet(ticksOption)) {
         RunningWindow window;
-        const int ticks = args.at(at + 1).toInt();
+        const int ticks = parser.value(ticksOption).toInt();
         for (int i = 0; i < ticks; ++i)
             window.Tick();
         return 0;

@@ -71,8 +71,8 @@ if text != "3":
 start = named(main, "开始", pyatspi.ROLE_PUSH_BUTTON)
 start.queryComponent().grabFocus()
 throw = None
-for attempt in range(3):   # a slow machine may take a while to show the window
-    time.sleep(0.3)
+# A key sent before the focus has reached Start is lost; then it is sent again.
+for attempt in range(3):
     pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)   # Return
     end = time.time() + 5
     while throw is None and time.time() < end:

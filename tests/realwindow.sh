@@ -100,15 +100,29 @@ expect_moved() {
   fail "$what moved by $mx,$my, not by $dx,$dy"
 }
 
+# Waits (up to 5 s) until window (the root window when "") carries property,
+# as the window manager sets it once it runs or manages the window; prints
+# its value.
+wait_for_property() {
+  local window=$1 property=$2 value="" which=(-root)
+  [ -n "$window" ] && which=(-id "$window")
+  for _ in $(seq 50); do
+    value=$(xprop "${which[@]}" "$property" 2>/dev/null | sed -n 's/.*[=#] //p' | tr -d ' ')
+    [ -n "$value" ] && break
+    sleep 0.1
+  done
+  echo "$value"
+}
+
 openbox >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null || true' EXIT
-sleep 1
+[ -n "$(wait_for_property "" _NET_SUPPORTING_WM_CHECK)" ] || fail "openbox did not start"
 
 "$program" &
 app=$!
 main=$(xdotool search --sync --onlyvisible --name 'Vorlat')
-sleep 0.5
+[ -n "$(wait_for_property "$main" _NET_FRAME_EXTENTS)" ] || fail "openbox did not take the main window"
 read -r mx my <<<"$(position "$main")"
 
 # The white panel above the table is bare surface.
@@ -131,15 +145,9 @@ for _ in $(seq 50); do
 done
 [ -n "$run" ] || fail "the throwing window did not open"
 echo "realwindow: the throwing window is open"
-sleep 0.5
 
 # A border from the window manager, the same all round: no title bar.
-extents=""
-for _ in $(seq 30); do
-  extents=$(xprop -id "$run" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
-  [ -n "$extents" ] && break
-  sleep 0.1
-done
+extents=$(wait_for_property "$run" _NET_FRAME_EXTENTS)
 IFS=, read -r left right top bottom <<<"$extents"
 if [ -z "$extents" ] || [ "$left" -lt 1 ] || [ "$top" != "$left" ] || [ "$right" != "$left" ] ||
    [ "$bottom" != "$left" ]; then
@@ -150,13 +158,16 @@ size=$(xdotool getwindowgeometry --shell "$run" | awk -F= '/^WIDTH=/ { w = $2 } 
 echo "realwindow: the throwing window has a border of $left pixel(s) and no title, its client area 512x168"
 
 # While it is open the main window takes no input: its Close does nothing.
+# The drags that follow are handled after that click, so once they are done
+# the click has been too.
 xdotool mousemove $((mx + 444)) $((my + 399)) click 1
-sleep 0.5
-kill -0 "$app" 2>/dev/null || fail "the program ended while the throwing window was open"
-echo "realwindow: Close on the main window did nothing while the run was open"
 
 moved=$(drag_with_every_button "$run" 60 60 40 30 "the throwing window") || exit 1
 read -r rx ry <<<"$moved"
+kill -0 "$app" 2>/dev/null || fail "the program ended while the throwing window was open"
+xdotool search --onlyvisible --name 'Vorlat' | grep -qx "$main" ||
+  fail "the main window closed while the throwing window was open"
+echo "realwindow: Close on the main window did nothing while the run was open"
 
 # Throw: five ticks, and the window closes itself.
 xdotool mousemove $((rx + 45)) $((ry + 149)) click 1
@@ -169,9 +180,17 @@ if xdotool search --onlyvisible --class vorlat 2>/dev/null | grep -qx "$run"; th
   fail "the throwing window did not close after its run"
 fi
 echo "realwindow: the run finished and its window closed"
-sleep 0.3
 
-xdotool mousemove $((mx + 444)) $((my + 399)) click 1
+# Close; the main window takes input again once the run window has gone, so
+# a click that came too early is repeated, for up to 5 s.
+for _ in $(seq 10); do
+  xdotool mousemove $((mx + 444)) $((my + 399)) click 1
+  for _ in $(seq 5); do
+    kill -0 "$app" 2>/dev/null || break 2
+    sleep 0.1
+  done
+done
+kill -0 "$app" 2>/dev/null && fail "Close did not end the program"
 code=0
 wait "$app" || code=$?
 [ "$code" -eq 0 ] || fail "the program ended with exit code $code"

@@ -6,7 +6,8 @@
 #include "core/module1.h"
 #include "ui/main/form1.h"
 #include "ui/throw/form2.h"
-#include "tests/runfixture.h"
+#include "tests/support/controls.h"
+#include "tests/support/run.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -70,10 +71,7 @@ private:
     template <typename T = QWidget>
     T *control(const QString &name) const
     {
-        auto *found = main->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return Controls::Find<T>(main.get(), name);
     }
 
     std::unique_ptr<Form1> main;
@@ -128,7 +126,7 @@ void TestAccess::throwButtonByKeyboard()
     DiceCount = 1;
     ThrowCount = 40;
     Form2 run;
-    run.findChild<QTimer *>(QStringLiteral("Timer1"))->setInterval(3600 * 1000);
+    RunFixture::SlowDown(run);
     run.show();
     QVERIFY(QTest::qWaitForWindowExposed(&run));
     QApplication::setActiveWindow(&run);

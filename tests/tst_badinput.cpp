@@ -4,7 +4,7 @@
 
 #include "core/module1.h"
 #include "ui/main/form1.h"
-#include "tests/runfixture.h"
+#include "tests/support/run.h"
 
 #include <QApplication>
 #include <QClipboard>

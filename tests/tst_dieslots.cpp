@@ -4,6 +4,8 @@
 #include "core/module1.h"
 #include "ui/common/shape.h"
 #include "ui/throw/form2.h"
+#include "tests/support/controls.h"
+#include "tests/support/design.h"
 
 #include <QLabel>
 #include <QSet>
@@ -42,10 +44,7 @@ private:
     template <typename T>
     T *element(const QString &name) const
     {
-        auto *found = form->findChild<T *>(name);
-        if (!found)
-            qFatal("no element %s", qPrintable(name));
-        return found;
+        return Controls::Find<T>(form.get(), name);
     }
     Shape *dot(int d, int s) const { return element<Shape>(QStringLiteral("Shape%1(%2)").arg(d).arg(s)); }
     QLabel *number(int s) const { return element<QLabel>(QStringLiteral("Label1(%1)").arg(s)); }
@@ -82,12 +81,11 @@ void TestDieSlots::slotOrigins_data()
     QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QRect>("place");
-    QTest::newRow("slot 0 on the window") << 0 << "" << QRect(172, 5, 0, 0);
-    QTest::newRow("slot 1") << 1 << "Picture1(0)" << QRect(253, 4, 78, 128);
-    QTest::newRow("slot 2, taller panel") << 2 << "Picture1(1)" << QRect(339, 2, 78, 131);
-    QTest::newRow("slot 3") << 3 << "Picture1(2)" << QRect(91, 4, 78, 128);
-    QTest::newRow("slot 4") << 4 << "Picture1(3)" << QRect(10, 4, 78, 128);
-    QTest::newRow("slot 5") << 5 << "Picture1(4)" << QRect(426, 1, 78, 128);
+    QTest::newRow("slot 0 on the window") << 0 << "" << Design::Pixels(Design::SlotZeroOrigin);
+    for (int s = 1; s <= 5; ++s) {
+        const Design::Box &panel = Design::Panels[std::size_t(s - 1)];
+        QTest::addRow("slot %d", s) << s << QString::fromLatin1(panel.name) << Design::Pixels(panel);
+    }
 }
 
 void TestDieSlots::slotOrigins()
@@ -114,20 +112,11 @@ void TestDieSlots::dieElements_data()
     // Each element relative to the slot origin, in logical pixels; the
     // design's twips are all multiples of 15. Note the bottom row (3, 5, 8)
     // one pixel right of the rows above, and the centre pair of face 2 nearer
-    // the middle than the corners.
+    // the middle than the corners (tests/support/design.h).
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
-    QTest::newRow("body") << "Shape0" << QRect(4, 58, 65, 65);
-    QTest::newRow("large dot") << "Shape1" << QRect(25, 79, 23, 23);
-    QTest::newRow("top centre") << "Shape2" << QRect(28, 68, 17, 17);
-    QTest::newRow("bottom centre") << "Shape3" << QRect(29, 98, 17, 17);
-    QTest::newRow("top left") << "Shape4" << QRect(10, 64, 17, 17);
-    QTest::newRow("bottom right") << "Shape5" << QRect(48, 102, 17, 17);
-    QTest::newRow("middle left") << "Shape6" << QRect(10, 83, 17, 17);
-    QTest::newRow("middle right") << "Shape7" << QRect(47, 83, 17, 17);
-    QTest::newRow("bottom left") << "Shape8" << QRect(11, 102, 17, 17);
-    QTest::newRow("top right") << "Shape9" << QRect(47, 64, 17, 17);
-    QTest::newRow("centre") << "Shape10" << QRect(28, 83, 17, 17);
+    for (const Design::Box &element : Design::SlotShapes)
+        QTest::newRow(element.name) << QString::fromLatin1(element.name) << Design::Pixels(element);
 }
 
 void TestDieSlots::dieElements()

@@ -6,13 +6,16 @@
 #include "core/module1.h"
 #include "ui/main/form1.h"
 #include "ui/throw/form2.h"
-#include "tests/runfixture.h"
+#include "tests/support/controls.h"
+#include "tests/support/design.h"
+#include "tests/support/run.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QHash>
 #include <QTest>
 #include <QTimer>
 
@@ -140,58 +143,47 @@ void TestFidelity::geometry_data()
                                                           << check << text;
     };
 
+    const auto twips = [](const Design::Box &b) { return Twips{b.left, b.top, b.width, b.height}; };
+    const auto sizedToText = [](const Design::Box &b) { return b.width == 0 && b.height == 0; };
+
     // The main window; positions in the frame are relative to the frame.
-    row("Form1", "Form1", {0, 0, 9360, 7065});
-    row("Form1", "Command4", {7710, 1845, 270, 255});
-    row("Form1", "Command1", {8520, 1845, 270, 255});
-    row("Form1", "Command2", {5940, 5790, 1440, 390});
-    row("Form1", "Frame1", {360, 2085, 2430, 2445});
-    row("Form1", "Text1", {1395, 1335, 825, 285});
-    row("Form1", "Combo1", {1395, 645, 840, 300});
-    row("Form1", "Label2", {300, 1365, 765, 285});
-    row("Form1", "Label1", {285, 720, 870, 240});
-    row("Form1", "Command3", {1950, 5790, 1470, 375});
-    row("Form1", "Label7", {3735, 405}, Check::LeftTop, QStringLiteral("Vorlat"));
-    row("Form1", "Label6", {8010, 1890}, Check::LeftTop, QStringLiteral("骰子1"));
-    const int percentLefts[] = {4110, 4815, 5535, 6225, 6930, 7665, 8340};
-    const int countLefts[] = {4290, 5025, 5715, 6420, 7125, 7860, 8535};
-    for (int k = 0; k < 7; ++k) {
-        const int percentTop = k == 3 || k == 5 ? 3990 : 4005;
-        row("Form1", QStringLiteral("Label5(%1)").arg(k), {percentLefts[k], percentTop, 540, 180},
-            Check::Centre);
-        row("Form1", QStringLiteral("Label4(%1)").arg(k), {countLefts[k], k == 3 ? 3180 : 3195, 120, 240},
-            Check::CentreTop);
+    row("Form1", "Form1", twips(Design::Form1Window));
+    const QHash<QString, QString> texts{{QStringLiteral("Label7"), QStringLiteral("Vorlat")},
+                                        {QStringLiteral("Label6"), QStringLiteral("骰子1")},
+                                        {QStringLiteral("Label2"), QStringLiteral("抛掷进度：")}};
+    for (const Design::Box &box : Design::Form1Controls) {
+        const QString name = QString::fromLatin1(box.name);
+        row("Form1", name, twips(box), sizedToText(box) ? Check::LeftTop : Check::Rect,
+            sizedToText(box) ? texts.value(name) : QString());
     }
-    row("Form1", "Label3", {5280, 4695}, Check::LeftTop);
-    row("Form1", "Image1", {2715, 1575, 6390, 3060});
+    for (int k = 0; k < 7; ++k) {
+        row("Form1", QStringLiteral("Label5(%1)").arg(k),
+            {Design::PercentLefts[k], Design::PercentTops[k], 540, 180}, Check::Centre);
+        row("Form1", QStringLiteral("Label4(%1)").arg(k),
+            {Design::CountLefts[k], Design::CountTops[k], 120, 240}, Check::CentreTop);
+    }
+    row("Form1", "Image1", twips(Design::Image1));
 
     // The throwing window.
-    row("Form2", "Form2", {0, 0, 7680, 2520});
-    row("Form2", "Command2", {120, 2040, 1125, 390});
-    row("Form2", "Command1", {6390, 2055, 1140, 360});
-    row("Form2", "Shape12", {2385, 2145, 0, 165});   // width 0 until the first throw
-    row("Form2", "Shape11", {2385, 2145, 3600, 165});
-    row("Form2", "Label2", {1500, 2130}, Check::LeftTop, QStringLiteral("抛掷进度："));
-    const Twips panels[] = {{3795, 60, 1170, 1920}, {5085, 30, 1170, 1965}, {1365, 60, 1170, 1920},
-                            {150, 60, 1170, 1920}, {6390, 15, 1170, 1920}};
-    for (int p = 0; p < 5; ++p)
-        row("Form2", QStringLiteral("Picture1(%1)").arg(p), panels[p]);
+    row("Form2", "Form2", twips(Design::Form2Window));
+    for (const Design::Box &box : Design::Form2Controls) {
+        const QString name = QString::fromLatin1(box.name);
+        row("Form2", name, twips(box), sizedToText(box) ? Check::LeftTop : Check::Rect,
+            sizedToText(box) ? texts.value(name) : QString());
+    }
+    for (const Design::Box &panel : Design::Panels)
+        row("Form2", QString::fromLatin1(panel.name), twips(panel));
 
-    // Each die slot, relative to its holder: slot 0 stands on the window at
-    // 2580, 75; slots 1 to 5 at the top left of their panels.
-    const Twips elements[] = {{60, 870, 975, 975},   {375, 1185, 345, 345}, {420, 1020, 255, 255},
-                              {435, 1470, 255, 255}, {150, 960, 255, 255},  {720, 1530, 255, 255},
-                              {150, 1245, 255, 255}, {705, 1245, 255, 255}, {165, 1530, 255, 255},
-                              {705, 960, 255, 255},  {420, 1245, 255, 255}};
+    // Each die slot, relative to its holder: slot 0 stands on the window,
+    // slots 1 to 5 at the top left of their panels.
     for (int s = 0; s < 6; ++s) {
-        const int dx = s == 0 ? 2580 : 0;
-        const int dy = s == 0 ? 75 : 0;
-        for (int e = 0; e <= 10; ++e) {
-            const Twips t = elements[e];
-            row("Form2", QStringLiteral("Shape%1(%2)").arg(e).arg(s),
-                {t.left + dx, t.top + dy, t.width, t.height});
-        }
-        row("Form2", QStringLiteral("Label1(%1)").arg(s), {360 + dx, 120 + dy}, Check::LeftTop);
+        const int dx = s == 0 ? Design::SlotZeroOrigin.left : 0;
+        const int dy = s == 0 ? Design::SlotZeroOrigin.top : 0;
+        for (const Design::Box &e : Design::SlotShapes)
+            row("Form2", QStringLiteral("%1(%2)").arg(QLatin1String(e.name)).arg(s),
+                {e.left + dx, e.top + dy, e.width, e.height});
+        row("Form2", QStringLiteral("Label1(%1)").arg(s),
+            {Design::SlotNumber.left + dx, Design::SlotNumber.top + dy}, Check::LeftTop);
     }
 }
 

@@ -5,7 +5,10 @@
 #include "core/module1.h"
 #include "ui/common/windowplace.h"
 #include "ui/main/form1.h"
-#include "tests/runfixture.h"
+#include "tests/support/controls.h"
+#include "tests/support/design.h"
+#include "tests/support/keys.h"
+#include "tests/support/run.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -32,52 +35,7 @@ using namespace Module1;
 using RunFixture::AnswerModal;
 using RunFixture::ModalSeen;
 
-namespace {
-
-// One key press as a real keyboard delivers it: the key, the text the
-// platform attaches to it, and the modifiers.
-struct Stroke {
-    Qt::Key key;
-    QString text;
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-};
-using Strokes = QList<Stroke>;
-
-Stroke Char(char c)
-{
-    const QChar ch = QChar::fromLatin1(c);
-    const Qt::Key key = c >= 'a' && c <= 'z' ? Qt::Key(Qt::Key_A + (c - 'a'))
-                                             : Qt::Key(ch.toUpper().unicode());
-    return {key, QString(ch)};
-}
-
-Strokes Chars(const char *text)
-{
-    Strokes strokes;
-    for (const char *c = text; *c; ++c)
-        strokes << Char(*c);
-    return strokes;
-}
-
-// X11's texts for the keys that Qt Test describes differently.
-const Stroke X11Delete{Qt::Key_Delete, QStringLiteral("\x7f")};
-const Stroke X11CtrlV{Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier};
-const Stroke X11Backspace{Qt::Key_Backspace, QStringLiteral("\b")};
-// Qt Test's own texts for the same keys.
-const Stroke TestDelete{Qt::Key_Delete, QString()};
-const Stroke TestCtrlV{Qt::Key_V, QStringLiteral("v"), Qt::ControlModifier};
-
-void Send(QWidget *widget, const Strokes &strokes)
-{
-    for (const Stroke &s : strokes) {
-        QTest::sendKeyEvent(QTest::Press, widget, s.key, s.text, s.modifiers);
-        QTest::sendKeyEvent(QTest::Release, widget, s.key, s.text, s.modifiers);
-    }
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(Stroke)
+using namespace Keys;
 
 class TestForm1 : public QObject {
     Q_OBJECT
@@ -122,10 +80,7 @@ private:
     template <typename T>
     T *control(const QString &name) const
     {
-        auto *found = form->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return Controls::Find<T>(form.get(), name);
     }
     QLineEdit *text1() const { return control<QLineEdit>(QStringLiteral("Text1")); }
     QComboBox *combo1() const { return control<QComboBox>(QStringLiteral("Combo1")); }
@@ -198,16 +153,11 @@ void TestForm1::layout_data()
 
     // Designed in twips, 15 to the pixel; relative to the window, or to the
     // frame for the controls inside it.
-    QTest::newRow("<") << "Command4" << QRect(514, 123, 18, 17);
-    QTest::newRow(">") << "Command1" << QRect(568, 123, 18, 17);
-    QTest::newRow("close") << "Command2" << QRect(396, 386, 96, 26);
-    QTest::newRow("frame") << "Frame1" << QRect(24, 139, 162, 163);
-    QTest::newRow("throw count") << "Text1" << QRect(93, 89, 55, 19);
-    QTest::newRow("dice count") << "Combo1" << QRect(93, 43, 56, 20);
-    QTest::newRow("throw label") << "Label2" << QRect(20, 91, 51, 19);
-    QTest::newRow("dice label") << "Label1" << QRect(19, 48, 58, 16);
-    QTest::newRow("start") << "Command3" << QRect(130, 386, 98, 25);
-    QTest::newRow("table picture") << "Image1" << QRect(181, 105, 426, 204);
+    for (const Design::Box &box : Design::Form1Controls)
+        if (box.width > 0)
+            QTest::newRow(box.name) << QString::fromLatin1(box.name) << Design::Pixels(box);
+    QTest::newRow(Design::Image1.name) << QString::fromLatin1(Design::Image1.name)
+                                       << Design::Pixels(Design::Image1);
 }
 
 void TestForm1::layout()

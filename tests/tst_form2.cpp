@@ -7,7 +7,8 @@
 #include "ui/common/windowframe.h"
 #include "ui/main/form1.h"
 #include "ui/throw/form2.h"
-#include "tests/runfixture.h"
+#include "tests/support/controls.h"
+#include "tests/support/run.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <memory>
 
 using namespace Module1;
+using RunFixture::DuringRun;
 using RunFixture::ScriptedDice;
 using RunFixture::StartDrivenRun;
 using RunFixture::Tick;
@@ -38,10 +40,7 @@ constexpr int TrackWidth = 240;   // 3600 twips
 template <typename T>
 T *Control(const QWidget *window, const QString &name)
 {
-    auto *found = window->findChild<T *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
+    return Controls::Find<T>(window, name);
 }
 
 QPushButton *Button(const QWidget *window, const char *name)
@@ -110,28 +109,6 @@ SlotsShown Shown(const Form2 &form)
         shown.dots[s] = ShownDots(form, s);
     }
     return shown;
-}
-
-// Presses Start on the main window (with press, or by a plain click) and,
-// once the throwing window is open, hands it to drive, which must see to it
-// that the run ends.
-bool DuringRun(Form1 &main, const std::function<void(Form2 &)> &drive,
-               const std::function<void(QPushButton *)> &press = {})
-{
-    bool opened = false;
-    QTimer::singleShot(0, qApp, [&] {
-        auto *run = qobject_cast<Form2 *>(QApplication::activeModalWidget());
-        if (!run)
-            return;
-        opened = true;
-        drive(*run);
-    });
-    QPushButton *start = Button(&main, "Command3");
-    if (press)
-        press(start);
-    else
-        start->click();
-    return opened;
 }
 
 } // namespace
@@ -319,13 +296,17 @@ void TestForm2::throwButtonPausesAndResumes()
     const SlotsShown paused = Shown(form);
     const qreal bar = Bar(form)->FractionalWidth();
     QCOMPARE(bar, 3.0 / 40 * TrackWidth);
-    QTest::qWait(250);   // longer than two ticks of the designed timer
+    // Back to the designed 100 ms: a timer that the pause had left running
+    // would now throw twice during the wait.
+    Timer(form)->setInterval(100);
+    QTest::qWait(250);
     QCOMPARE(Shown(form), paused);
     QCOMPARE(Bar(form)->FractionalWidth(), bar);
     QCOMPARE(ThrowCount, 3);
 
     throwButton->click();
     QVERIFY(Timer(form)->isActive());
+    RunFixture::SlowDown(form);   // the test's own ticks again
     Tick(form);
     QCOMPARE(ThrowCount, 4);
     QCOMPARE(Bar(form)->FractionalWidth(), 4.0 / 40 * TrackWidth);

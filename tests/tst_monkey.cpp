@@ -13,6 +13,8 @@
 #include "core/module1.h"
 #include "ui/main/form1.h"
 #include "ui/throw/form2.h"
+#include "tests/support/keys.h"
+#include "tests/support/run.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -59,13 +61,7 @@ private:
     std::uint64_t state_;
 };
 
-struct Stroke {
-    Qt::Key key;
-    QString text;
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-};
-
-const std::vector<Stroke> &Strokes()
+const std::vector<Stroke> &KeyboardStrokes()
 {
     static const std::vector<Stroke> strokes = [] {
         std::vector<Stroke> all;
@@ -357,7 +353,7 @@ private:
             watched_ = run;
             ++counts_.runsOpened;
             announcements_ = 0;
-            run->findChild<QTimer *>(QStringLiteral("Timer1"))->setInterval(3600 * 1000);
+            RunFixture::SlowDown(*run);
             QObject::connect(run, &Form2::RunFinished, run, [this, run] { Announced(run); });
             QObject::connect(run, &QDialog::finished, run, [this, run] { Closed(run); });
         }
@@ -563,7 +559,7 @@ private:
             QTest::sendKeyEvent(QTest::Click, handle, stroke.key, stroke.text, stroke.modifiers);
     }
 
-    void PressKey() { SendStroke(random_.Pick(Strokes())); }
+    void PressKey() { SendStroke(random_.Pick(KeyboardStrokes())); }
 
     void Paste()
     {
@@ -660,7 +656,7 @@ private:
         Form2 *run = OpenRun();
         if (!run)
             return PressKey();
-        QTimer *timer = run->findChild<QTimer *>(QStringLiteral("Timer1"));
+        QTimer *timer = RunFixture::RunTimer(*run);
         if (!timer->isActive())
             return PressThrow();
         ++counts_.ticks;

@@ -3,7 +3,8 @@
 
 #include "core/module1.h"
 #include "ui/main/form1.h"
-#include "tests/runfixture.h"
+#include "tests/support/controls.h"
+#include "tests/support/run.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,8 +27,15 @@ using RunFixture::LoadRun;
 
 // Two dice, 40 throws; die 2 has 7 fours.
 const std::vector<DieCounts> TwoDice{{10, 5, 7, 6, 9, 3}, {6, 8, 5, 7, 4, 10}};
+// Their percentages of 40 throws, as the cells must show them.
+const std::vector<QStringList> TwoDicePercents{{"25%", "12.5%", "17.5%", "15%", "22.5%", "7.5%"},
+                                               {"15%", "20%", "12.5%", "17.5%", "10%", "25%"}};
 // Three dice of 12 throws, each die easy to tell apart.
 const std::vector<DieCounts> ThreeDice{{12, 0, 0, 0, 0, 0}, {0, 6, 6, 0, 0, 0}, {1, 2, 3, 3, 2, 1}};
+// Of 12 throws, truncated: 1 of 12 is 8.3%, 2 of 12 16.6%.
+const std::vector<QStringList> ThreeDicePercents{{"100%", "0%", "0%", "0%", "0%", "0%"},
+                                                 {"0%", "50%", "50%", "0%", "0%", "0%"},
+                                                 {"8.3%", "16.6%", "25%", "25%", "16.6%", "8.3%"}};
 
 } // namespace
 
@@ -50,10 +58,7 @@ private slots:
 private:
     QLabel *label(const QString &name) const
     {
-        auto *found = form->findChild<QLabel *>(name);
-        if (!found)
-            qFatal("no label %s", qPrintable(name));
-        return found;
+        return Controls::Find<QLabel>(form.get(), name);
     }
     QString count(int k) const { return label(QStringLiteral("Label4(%1)").arg(k))->text(); }
     QString percent(int k) const { return label(QStringLiteral("Label5(%1)").arg(k))->text(); }
@@ -68,7 +73,7 @@ private:
             texts << count(k) << percent(k);
         return texts << caption() << summary();
     }
-    void verifyDie(const DieCounts &counts, int throws) const;
+    void verifyDie(const DieCounts &counts, const QStringList &percents) const;
     void pressStartAnsweringAnyMessage();
 
     std::unique_ptr<Form1> form;
@@ -86,11 +91,11 @@ void TestResults::cleanup()
     Reset();
 }
 
-void TestResults::verifyDie(const DieCounts &counts, int throws) const
+void TestResults::verifyDie(const DieCounts &counts, const QStringList &percents) const
 {
     for (int k = 0; k < 6; ++k) {
         QCOMPARE(count(k), QString::number(counts[k]));
-        QCOMPARE(percent(k), PercentText(counts[k], throws));
+        QCOMPARE(percent(k), percents[k]);
     }
 }
 
@@ -126,7 +131,7 @@ void TestResults::navigationShowsEachDie()
     QCOMPARE(caption(), QStringLiteral("骰子2"));
     QCOMPARE(count(3), QStringLiteral("7"));
     QCOMPARE(percent(3), QStringLiteral("17.5%"));
-    verifyDie(TwoDice[1], 40);
+    verifyDie(TwoDice[1], TwoDicePercents[1]);
     // The face-7 column and the summary are not rewritten by navigation.
     QCOMPARE(count(6), QStringLiteral("0"));
     QCOMPARE(percent(6), QStringLiteral("0%"));
@@ -134,7 +139,7 @@ void TestResults::navigationShowsEachDie()
 
     previous()->click();
     QCOMPARE(caption(), QStringLiteral("骰子1"));
-    verifyDie(TwoDice[0], 40);
+    verifyDie(TwoDice[0], TwoDicePercents[0]);
     QCOMPARE(count(6), QStringLiteral("0"));
     QCOMPARE(percent(6), QStringLiteral("0%"));
 }
@@ -189,7 +194,7 @@ void TestResults::navigationWalk()
             // The press that finds no further die changes no cell.
             QCOMPARE(cells(), before);
         }
-        verifyDie(ThreeDice[CurrentDie - 1], 12);
+        verifyDie(ThreeDice[CurrentDie - 1], ThreeDicePercents[CurrentDie - 1]);
         QCOMPARE(count(6), QStringLiteral("0"));
         QCOMPARE(percent(6), QStringLiteral("0%"));
     }

@@ -8,7 +8,7 @@
 #include "ui/common/windowframe.h"
 #include "ui/main/form1.h"
 #include "ui/throw/form2.h"
-#include "tests/runfixture.h"
+#include "tests/support/run.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,9 @@
 #include "ui/common/windowframe.h"
 
 #include <QGuiApplication>
+#include <QEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -81,6 +83,17 @@ void PaintBorderIfNone(QPainter &painter, const QWidget *window, const QRect &re
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
     painter.restore();
+}
+
+void KeepState(QWidget *window, const QEvent *event, Qt::WindowStates refused)
+{
+    if (event->type() != QEvent::WindowStateChange || !(window->windowState() & refused))
+        return;
+    // Not from inside the change itself: the window system is still in it.
+    QTimer::singleShot(0, window, [window, refused] {
+        if (window->windowState() & refused)
+            window->setWindowState(window->windowState() & ~refused);
+    });
 }
 
 } // namespace WindowFrame

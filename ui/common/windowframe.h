@@ -7,6 +7,7 @@
 #include <QColor>
 #include <Qt>
 
+class QEvent;
 class QPainter;
 class QRect;
 class QWidget;
@@ -34,10 +35,9 @@ bool HasSystemFrame(const QWidget *window);
 // window to ask).
 void PaintBorderIfNone(QPainter &painter, const QWidget *window, const QRect &rect);
 
-// Whether states is one that a window of fixed size cannot take.
-inline bool RefusedState(Qt::WindowStates states)
-{
-    return states & (Qt::WindowMaximized | Qt::WindowFullScreen);
-}
+// For a window of fixed size, from its changeEvent: when the window system
+// has put window into one of the refused states (maximised, full screen,
+// minimised...), it comes straight back out of them.
+void KeepState(QWidget *window, const QEvent *event, Qt::WindowStates refused);
 
 } // namespace WindowFrame

@@ -3,7 +3,6 @@
 #include "core/module1.h"
 #include "core/runexport.h"
 #include "ui/common/appearance.h"
-#include "ui/common/captionframe.h"
 #include "ui/common/dragwindow.h"
 #include "ui/common/fontnames.h"
 #include "ui/common/picturebutton.h"
@@ -14,6 +13,7 @@
 #include "ui/common/windowframe.h"
 #include "ui/common/windowplace.h"
 #include "ui/main/inputrules.h"
+#include "ui/main/settingsframe.h"
 #include "ui/throw/form2.h"
 
 #include <QAbstractItemView>
@@ -32,7 +32,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace Module1;
 
@@ -42,17 +41,12 @@ constexpr QSize WindowSize = Twips::Size(9360, 7065);
 constexpr QSize BackgroundSize(625, 471);
 constexpr QSize ButtonPlateSize(93, 23);
 
-// The controls of the window, in twips; the settings fields and their labels
-// relative to Frame1. The result cells have a table of their own.
+// The controls of the window, in twips. The settings frame and the result
+// cells have tables of their own.
 constexpr Twips::Place Layout[] = {
     {"Command4", 7710, 1845, 270, 255},   // "<"
     {"Command1", 8520, 1845, 270, 255},   // ">"
     {"Command2", 5940, 5790, 1440, 390},  // Close
-    {"Frame1", 360, 2085, 2430, 2445},
-    {"Text1", 1395, 1335, 825, 285},
-    {"Combo1", 1395, 645, 840, 300},
-    {"Label2", 300, 1365, 765, 285},
-    {"Label1", 285, 720, 870, 240},
     {"Command3", 1950, 5790, 1470, 375},  // Start
     {"Label7", 3735, 405},                // the title, sized to its text
     {"Label6", 8010, 1890},               // the die caption, sized to its text
@@ -152,27 +146,16 @@ void Form1::BuildControls()
                               palette().color(QPalette::Highlight), &Form1::Command3_Click);
     Command3->setGeometry(At("Command3"));
 
-    Frame1 = new CaptionFrame(QStringLiteral("设置"), Qt::white, QColor::fromRgb(0x0000C0), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(At("Frame1"));
-    Label1 = NewTransparentLabel(Frame1, QStringLiteral("Label1"), windowText, QStringLiteral("骰子数目"));
-    Label1->setGeometry(At("Label1"));
-    Label2 = NewTransparentLabel(Frame1, QStringLiteral("Label2"), windowText, QStringLiteral("投掷次数"));
-    Label2->setGeometry(At("Label2"));
-
-    Combo1 = new QComboBox(Frame1);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(At("Combo1"));
-    Combo1->installEventFilter(this);
-    Combo1->view()->installEventFilter(this);
-    Combo1->setAttribute(Qt::WA_InputMethodEnabled, false);   // it takes no text
-    Text1 = new QLineEdit(QStringLiteral("40"), Frame1);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(At("Text1"));
-    Text1->setValidator(InputRules::NewThrowCountValidator(Text1));
-    Text1->installEventFilter(this);
-    Label1->setBuddy(Combo1);
-    Label2->setBuddy(Text1);
+    const SettingsFrame settings = SettingsFrame::Build(this);
+    Frame1 = settings.Frame1;
+    Label1 = settings.Label1;
+    Label2 = settings.Label2;
+    Combo1 = settings.Combo1;
+    Text1 = settings.Text1;
+    // The key filters see every key of both fields, and of the dice list.
+    for (QObject *field : {static_cast<QObject *>(Combo1), static_cast<QObject *>(Combo1->view()),
+                           static_cast<QObject *>(Text1)})
+        field->installEventFilter(this);
 
     Command2 = NewPlateButton("Command2", "close", QStringLiteral("关闭"), Qt::white,
                               &Form1::Command2_Click);
@@ -201,13 +184,10 @@ void Form1::BuildControls()
     Combo1->setFocus();
 }
 
-// What a screen reader says of each control; the cells name themselves.
+// What a screen reader says of each control; the cells and the settings
+// name themselves.
 void Form1::DescribeControls()
 {
-    Combo1->setAccessibleName(QStringLiteral("骰子数目"));
-    Combo1->setAccessibleDescription(QStringLiteral("选择抛掷几枚骰子，1 到 6 枚"));
-    Text1->setAccessibleName(QStringLiteral("投掷次数"));
-    Text1->setAccessibleDescription(QStringLiteral("每枚骰子抛掷的次数，1 到 99999"));
     Command3->setAccessibleDescription(QStringLiteral("按设置开始抛掷"));
     Command2->setAccessibleDescription(QStringLiteral("关闭程序"));
     Command4->setAccessibleName(QStringLiteral("上一枚骰子"));
@@ -426,14 +406,14 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
 
 void Form1::changeEvent(QEvent *event)
 {
-    // Of fixed size, the window is never maximised or full screen; if the
-    // window system puts it there, it comes straight back.
-    if (event->type() == QEvent::WindowStateChange && WindowFrame::RefusedState(windowState()))
-        QTimer::singleShot(0, this, [this] {
-            if (WindowFrame::RefusedState(windowState()))
-                setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-        });
+    WindowFrame::KeepState(this, event, Qt::WindowMaximized | Qt::WindowFullScreen);
     QWidget::changeEvent(event);
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    closing_ = false;   // shown again after a close: open for business
+    QWidget::showEvent(event);
 }
 
 void Form1::closeEvent(QCloseEvent *event)

@@ -338,15 +338,11 @@ void Form2::paintEvent(QPaintEvent *)
 
 void Form2::changeEvent(QEvent *event)
 {
-    // Of fixed size, the window is never maximised, full screen or minimised
-    // (minimised, the run would be out of sight while the main window waits
-    // for it); if the window system puts it there, it comes straight back.
-    if (event->type() == QEvent::WindowStateChange && windowState() != Qt::WindowNoState
-        && !closing_)
-        QTimer::singleShot(0, this, [this] {
-            if (!closing_ && windowState() != Qt::WindowNoState)
-                setWindowState(Qt::WindowNoState);
-        });
+    // Minimised, too, the run would be out of sight while the main window
+    // waits for it.
+    if (!closing_)
+        WindowFrame::KeepState(this, event,
+                               Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
     QDialog::changeEvent(event);
 }
 

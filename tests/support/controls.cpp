@@ -1,0 +1,14 @@
+#include "tests/support/controls.h"
+
+#include <QtGlobal>
+
+namespace Controls {
+
+void Missing(const QObject *root, const QString &name)
+{
+    qFatal("no control %s in %s", qPrintable(name),
+           root ? qPrintable(root->objectName()) : "(no window)");
+    std::abort();
+}
+
+} // namespace Controls

@@ -1,0 +1,58 @@
+#include "ui/main/settingsframe.h"
+
+#include "ui/common/captionframe.h"
+#include "ui/common/transparentlabel.h"
+#include "ui/common/twips.h"
+#include "ui/main/inputrules.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+// In twips; the frame relative to the window, its controls relative to it.
+constexpr Twips::Place Layout[] = {
+    {"Frame1", 360, 2085, 2430, 2445},
+    {"Text1", 1395, 1335, 825, 285},
+    {"Combo1", 1395, 645, 840, 300},
+    {"Label2", 300, 1365, 765, 285},
+    {"Label1", 285, 720, 870, 240},
+};
+
+consteval QRect At(std::string_view name)
+{
+    return Twips::Rect(Twips::PlaceOf(Layout, name));
+}
+
+} // namespace
+
+SettingsFrame SettingsFrame::Build(QWidget *window)
+{
+    SettingsFrame frame;
+    const QColor text = window->palette().color(QPalette::WindowText);
+    frame.Frame1 = new CaptionFrame(QStringLiteral("设置"), Qt::white, QColor::fromRgb(0x0000C0), window);
+    frame.Frame1->setObjectName(QStringLiteral("Frame1"));
+    frame.Frame1->setGeometry(At("Frame1"));
+    frame.Label1 = NewTransparentLabel(frame.Frame1, QStringLiteral("Label1"), text, QStringLiteral("骰子数目"));
+    frame.Label1->setGeometry(At("Label1"));
+    frame.Label2 = NewTransparentLabel(frame.Frame1, QStringLiteral("Label2"), text, QStringLiteral("投掷次数"));
+    frame.Label2->setGeometry(At("Label2"));
+
+    QComboBox *combo = frame.Combo1 = new QComboBox(frame.Frame1);
+    combo->setObjectName(QStringLiteral("Combo1"));
+    combo->setGeometry(At("Combo1"));
+    combo->setAttribute(Qt::WA_InputMethodEnabled, false);   // it takes no text
+    combo->setAccessibleName(QStringLiteral("骰子数目"));
+    combo->setAccessibleDescription(QStringLiteral("选择抛掷几枚骰子，1 到 6 枚"));
+
+    QLineEdit *field = frame.Text1 = new QLineEdit(QStringLiteral("40"), frame.Frame1);
+    field->setObjectName(QStringLiteral("Text1"));
+    field->setGeometry(At("Text1"));
+    field->setValidator(InputRules::NewThrowCountValidator(field));
+    field->setAccessibleName(QStringLiteral("投掷次数"));
+    field->setAccessibleDescription(QStringLiteral("每枚骰子抛掷的次数，1 到 99999"));
+
+    frame.Label1->setBuddy(combo);
+    frame.Label2->setBuddy(field);
+    return frame;
+}
