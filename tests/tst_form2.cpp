@@ -3,6 +3,7 @@
 // dragging, and whole runs started from the main window.
 
 #include "core/module1.h"
+#include "ui/common/progressbar.h"
 #include "ui/common/shape.h"
 #include "ui/common/windowframe.h"
 #include "ui/main/form1.h"
@@ -53,9 +54,9 @@ QTimer *Timer(const Form2 &form)
     return Control<QTimer>(&form, QStringLiteral("Timer1"));
 }
 
-Shape *Bar(const Form2 &form)
+ProgressBar *Bar(const Form2 &form)
 {
-    return Control<Shape>(&form, QStringLiteral("Shape12"));
+    return Control<ProgressBar>(&form, QStringLiteral("Shape12"));
 }
 
 QString Number(const Form2 &form, int s)

@@ -1,31 +1,17 @@
 #include "ui/common/shape.h"
 
-#include "ui/common/svgpicture.h"
+#include "ui/common/paintedpixmap.h"
 
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
 
 #include <algorithm>
-#include <cmath>
 
 Shape::Shape(Kind kind, const QColor &fill, const QColor &border, QWidget *parent)
     : QWidget(parent), kind_(kind), fill_(fill), border_(border)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void Shape::SetFractionalWidth(qreal width)
-{
-    width = std::max<qreal>(width, 0);
-    fractionalWidth_ = width;
-    resize(static_cast<int>(std::ceil(width)), height());
-    update();
-}
-
-qreal Shape::FractionalWidth() const
-{
-    return fractionalWidth_ >= 0 ? std::min<qreal>(fractionalWidth_, width()) : width();
 }
 
 namespace {
@@ -84,7 +70,7 @@ size_t qHash(const Look &look, size_t seed = 0)
 
 // Round shapes cost a curve each time they are filled, and a die's dots are
 // repainted whenever one of them comes or goes; each look is drawn once per
-// size and pixel ratio and kept.
+// size and pixel ratio and kept (a few dozen small pixmaps in all).
 QPixmap CachedRoundShape(Shape::Kind kind, const QColor &fill, const QColor &border, QSize size,
                          qreal devicePixelRatio)
 {
@@ -92,10 +78,10 @@ QPixmap CachedRoundShape(Shape::Kind kind, const QColor &fill, const QColor &bor
     const Look look{kind, fill.rgba(), border.isValid() ? border.rgba() : 0, size, devicePixelRatio};
     if (auto found = drawn.constFind(look); found != drawn.constEnd())
         return *found;
-    const QPixmap pixmap = SvgPicture::DrawnPixmap(size, devicePixelRatio,
-                                                   [&](QPainter &painter, const QRectF &bounds) {
-                                                       Draw(painter, kind, fill, border, bounds);
-                                                   });
+    const QPixmap pixmap =
+        PaintedPixmap(size, devicePixelRatio, [&](QPainter &painter, const QRectF &bounds) {
+            Draw(painter, kind, fill, border, bounds);
+        });
     drawn.insert(look, pixmap);
     return pixmap;
 }
@@ -109,7 +95,7 @@ void Shape::paintEvent(QPaintEvent *)
         painter.drawPixmap(0, 0, CachedRoundShape(kind_, fill_, border_, size(), devicePixelRatioF()));
         return;
     }
-    const QRectF bounds(0, 0, FractionalWidth(), height());
+    const QRectF bounds(rect());
     if (!bounds.isEmpty())
         Draw(painter, kind_, fill_, border_, bounds);
 }

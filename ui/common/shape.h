@@ -20,12 +20,6 @@ public:
     QColor FillColour() const { return fill_; }
     QColor BorderColour() const { return border_; }
 
-    // A width that need not be a whole number of pixels, for a bar that grows
-    // in fine steps: the widget covers the whole pixels and the part of the
-    // last pixel that the shape covers is blended in.
-    void SetFractionalWidth(qreal width);
-    qreal FractionalWidth() const;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -33,5 +27,4 @@ private:
     Kind kind_;
     QColor fill_;
     QColor border_;
-    qreal fractionalWidth_ = -1;   // none: the widget's own width
 };

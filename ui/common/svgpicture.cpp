@@ -1,5 +1,7 @@
 #include "ui/common/svgpicture.h"
 
+#include "ui/common/paintedpixmap.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -39,26 +41,18 @@ QPixmap Render(const QString &resource, QSize logicalSize, qreal devicePixelRati
 {
     // Windows repaint their pictures often (every transparent label that
     // changes shows the picture beneath it), so each size is rendered once.
+    // Kept here rather than in QPixmapCache: at 200% the background and the
+    // table alone take 8 MB, near its 10 MB limit, and a picture evicted
+    // there would be rendered again in the middle of a run.
     static QHash<RenderKey, QPixmap> rendered;
     const RenderKey key{resource, logicalSize, devicePixelRatio};
     if (auto found = rendered.constFind(key); found != rendered.constEnd())
         return *found;
-    const QPixmap pixmap = DrawnPixmap(logicalSize, devicePixelRatio,
+    const QPixmap pixmap = PaintedPixmap(logicalSize, devicePixelRatio,
                                        [&](QPainter &painter, const QRectF &target) {
                                            Paint(painter, resource, target);
                                        });
     rendered.insert(key, pixmap);
-    return pixmap;
-}
-
-QPixmap DrawnPixmap(QSize logicalSize, qreal devicePixelRatio,
-                    const std::function<void(QPainter &, const QRectF &)> &draw)
-{
-    QPixmap pixmap(logicalSize * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    draw(painter, QRectF(QPointF(0, 0), QSizeF(logicalSize)));
     return pixmap;
 }
 

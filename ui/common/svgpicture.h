@@ -8,8 +8,6 @@
 #include <QRectF>
 #include <QString>
 
-#include <functional>
-
 class QPainter;
 
 namespace SvgPicture {
@@ -20,11 +18,5 @@ QPixmap Render(const QString &resource, QSize logicalSize, qreal devicePixelRati
 
 // Paints the picture stretched to target (aspect ratio not kept).
 void Paint(QPainter &painter, const QString &resource, const QRectF &target);
-
-// A transparent pixmap of logicalSize at the pixel ratio, drawn by draw into
-// the given rectangle in logical pixels: what every cache of drawn pictures
-// keeps (the SVG pictures here, the round shapes).
-QPixmap DrawnPixmap(QSize logicalSize, qreal devicePixelRatio,
-                    const std::function<void(QPainter &, const QRectF &)> &draw);
 
 } // namespace SvgPicture

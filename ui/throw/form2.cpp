@@ -5,15 +5,13 @@
 #include "ui/common/fontnames.h"
 #include "ui/common/dragwindow.h"
 #include "ui/common/picturebutton.h"
+#include "ui/common/progressbar.h"
 #include "ui/common/shape.h"
 #include "ui/common/transparentlabel.h"
 #include "ui/common/twips.h"
 #include "ui/common/windowframe.h"
 #include "ui/common/windowplace.h"
 
-#include <QAccessible>
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -57,40 +55,6 @@ constexpr std::array<PanelPlace, Form2::SlotCount - 1> PanelPlaces{{
     {6390, 15, 1170, 1920},
 }};
 
-// The progress bar, to a screen reader: a progress bar whose value is the
-// throws completed, from 0 to the run's target.
-class ProgressAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    ProgressAccessible(QWidget *bar, const Form2 *form)
-        : QAccessibleWidget(bar, QAccessible::ProgressBar), form_(form)
-    {
-    }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QVariant currentValue() const override { return ThrowCount; }
-    void setCurrentValue(const QVariant &) override {}   // read only
-    QVariant maximumValue() const override { return form_->Target(); }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
-
-private:
-    const Form2 *form_;
-};
-
-QAccessibleInterface *AccessibleFor(const QString &className, QObject *object)
-{
-    if (className != QLatin1String("Shape") || object->objectName() != QLatin1String("Shape12"))
-        return nullptr;
-    auto *form = qobject_cast<Form2 *>(object->parent());
-    return form ? new ProgressAccessible(static_cast<QWidget *>(object), form) : nullptr;
-}
-
 void SetBackground(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
@@ -132,7 +96,7 @@ void Form2::BuildControls()
     Shape11->setObjectName(QStringLiteral("Shape11"));
     Shape11->setGeometry(Twips::Rect(2385, 2145, TrackTwips, 165));
 
-    Shape12 = new Shape(Shape::Kind::Rectangle, QColor::fromRgb(0x0000FF), QColor(), this);
+    Shape12 = new ProgressBar(QColor::fromRgb(0x0000FF), this);
     Shape12->setObjectName(QStringLiteral("Shape12"));
     Shape12->setGeometry(Twips::Rect(2385, 2145, DesignedBarTwips, 165));
 
@@ -170,11 +134,6 @@ void Form2::BuildControls()
         slots_[s] = DieSlot::Build(panel, QPoint(0, 0), s);
     }
 
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(AccessibleFor);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
     setAccessibleName(QStringLiteral("抛掷窗口"));
     Command2->setAccessibleDescription(QStringLiteral("开始、暂停或继续抛掷"));
     Command1->setAccessibleDescription(QStringLiteral("结束这次抛掷，显示已完成的结果"));
@@ -193,6 +152,9 @@ void Form2::Form_Load()
     Shape12->SetFractionalWidth(0);
     J = ThrowCount;
     ThrowCount = 0;
+    // To a screen reader the bar counts the throws made of the run's.
+    Shape12->setRange(0, std::max<std::int32_t>(J, 1));
+    Shape12->setValue(0);
     SetBackground(this, RunBackground);
     for (PictureButton *button : {Command1, Command2})
         button->SetBackground(RunBackground);
@@ -286,10 +248,7 @@ void Form2::Timer1_Timer()
         Tally.Increment(faces[s], s);
     Increment(ThrowCount);
     Shape12->SetFractionalWidth(double(ThrowCount) / J * TrackTwips / Twips::TwipsPerPixel);
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent progress(Shape12, ThrowCount);
-        QAccessible::updateAccessibility(&progress);
-    }
+    Shape12->setValue(ThrowCount);
     if (ThrowCount == J)
         close();
 }

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 class PictureButton;
+class ProgressBar;
 class QCloseEvent;
 class QKeyEvent;
 class QLabel;
@@ -77,7 +78,7 @@ private:
 
     QLabel *Label2 = nullptr;
     Shape *Shape11 = nullptr;
-    Shape *Shape12 = nullptr;
+    ProgressBar *Shape12 = nullptr;
     QTimer *Timer1 = nullptr;
     PictureButton *Command1 = nullptr;
     PictureButton *Command2 = nullptr;

@@ -1,0 +1,18 @@
+#pragma once
+
+// A transparent pixmap painted once and kept: what every cache of drawn
+// pictures holds (the SVG pictures, the round shapes of the dice). Drawn at
+// the screen's pixel ratio, so it stays crisp at any scale.
+
+#include <QPixmap>
+#include <QRectF>
+#include <QSize>
+
+#include <functional>
+
+class QPainter;
+
+// A pixmap of logicalSize device-independent pixels at the pixel ratio,
+// painted by paint into the given rectangle in logical pixels.
+QPixmap PaintedPixmap(QSize logicalSize, qreal devicePixelRatio,
+                      const std::function<void(QPainter &, const QRectF &)> &paint);
