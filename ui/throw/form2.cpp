@@ -37,23 +37,30 @@ constexpr int DesignedBarTwips = 90;
 const QColor RunBackground = QColor::fromRgb(171, 202, 236);
 const QColor PanelDesignedBackground = QColor::fromRgb(0xC0FFFF);
 
-// Where each slot's die stands, in twips from the window's top left: slot 0
-// on the window itself, slots 1 to 5 in panels of their own. Left to right
-// the window shows slots 4, 3, 0, 1, 2, 5.
-constexpr QPoint SlotZeroOrigin = Twips::Point(2580, 75);
-struct PanelPlace {
-    int left;
-    int top;
-    int width;
-    int height;
+// The controls of the window, in twips, and where each slot's die stands:
+// slot 0 on the window itself, slots 1 to 5 in panels of their own. Left to
+// right the window shows slots 4, 3, 0, 1, 2, 5.
+constexpr Twips::Place Layout[] = {
+    {"Label2", 1500, 2130},   // sized to its text
+    {"Shape11", 2385, 2145, TrackTwips, 165},
+    {"Shape12", 2385, 2145, DesignedBarTwips, 165},
+    {"Command1", 6390, 2055, 1140, 360},
+    {"Command2", 120, 2040, 1125, 390},
+    {"slot 0", 2580, 75},
+    {"Picture1(0)", 3795, 60, 1170, 1920},
+    {"Picture1(1)", 5085, 30, 1170, 1965},
+    {"Picture1(2)", 1365, 60, 1170, 1920},
+    {"Picture1(3)", 150, 60, 1170, 1920},
+    {"Picture1(4)", 6390, 15, 1170, 1920},
 };
-constexpr std::array<PanelPlace, Form2::SlotCount - 1> PanelPlaces{{
-    {3795, 60, 1170, 1920},
-    {5085, 30, 1170, 1965},
-    {1365, 60, 1170, 1920},
-    {150, 60, 1170, 1920},
-    {6390, 15, 1170, 1920},
-}};
+
+consteval QRect At(std::string_view name)
+{
+    return Twips::Rect(Twips::PlaceOf(Layout, name));
+}
+
+constexpr std::array<QRect, Form2::SlotCount - 1> PanelRects{
+    At("Picture1(0)"), At("Picture1(1)"), At("Picture1(2)"), At("Picture1(3)"), At("Picture1(4)")};
 
 void SetBackground(QWidget *widget, const QColor &colour)
 {
@@ -88,17 +95,17 @@ void Form2::BuildControls()
     // Siblings made later are drawn on top: from the bottom of the stack up.
     Label2 = NewTransparentLabel(this, QStringLiteral("Label2"),
                                  palette().color(QPalette::WindowText), QStringLiteral("取数进度："));
-    Label2->move(Twips::Point(1500, 2130));
+    Label2->move(At("Label2").topLeft());
     Label2->adjustSize();
 
     Shape11 = new Shape(Shape::Kind::Rectangle, QColor::fromRgb(0xC0C0FF),
                         palette().color(QPalette::WindowText), this);
     Shape11->setObjectName(QStringLiteral("Shape11"));
-    Shape11->setGeometry(Twips::Rect(2385, 2145, TrackTwips, 165));
+    Shape11->setGeometry(At("Shape11"));
 
     Shape12 = new ProgressBar(QColor::fromRgb(0x0000FF), this);
     Shape12->setObjectName(QStringLiteral("Shape12"));
-    Shape12->setGeometry(Twips::Rect(2385, 2145, DesignedBarTwips, 165));
+    Shape12->setGeometry(At("Shape12"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -110,23 +117,22 @@ void Form2::BuildControls()
     Command1 = new PictureButton(QStringLiteral(":/assets/cancel.svg"), QString(), PlateSize,
                                  QStringLiteral("取消"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(Twips::Rect(6390, 2055, 1140, 360));
+    Command1->setGeometry(At("Command1"));
     Command1->setCursor(Appearance::HandCursor());
 
     Command2 = new PictureButton(QStringLiteral(":/assets/throw.svg"),
                                  QStringLiteral(":/assets/throw-pressed.svg"), PlateSize,
                                  QStringLiteral("抛掷"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(Twips::Rect(120, 2040, 1125, 390));
+    Command2->setGeometry(At("Command2"));
     Command2->setCursor(Appearance::HandCursor());
     Command2->setDefault(true);
 
-    slots_[0] = DieSlot::Build(this, SlotZeroOrigin, 0);
+    slots_[0] = DieSlot::Build(this, At("slot 0").topLeft(), 0);
     for (int s = 1; s < SlotCount; ++s) {
-        const PanelPlace &place = PanelPlaces[s - 1];
         auto *panel = new QWidget(this);
         panel->setObjectName(QStringLiteral("Picture1(%1)").arg(s - 1));
-        panel->setGeometry(Twips::Rect(place.left, place.top, place.width, place.height));
+        panel->setGeometry(PanelRects[s - 1]);
         panel->setAutoFillBackground(true);
         SetBackground(panel, PanelDesignedBackground);
         panel->hide();
