@@ -48,32 +48,26 @@ void TestWayland::runFromStartToResults()
     main.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("3"));
     RunFixture::ScriptedDice dice({3, 6});
 
-    bool opened = false;
-    QTimer::singleShot(0, this, [&] {
-        auto *run = qobject_cast<Form2 *>(QApplication::activeModalWidget());
-        if (!run)
-            return;
-        opened = true;
+    const bool opened = RunFixture::DuringRun(main, [&](Form2 &run) {
         auto check = [&] {
-            QVERIFY(QTest::qWaitForWindowExposed(run));
-            QVERIFY(run->isModal());
-            QVERIFY(!main.isEnabled() || QApplication::activeModalWidget() == run);
-            QCOMPARE(run->size(), QSize(512, 168));
+            QVERIFY(QTest::qWaitForWindowExposed(&run));
+            QVERIFY(run.isModal());
+            QCOMPARE(QApplication::activeModalWidget(), &run);
+            QCOMPARE(run.size(), QSize(512, 168));
             // No decorations of Qt's: no title bar, no buttons.
-            QCOMPARE(run->windowHandle()->frameMargins(), QMargins());
-            QVERIFY(run->windowFlags() & Qt::FramelessWindowHint);
+            QCOMPARE(run.windowHandle()->frameMargins(), QMargins());
+            QVERIFY(run.windowFlags() & Qt::FramelessWindowHint);
             // The border the window draws itself.
-            const QImage image = run->grab().toImage();
+            const QImage image = run.grab().toImage();
             QCOMPARE(image.pixelColor(0, 84), WindowFrame::ActiveBorder);
             QCOMPARE(image.pixelColor(256, 0), WindowFrame::ActiveBorder);
             QCOMPARE(image.pixelColor(1, 84), QColor::fromRgb(171, 202, 236));
         };
         check();
-        RunFixture::StartDrivenRun(*run);
-        for (int k = 0; k < 3 && run->isVisible(); ++k)
-            RunFixture::Tick(*run);
+        RunFixture::StartDrivenRun(run);
+        for (int k = 0; k < 3 && run.isVisible(); ++k)
+            RunFixture::Tick(run);
     });
-    main.findChild<QPushButton *>(QStringLiteral("Command3"))->click();
     QVERIFY(opened);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(ThrowCount, 3);
