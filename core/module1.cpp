@@ -1,5 +1,7 @@
 #include "core/module1.h"
 
+#include "core/runhistory.h"
+
 
 #include <charconv>
 #include <chrono>
@@ -128,6 +130,7 @@ void Reset()
     ThrowCount = 0;
     CurrentDie = 1;
     Tally.Clear();
+    History.Reset();
 }
 
 } // namespace Module1

@@ -7,18 +7,23 @@
 //                                          6 dice and 40 throws has finished
 //   vorlat-shot OUTPUT.png --message-box   the message box of a Start without
 //                                          a throw count
+//   vorlat-shot OUTPUT.png --chart K       the chart window, view K (0, 1, 2),
+//                                          after a run of 3 dice and 600 throws
+//                                          thrown without the 100 ms pacing
 // The real runs draw their faces from a fixed clock, so each picture shows the
 // same faces every time.
 
 #include "core/module1.h"
 #include "ui/main/form1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <cstdio>
@@ -47,7 +52,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr,
-                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box]\n");
+                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--chart K]\n");
         return 2;
     }
     const QString output = args.at(1);
@@ -94,6 +99,32 @@ int main(int argc, char *argv[])
             QTimer::singleShot(5500, &app, [&] { finish(&form); });
         }
         QTimer::singleShot(500 - 100, &app, [&] { Button(&form, "Command3")->click(); });
+    } else if (mode == QLatin1String("--chart")) {
+        const int view = args.value(3).toInt();
+        form.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(2);
+        form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("600"));
+        QTimer::singleShot(400, &app, [&] {
+            QWidget *run = QApplication::activeModalWidget();
+            if (!run) {
+                app.exit(1);
+                return;
+            }
+            run->findChild<QTimer *>(QStringLiteral("Timer1"))->setInterval(1);
+            Button(run, "Command2")->click();
+        });
+        QTimer::singleShot(300, &app, [&] { Button(&form, "Command3")->click(); });
+        // The run ends after about 600 ms; then the chart, its view, the photograph.
+        QTimer::singleShot(4000, &app, [&] {
+            form.findChild<QAction *>(QStringLiteral("ShowChart"))->trigger();
+            QWidget *chart = form.findChild<QWidget *>(QStringLiteral("ChartWindow"));
+            if (!chart) {
+                app.exit(1);
+                return;
+            }
+            chart->move(0, 0);
+            chart->findChild<QTabWidget *>()->setCurrentIndex(view);
+            QTimer::singleShot(800, &app, [&, chart] { finish(chart); });
+        });
     } else if (mode == QLatin1String("--message-box")) {
         form.findChild<QLineEdit *>(QStringLiteral("Text1"))->clear();
         QTimer::singleShot(800, &app, [&] {

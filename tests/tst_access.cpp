@@ -293,10 +293,9 @@ void TestAccess::tableContextMenu()
     bool enabled = false;
     QTimer::singleShot(0, this, [&] {
         if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            for (QAction *action : menu->actions()) {
+            for (QAction *action : menu->actions())
                 entries << action->text();
-                enabled = action->isEnabled();
-            }
+            enabled = menu->actions().value(0)->isEnabled();
             menu->actions().value(0)->trigger();
             menu->close();
         }
@@ -305,7 +304,7 @@ void TestAccess::tableContextMenu()
     const QPoint onTable = control(QStringLiteral("Image1"))->geometry().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, onTable, main->mapToGlobal(onTable));
     QCoreApplication::sendEvent(main.get(), &event);
-    QCOMPARE(entries, QStringList{QStringLiteral("复制结果")});
+    QCOMPARE(entries, (QStringList{QStringLiteral("复制结果"), QStringLiteral("显示统计图")}));
     QVERIFY(enabled);
     QCOMPARE(QGuiApplication::clipboard()->text(), main->ResultsText());
 }

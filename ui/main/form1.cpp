@@ -1,5 +1,6 @@
 #include "ui/main/form1.h"
 
+#include "ui/chart/chartwindow.h"
 #include "core/module1.h"
 #include "core/runexport.h"
 #include "ui/common/appearance.h"
@@ -176,6 +177,16 @@ void Form1::BuildControls()
     addAction(copyResultsAction_);
     connect(copyResultsAction_, &QAction::triggered, this, &Form1::CopyResults);
 
+    // The pictures of the run, in a window of their own (built when first
+    // asked for): Ctrl+J anywhere in the window and the table's menu.
+    showChartAction_ = new QAction(QStringLiteral("显示统计图"), this);
+    showChartAction_->setObjectName(QStringLiteral("ShowChart"));
+    showChartAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    showChartAction_->setShortcutContext(Qt::WindowShortcut);
+    showChartAction_->setShortcutVisibleInContextMenu(true);
+    addAction(showChartAction_);
+    connect(showChartAction_, &QAction::triggered, this, &Form1::ShowChart);
+
     setTabOrder(Combo1, Text1);
     setTabOrder(Text1, Command3);
     setTabOrder(Command3, Command2);
@@ -245,6 +256,8 @@ void Form1::Command3_Click()
     // on this frame, so nothing that runs while it is open can delete it.
     Form2 window(this);
     connect(&window, &Form2::RunFinished, this, &Form1::PublishRun);
+    connect(&window, &Form2::ThrowCompleted, this, &Form1::RefreshChart);
+    RefreshChart();   // the new run, before its first throw
     throwWindow_ = &window;
     window.exec();
     throwWindow_ = nullptr;
@@ -287,6 +300,20 @@ void Form1::Form_MouseDown(QMouseEvent *event)
 void Form1::ShowDieResults(int n)
 {
     cells_.ShowDie(n);
+    RefreshChart();   // it shows the die the table shows
+}
+
+void Form1::ShowChart()
+{
+    if (!chart_)
+        chart_ = new ChartWindow(this);
+    chart_->ShowBeside(this);
+}
+
+void Form1::RefreshChart()
+{
+    if (chart_)
+        chart_->Refresh();
 }
 
 void Form1::PublishRun()
@@ -399,6 +426,7 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
     }
     QMenu menu(this);
     menu.addAction(copyResultsAction_);
+    menu.addAction(showChartAction_);
     copyResultsAction_->setEnabled(published_);
     menu.exec(event->globalPos());
     copyResultsAction_->setEnabled(true);
@@ -424,5 +452,7 @@ void Form1::closeEvent(QCloseEvent *event)
         return;
     }
     closing_ = true;
+    if (chart_)
+        chart_->close();   // the program ends with this window
     QWidget::closeEvent(event);
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class CaptionFrame;
+class ChartWindow;
 class Form2;
 class PictureButton;
 class PictureView;
@@ -71,6 +72,8 @@ private:
     void ClearResults();
     void ShowDieCaption();
     void CopyResults();
+    void ShowChart();
+    void RefreshChart();
     void PressDefaultButton();
 
     QPushButton *Command4 = nullptr;
@@ -88,6 +91,8 @@ private:
     PictureView *Image1 = nullptr;
 
     QAction *copyResultsAction_ = nullptr;
+    QAction *showChartAction_ = nullptr;
+    ChartWindow *chart_ = nullptr;   // the pictures of the run, once asked for
     Form2 *throwWindow_ = nullptr;   // the open run, while Start waits for it
     bool published_ = false;         // a run's results are on show
     bool closing_ = false;           // the window has accepted its close

@@ -1,6 +1,7 @@
 #include "ui/throw/form2.h"
 
 #include "core/module1.h"
+#include "core/runhistory.h"
 #include "ui/common/appearance.h"
 #include "ui/common/fontnames.h"
 #include "ui/common/dragwindow.h"
@@ -177,6 +178,7 @@ void Form2::Form_Load()
             slots_[s].Dots[dot]->hide();
     }
     Tally.Clear();
+    History.Start(SlotsInUse());
 }
 
 // The dice of the run; the main window only ever asks for 1 to 6.
@@ -252,9 +254,11 @@ void Form2::Timer1_Timer()
     // tallies never hold part of a throw.
     for (int s = 0; s < n; ++s)
         Tally.Increment(faces[s], s);
+    History.Record(std::span(faces.data(), std::size_t(n)));
     Increment(ThrowCount);
     Shape12->SetFractionalWidth(double(ThrowCount) / J * TrackTwips / Twips::TwipsPerPixel);
     Shape12->setValue(ThrowCount);
+    emit ThrowCompleted();
     if (ThrowCount == J)
         close();
 }

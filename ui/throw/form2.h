@@ -43,6 +43,10 @@ public:
     std::int32_t Target() const { return J; }
 
 signals:
+    // A throw of every die has been completed and counted (in the tallies,
+    // ThrowCount and the run history).
+    void ThrowCompleted();
+
     // The window is closing after at least one completed throw; the shared
     // state holds the run's results.
     void RunFinished();

@@ -1,0 +1,73 @@
+#pragma once
+
+// The course of a run, for the pictures of it: how often each sum of the
+// dice came up, and each die's face counts as they stood after chosen throws
+// (every throw early in the run, then fewer and fewer, about 2% further
+// apart, so that a run of any length keeps a bounded, roughly log-spaced
+// record). Recorded once per completed throw, where the tallies count it, so
+// it always agrees with Tally and ThrowCount. No widgets here.
+
+#include <QtGlobal>
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Module1 {
+
+class RunHistory {
+public:
+    static constexpr int MaxDice = 6;
+    static constexpr int Faces = 6;
+    // Every throw up to here is recorded; after it, about every 2%.
+    static constexpr std::int32_t EveryThrowUpTo = 200;
+    // The most points a run can keep (a 99999-throw run keeps about 520):
+    // with 148 bytes a point, at most 150 KiB, whatever the run's length.
+    static constexpr int MaxPoints = 1024;
+
+    using DieCounts = std::array<std::int32_t, Faces>;   // faces 1 to 6
+
+    // The counts after one throw of the run.
+    struct Point {
+        std::int32_t throws = 0;
+        std::array<DieCounts, MaxDice> counts{};   // [die slot][face - 1]
+    };
+
+    // A new run of dice (1 to 6): nothing recorded.
+    void Start(int dice);
+
+    // One completed throw: faces[s] is the face (1 to 6) of die slot s, one
+    // for each die of the run. Throws std::invalid_argument for a face out of
+    // range or a wrong number of faces.
+    void Record(std::span<const std::int32_t> faces);
+
+    int Dice() const { return dice_; }
+    std::int32_t Throws() const { return throws_; }
+
+    // How many throws had total as the sum of their dice (0 outside Dice()
+    // to 6 x Dice()).
+    std::int32_t SumCount(int total) const;
+
+    // The recorded points, in order of throws; the last one is always the
+    // latest throw. Empty before the first throw.
+    std::span<const Point> Points() const { return points_; }
+
+    // Puts it back as at process start.
+    void Reset() { Start(1); }
+
+private:
+    bool Scheduled(std::int32_t throws) const;
+
+    int dice_ = 1;
+    std::int32_t throws_ = 0;
+    std::array<std::int32_t, MaxDice * Faces + 1> sums_{};
+    Point current_;
+    std::vector<Point> points_;
+    bool lastIsScheduled_ = true;
+    std::int32_t nextScheduled_ = 1;
+};
+
+extern RunHistory History;
+
+} // namespace Module1

@@ -1,0 +1,103 @@
+#include "ui/chart/chartmath.h"
+
+#include <boost/math/distributions/chi_squared.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ChartMath {
+
+std::uint64_t Outcomes(int dice)
+{
+    std::uint64_t outcomes = 1;
+    for (int d = 0; d < dice; ++d)
+        outcomes *= 6;
+    return outcomes;
+}
+
+std::vector<std::uint64_t> SumWays(int dice)
+{
+    // The ways of one die, convolved dice times.
+    std::vector<std::uint64_t> ways{1};   // no dice: total 0 one way
+    for (int d = 0; d < dice; ++d) {
+        std::vector<std::uint64_t> next(ways.size() + 5, 0);
+        for (std::size_t t = 0; t < ways.size(); ++t)
+            for (int face = 0; face < 6; ++face)
+                next[t + std::size_t(face)] += ways[t];
+        ways = std::move(next);
+    }
+    return ways;
+}
+
+double FairBandHalfWidth(double n)
+{
+    return n >= 1 ? 1.96 * std::sqrt(FairShare * (1 - FairShare) / n) : 0.0;
+}
+
+double ChiSquareUpperTail(double statistic, int degreesOfFreedom)
+{
+    if (!(statistic > 0))
+        return 1.0;
+    const boost::math::chi_squared distribution(degreesOfFreedom);
+    return boost::math::cdf(boost::math::complement(distribution, statistic));
+}
+
+Fairness FairnessOf(const std::array<std::int64_t, 6> &counts)
+{
+    Fairness fairness;
+    for (const std::int64_t c : counts)
+        fairness.throws += c;
+    const double expected = double(fairness.throws) * FairShare;
+    fairness.judged = expected >= 5.0;
+    if (fairness.throws == 0)
+        return fairness;
+    for (const std::int64_t c : counts)
+        fairness.statistic += (double(c) - expected) * (double(c) - expected) / expected;
+    fairness.p = ChiSquareUpperTail(fairness.statistic, fairness.degreesOfFreedom);
+    return fairness;
+}
+
+QString FairnessText(const Fairness &f)
+{
+    if (f.throws == 0)
+        return QStringLiteral("尚无抛掷结果");
+    if (!f.judged)
+        return QStringLiteral("抛掷次数太少：每个点数预期出现不到 5 次，还不能判断骰子是否公平。"
+                              "多抛几次再看。");
+    const QString reading = QStringLiteral("卡方值 %1（自由度 %2），p = %3。")
+                                .arg(f.statistic, 0, 'f', 2)
+                                .arg(f.degreesOfFreedom)
+                                .arg(f.p < 0.001 ? QStringLiteral("< 0.001") : QString::number(f.p, 'f', 3));
+    const QString share = f.p < 0.001 ? QStringLiteral("不到千分之一")
+                                      : QStringLiteral("约 %1%").arg(f.p * 100, 0, 'f', f.p < 0.1 ? 1 : 0);
+    if (f.p >= 0.05)
+        return reading + QStringLiteral("即使骰子完全公平，%1的同样次数的抛掷也会偏离平均这么多或更多："
+                                        "这样的偏差很平常。").arg(share);
+    return reading + QStringLiteral("骰子若是公平的，只有%1的同样次数的抛掷会偏离平均这么多或更多。"
+                                    "这并不证明骰子不公平，偶尔也会碰上；再抛一轮看看是否还这样。")
+                         .arg(share);
+}
+
+Axis NiceAxis(double value, int ticks)
+{
+    if (!(value > 0))
+        return {1, 0.2};
+    const double rough = value / std::max(1, ticks);
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = power;
+    for (const double m : {1.0, 2.0, 5.0, 10.0})
+        if (rough <= m * power * (1 + 1e-9)) {
+            step = m * power;
+            break;
+        }
+    return {std::ceil(value / step - 1e-9) * step, step};
+}
+
+QString AxisPercent(double share)
+{
+    const double percent = share * 100;
+    const bool whole = std::abs(percent - std::round(percent)) < 1e-6;
+    return QString::number(percent, 'f', whole ? 0 : 1) + QLatin1Char('%');
+}
+
+} // namespace ChartMath

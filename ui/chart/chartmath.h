@@ -1,0 +1,60 @@
+#pragma once
+
+// The numbers behind the pictures of a run, apart from any drawing: the
+// exact distribution of the sum of fair dice, the band where a fair die's
+// share of a face falls in 95% of runs, the chi-square reading of a die's
+// counts, and the scales of the axes. No widgets here.
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace ChartMath {
+
+inline constexpr double FairShare = 1.0 / 6.0;
+
+// 6 to the power dice: the outcomes of one throw of that many dice.
+std::uint64_t Outcomes(int dice);
+
+// In how many of the Outcomes(dice) ways each total comes up: element k is
+// the total dice + k, up to 6 x dice. Exact, in integers.
+std::vector<std::uint64_t> SumWays(int dice);
+
+// Half the width of the band around 1/6 where a fair die's share of one face
+// falls in 95% of runs of n throws: 1.96 x sqrt((1/6)(5/6) / n). 0 for n < 1.
+double FairBandHalfWidth(double n);
+
+// The chi-square goodness-of-fit reading of six face counts against a fair
+// die: the statistic, its degrees of freedom (5) and the chance p that a fair
+// die deviates at least this much. A run is long enough to judge when every
+// face is expected at least 5 times.
+struct Fairness {
+    std::int64_t throws = 0;
+    double statistic = 0;
+    int degreesOfFreedom = 5;
+    double p = 1;
+    bool judged = false;
+};
+Fairness FairnessOf(const std::array<std::int64_t, 6> &counts);
+
+// The p-value of a chi-square statistic with df degrees of freedom (the
+// upper tail), from Boost.Math.
+double ChiSquareUpperTail(double statistic, int degreesOfFreedom);
+
+// The reading in words, for a class.
+QString FairnessText(const Fairness &fairness);
+
+// An axis from 0 to a round maximum at or above value, with a round step
+// between its ticks (1, 2 or 5 times a power of ten) and about ticks of them.
+struct Axis {
+    double maximum = 1;
+    double step = 1;
+};
+Axis NiceAxis(double value, int ticks = 5);
+
+// A percentage for an axis label: 16.7% of 1/6, "0%", "25%".
+QString AxisPercent(double share);
+
+} // namespace ChartMath

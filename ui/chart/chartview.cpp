@@ -1,0 +1,161 @@
+#include "ui/chart/chartview.h"
+
+#include "core/runhistory.h"
+#include "ui/chart/chartmath.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// One item of a picture to a screen reader: a graphic with its name.
+class ItemAccessible : public QAccessibleInterface {
+public:
+    ItemAccessible(QAccessibleInterface *parent, int index) : parent_(parent), index_(index) {}
+
+    bool isValid() const override { return parent_ && parent_->isValid(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return parent_->window(); }
+    QAccessibleInterface *parent() const override { return parent_; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+    QRect rect() const override { return parent_->rect(); }
+    void setText(QAccessible::Text, const QString &) override {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QString();
+        const auto *view = static_cast<const ChartView *>(parent_->object());
+        return view ? view->AccessibleItems().value(index_) : QString();
+    }
+
+private:
+    QAccessibleInterface *parent_;
+    int index_;
+};
+
+// A picture to a screen reader: a chart whose children are its items.
+class ChartAccessible : public QAccessibleWidget {
+public:
+    explicit ChartAccessible(ChartView *view) : QAccessibleWidget(view, QAccessible::Chart) {}
+    ~ChartAccessible() override
+    {
+        for (QAccessible::Id id : items_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return int(View()->AccessibleItems().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        while (int(items_.size()) <= index) {
+            auto *item = new ItemAccessible(const_cast<ChartAccessible *>(this), int(items_.size()));
+            items_.push_back(QAccessible::registerAccessibleInterface(item));
+        }
+        return QAccessible::accessibleInterface(items_[std::size_t(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            if (QAccessible::accessibleInterface(items_[i]) == child)
+                return int(i);
+        return -1;
+    }
+
+private:
+    const ChartView *View() const { return static_cast<const ChartView *>(object()); }
+    mutable std::vector<QAccessible::Id> items_;
+};
+
+QAccessibleInterface *AccessibleFor(const QString &, QObject *object)
+{
+    if (auto *view = qobject_cast<ChartView *>(object))
+        return new ChartAccessible(view);
+    return nullptr;
+}
+
+} // namespace
+
+ChartView::ChartView(QWidget *parent) : QWidget(parent)
+{
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(AccessibleFor);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QRectF ChartView::PlotArea(QSizeF size)
+{
+    return QRectF(QPointF(56, 24), QPointF(size.width() - 40, size.height() - 48));
+}
+
+double ChartView::ShareY(const QRectF &plot, double share, double maximum)
+{
+    return plot.bottom() - plot.height() * std::clamp(share / maximum, 0.0, 1.0);
+}
+
+bool ChartView::HasThrows()
+{
+    return Module1::History.Throws() > 0;
+}
+
+void ChartView::PaintMessage(QPainter &painter, const QString &text) const
+{
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text);
+}
+
+void ChartView::PaintShareAxis(QPainter &painter, const QRectF &plot, double maximum,
+                               double step) const
+{
+    const QColor grid(0xE0, 0xE0, 0xE0);
+    const QColor text = palette().color(QPalette::WindowText);
+    for (double share = 0; share <= maximum + step / 1000; share += step) {
+        const double y = ShareY(plot, share, maximum);
+        painter.setPen(QPen(grid, 0));
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        painter.setPen(text);
+        painter.drawText(QRectF(0, y - 10, plot.left() - 6, 20), Qt::AlignRight | Qt::AlignVCenter,
+                         ChartMath::AxisPercent(share));
+    }
+    painter.setPen(QPen(text, 0));
+    painter.drawLine(plot.bottomLeft(), plot.topLeft());
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+}
+
+void ChartView::PaintFairShareLine(QPainter &painter, const QRectF &plot, double maximum) const
+{
+    const double y = ShareY(plot, ChartMath::FairShare, maximum);
+    QPen dashed(QColor(0x20, 0x20, 0x20), 1.5, Qt::DashLine);
+    painter.setPen(dashed);
+    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRectF(plot.right() + 4, y - 10, 36, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("1/6"));
+}
+
+void ChartView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        update();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+// What the three pictures of a run have in common: they read the run's
+// history (never the windows), draw with QPainter in paintEvent only, say so
+// calmly before any throw ("尚无抛掷结果"), and tell a screen reader each of
+// their items (a bar, a line) by a Chinese name with its value.
+
+#include <QRectF>
+#include <QStringList>
+#include <QWidget>
+
+class QPainter;
+
+class ChartView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ChartView(QWidget *parent = nullptr);
+
+    // The names of the picture's items for a screen reader, with their
+    // values ("点数3：7 次，17.5%"); empty before any throw.
+    virtual QStringList AccessibleItems() const = 0;
+
+    // Where the plot itself lies inside a view of size (the axes' labels
+    // around it), in logical pixels.
+    static QRectF PlotArea(QSizeF size);
+
+    // The y of a share (0 to 1) on a plot whose axis ends at maximum.
+    static double ShareY(const QRectF &plot, double share, double maximum);
+
+    QSize sizeHint() const override { return {560, 360}; }
+    QSize minimumSizeHint() const override { return {320, 220}; }
+
+protected:
+    // The run shown: the latest point of the history, or nothing.
+    static bool HasThrows();
+
+    // The message in the middle of the view in place of a picture.
+    void PaintMessage(QPainter &painter, const QString &text) const;
+
+    // The share axis on the left with its ticks, labels and grid lines.
+    void PaintShareAxis(QPainter &painter, const QRectF &plot, double maximum, double step) const;
+
+    // A dashed line across the plot at 1/6, labelled.
+    void PaintFairShareLine(QPainter &painter, const QRectF &plot, double maximum) const;
+
+    void changeEvent(QEvent *event) override;
+};

@@ -1,0 +1,119 @@
+#include "ui/chart/chartwindow.h"
+
+#include "core/runhistory.h"
+#include "ui/chart/chartmath.h"
+#include "ui/chart/convergenceview.h"
+#include "ui/chart/frequencyview.h"
+#include "ui/chart/sumview.h"
+#include "ui/common/appearance.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+ChartWindow::ChartWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("ChartWindow"));
+    setWindowTitle(QStringLiteral("统计图"));
+    setWindowIcon(Appearance::WindowIcon());
+    setAttribute(Qt::WA_QuitOnClose, false);   // the main window's closing ends the program
+
+    frequencies_ = new FrequencyView;
+    pooled_ = new QCheckBox(QStringLiteral("合并本轮所有骰子"));
+    pooled_->setObjectName(QStringLiteral("PoolDice"));
+    fairness_ = new QLabel;
+    fairness_->setObjectName(QStringLiteral("FairnessReading"));
+    fairness_->setWordWrap(true);
+    fairness_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    auto *first = new QWidget;
+    auto *firstLayout = new QVBoxLayout(first);
+    firstLayout->addWidget(frequencies_, 1);
+    firstLayout->addWidget(pooled_);
+    firstLayout->addWidget(fairness_);
+
+    sums_ = new SumView;
+    convergence_ = new ConvergenceView;
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("Views"));
+    tabs_->addTab(first, QStringLiteral("各点数频率"));
+    tabs_->addTab(sums_, QStringLiteral("点数之和"));
+    tabs_->addTab(convergence_, QStringLiteral("频率的变化"));
+    tabs_->setAccessibleName(QStringLiteral("统计图"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+
+    connect(pooled_, &QCheckBox::toggled, this, [this](bool pooled) {
+        frequencies_->SetPooled(pooled);
+        Refresh();
+    });
+
+    auto *copy = new QAction(QStringLiteral("复制图片"), this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, this, &ChartWindow::CopyPicture);
+    addAction(copy);
+    auto *close = new QAction(QStringLiteral("关闭"), this);
+    close->setShortcut(QKeySequence::Close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+
+    resize(sizeHint());
+    Refresh();
+}
+
+QPoint ChartWindow::PlaceBeside(const QRect &other, QSize size, const QRect &available)
+{
+    const int gap = 8;
+    QPoint at(other.right() + 1 + gap, other.top());
+    if (at.x() + size.width() > available.right() + 1)
+        at.setX(other.left() - gap - size.width());
+    if (at.x() < available.left())
+        at.setX(std::max(available.left(), available.right() + 1 - size.width()));
+    at.setY(std::clamp(at.y(), available.top(),
+                       std::max(available.top(), available.bottom() + 1 - size.height())));
+    return at;
+}
+
+void ChartWindow::ShowBeside(const QWidget *window)
+{
+    if (!isVisible() && window) {
+        const QScreen *screen = window->screen();
+        if (screen)
+            move(PlaceBeside(window->frameGeometry(), frameGeometry().size(), screen->availableGeometry()));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void ChartWindow::Refresh()
+{
+    const Module1::RunHistory &history = Module1::History;
+    pooled_->setEnabled(history.Dice() > 1);
+    std::array<std::int64_t, 6> counts = frequencies_->Counts();
+    const QString reading = ChartMath::FairnessText(ChartMath::FairnessOf(counts));
+    fairness_->setText(history.Throws() > 0
+                           ? QStringLiteral("公平吗？") + reading
+                           : reading);
+    fairness_->setAccessibleName(fairness_->text());
+    frequencies_->update();
+    sums_->update();
+    convergence_->update();
+}
+
+QImage ChartWindow::CurrentPicture() const
+{
+    return tabs_->currentWidget()->grab().toImage();
+}
+
+void ChartWindow::CopyPicture()
+{
+    QGuiApplication::clipboard()->setImage(CurrentPicture());
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// The pictures of the run, in an ordinary window of their own beside the
+// main window: each face's share of one die (or of all dice) with the
+// fairness reading, the sum of the dice against the exact chances, and the
+// shares settling towards 1/6 as the throws add up. It reads the run's
+// history and is told when to look again (after each throw, when the table
+// shows another die, when a run starts or ends); it never reaches either
+// window. Ctrl+C copies the picture shown, as an image.
+
+#include <QImage>
+#include <QWidget>
+
+class ConvergenceView;
+class FrequencyView;
+class QCheckBox;
+class QLabel;
+class QTabWidget;
+class SumView;
+
+class ChartWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ChartWindow(QWidget *parent = nullptr);
+
+    // Shows the window beside window (where the window system lets a program
+    // place its windows), or raises it when it is already open.
+    void ShowBeside(const QWidget *window);
+
+    // The run's history has changed: everything is drawn again.
+    void Refresh();
+
+    // The picture shown, at the screen's pixel ratio.
+    QImage CurrentPicture() const;
+
+    // Where a window of size goes beside other on a screen whose free area is
+    // available: to its right, else to its left, else as far right as fits.
+    static QPoint PlaceBeside(const QRect &other, QSize size, const QRect &available);
+
+    QSize sizeHint() const override { return {640, 480}; }
+
+private:
+    void CopyPicture();
+
+    QTabWidget *tabs_ = nullptr;
+    FrequencyView *frequencies_ = nullptr;
+    SumView *sums_ = nullptr;
+    ConvergenceView *convergence_ = nullptr;
+    QCheckBox *pooled_ = nullptr;
+    QLabel *fairness_ = nullptr;
+};

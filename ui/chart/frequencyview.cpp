@@ -1,0 +1,162 @@
+#include "ui/chart/frequencyview.h"
+
+#include "core/module1.h"
+#include "core/runhistory.h"
+#include "ui/chart/chartmath.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+using namespace Module1;
+
+namespace {
+
+const QColor BarColour(0x40, 0x60, 0xFF);
+const QColor BandColour(0x30, 0xB0, 0x60, 0x40);
+const QColor CountColour(0x00, 0x00, 0xFF);
+const QColor PercentColour(0xFF, 0x00, 0x00);
+
+// PercentText takes 32-bit counts; a pooled run of 6 dice x 99999 throws fits.
+QString Percent(std::int64_t count, std::int64_t throws)
+{
+    return PercentText(std::int32_t(count), std::int32_t(throws));
+}
+
+} // namespace
+
+FrequencyView::FrequencyView(QWidget *parent) : ChartView(parent)
+{
+    setObjectName(QStringLiteral("FrequencyView"));
+    setAccessibleName(QStringLiteral("各点数出现的频率"));
+}
+
+void FrequencyView::SetPooled(bool pooled)
+{
+    pooled_ = pooled;
+    update();
+}
+
+int FrequencyView::ShownDie() const
+{
+    return pooled_ ? 0 : std::clamp<int>(CurrentDie, 1, History.Dice());
+}
+
+std::array<std::int64_t, 6> FrequencyView::Counts() const
+{
+    std::array<std::int64_t, 6> counts{};
+    const auto points = History.Points();
+    if (points.empty())
+        return counts;
+    const RunHistory::Point &last = points.back();
+    for (int s = 0; s < History.Dice(); ++s) {
+        if (!pooled_ && s != ShownDie() - 1)
+            continue;
+        for (int f = 0; f < 6; ++f)
+            counts[std::size_t(f)] += last.counts[std::size_t(s)][std::size_t(f)];
+    }
+    return counts;
+}
+
+std::int64_t FrequencyView::Throws() const
+{
+    return std::int64_t(History.Throws()) * (pooled_ ? History.Dice() : 1);
+}
+
+FrequencyView::Layout FrequencyView::LayoutFor(QSizeF size, const std::array<std::int64_t, 6> &counts)
+{
+    Layout layout;
+    layout.plot = PlotArea(size);
+    std::int64_t throws = 0;
+    for (const std::int64_t c : counts)
+        throws += c;
+    const double halfBand = ChartMath::FairBandHalfWidth(double(throws));
+    double highest = ChartMath::FairShare + halfBand;
+    for (const std::int64_t c : counts)
+        highest = std::max(highest, throws > 0 ? double(c) / double(throws) : 0.0);
+    // Room above the highest bar for its count and percentage.
+    const double room = std::clamp(1 - 36.0 / std::max(1.0, layout.plot.height()), 0.5, 1.0);
+    const ChartMath::Axis axis = ChartMath::NiceAxis(std::min(1.0, highest / room));
+    layout.maximum = std::min(1.0, axis.maximum);
+    layout.step = axis.step;
+    const double slot = layout.plot.width() / 6;
+    for (int f = 0; f < 6; ++f) {
+        const double share = throws > 0 ? double(counts[std::size_t(f)]) / double(throws) : 0.0;
+        const double top = ShareY(layout.plot, share, layout.maximum);
+        layout.bars[std::size_t(f)] = QRectF(QPointF(layout.plot.left() + slot * (f + 0.2), top),
+                                             QPointF(layout.plot.left() + slot * (f + 0.8),
+                                                     layout.plot.bottom()));
+    }
+    layout.fairY = ShareY(layout.plot, ChartMath::FairShare, layout.maximum);
+    layout.bandTop = ShareY(layout.plot, ChartMath::FairShare + halfBand, layout.maximum);
+    layout.bandBottom = ShareY(layout.plot, std::max(0.0, ChartMath::FairShare - halfBand),
+                               layout.maximum);
+    return layout;
+}
+
+QStringList FrequencyView::AccessibleItems() const
+{
+    QStringList items;
+    if (!HasThrows())
+        return items;
+    const auto counts = Counts();
+    for (int f = 0; f < 6; ++f)
+        items << QStringLiteral("点数%1：%2 次，%3")
+                     .arg(f + 1)
+                     .arg(counts[std::size_t(f)])
+                     .arg(Percent(counts[std::size_t(f)], Throws()));
+    return items;
+}
+
+void FrequencyView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (!HasThrows()) {
+        PaintMessage(painter, QStringLiteral("尚无抛掷结果"));
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto counts = Counts();
+    const Layout layout = LayoutFor(size(), counts);
+    const QRectF &plot = layout.plot;
+
+    painter.fillRect(QRectF(QPointF(plot.left(), layout.bandTop), QPointF(plot.right(), layout.bandBottom)),
+                     BandColour);
+    PaintShareAxis(painter, plot, layout.maximum, layout.step);
+
+    for (const QRectF &bar : layout.bars)
+        painter.fillRect(bar, BarColour);
+    PaintFairShareLine(painter, plot, layout.maximum);
+
+    const QFontMetricsF metrics(font());
+    for (int f = 0; f < 6; ++f) {
+        const QRectF &bar = layout.bars[std::size_t(f)];
+        const QRectF column(bar.left() - 20, 0, bar.width() + 40, 0);
+        // Count and percentage above the bar, as the table writes them, on a
+        // light ground where the 1/6 line or the band runs behind them.
+        const auto label = [&](int line, const QColor &colour, const QString &text) {
+            const QRectF box(column.left(), bar.top() - line * metrics.height() - 2, column.width(),
+                             metrics.height());
+            const double width = metrics.horizontalAdvance(text) + 4;
+            painter.fillRect(QRectF(box.center().x() - width / 2, box.top(), width, box.height()),
+                             QColor(255, 255, 255, 210));
+            painter.setPen(colour);
+            painter.drawText(box, Qt::AlignCenter, text);
+        };
+        label(1, PercentColour, Percent(counts[std::size_t(f)], Throws()));
+        label(2, CountColour, CountText(std::int32_t(counts[std::size_t(f)])));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(QRectF(column.left(), plot.bottom() + 4, column.width(), metrics.height()),
+                         Qt::AlignCenter, QString::number(f + 1));
+    }
+
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QString caption = pooled_
+        ? QStringLiteral("全部 %1 枚骰子合计，共 %2 次").arg(History.Dice()).arg(Throws())
+        : QStringLiteral("骰子%1，共 %2 次").arg(ShownDie()).arg(Throws());
+    painter.drawText(QRectF(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(),
+                            metrics.height() + 4),
+                     Qt::AlignCenter,
+                     QStringLiteral("点数　　") + caption + QStringLiteral("　　绿色带：公平骰子 95% 的范围"));
+}

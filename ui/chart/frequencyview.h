@@ -1,0 +1,48 @@
+#pragma once
+
+// The first picture of a run: six bars of each face's share of one die's
+// throws (or of all dice of the run pooled), each with its count and its
+// percentage as the results table writes them, a dashed line at 1/6, and the
+// band where a fair die's share falls in 95% of runs of this length.
+
+#include "ui/chart/chartview.h"
+
+#include <array>
+#include <cstdint>
+
+class FrequencyView : public ChartView {
+    Q_OBJECT
+
+public:
+    explicit FrequencyView(QWidget *parent = nullptr);
+
+    // All dice of the run together, or the die the results table shows.
+    void SetPooled(bool pooled);
+    bool Pooled() const { return pooled_; }
+
+    // The counts of faces 1 to 6 shown, and how many throws they are of.
+    std::array<std::int64_t, 6> Counts() const;
+    std::int64_t Throws() const;
+    // The die shown (1-based), 0 when pooled.
+    int ShownDie() const;
+
+    // Where everything goes in a view of size, for counts.
+    struct Layout {
+        QRectF plot;
+        double maximum = 1;   // the share at the top of the axis
+        double step = 0.1;
+        std::array<QRectF, 6> bars;
+        double fairY = 0;     // the 1/6 line
+        double bandTop = 0;   // the 95% band of a fair die
+        double bandBottom = 0;
+    };
+    static Layout LayoutFor(QSizeF size, const std::array<std::int64_t, 6> &counts);
+
+    QStringList AccessibleItems() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool pooled_ = false;
+};

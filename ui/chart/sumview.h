@@ -1,0 +1,33 @@
+#pragma once
+
+// The second picture of a run of two dice or more: bars of how often each
+// total of the dice came up, against the exact chance of that total with
+// fair dice (red dots joined by a line).
+
+#include "ui/chart/chartview.h"
+
+#include <vector>
+
+class SumView : public ChartView {
+    Q_OBJECT
+
+public:
+    explicit SumView(QWidget *parent = nullptr);
+
+    struct Layout {
+        QRectF plot;
+        double maximum = 1;
+        double step = 0.1;
+        int lowest = 2;                  // the first total shown
+        std::vector<QRectF> bars;        // one per total, lowest upwards
+        std::vector<QPointF> expected;   // the exact chance of each total
+    };
+    // For dice, the throws and the count of each total (lowest upwards).
+    static Layout LayoutFor(QSizeF size, int dice, double throws,
+                            const std::vector<double> &counts);
+
+    QStringList AccessibleItems() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
