@@ -5,10 +5,14 @@
 // character that no face of the font draws comes out as glyph 0, the box.
 
 #include "core/module1.h"
+#include "ui/chart/chartview.h"
+#include "ui/chart/chartwindow.h"
 #include "ui/main/form1.h"
 #include "ui/throw/form2.h"
 #include "tests/support/run.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -20,6 +24,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
@@ -84,8 +89,11 @@ QList<Shown> TextsOf(QWidget *root)
             QString::fromLatin1(w->metaObject()->className()), w->objectName());
         if (auto *label = qobject_cast<QLabel *>(w))
             shown.append({where, label->text(), label->font()});
-        else if (auto *button = qobject_cast<QPushButton *>(w))
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
             shown.append({where, button->text(), button->font()});
+        else if (auto *tabs = qobject_cast<QTabBar *>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                shown.append({where, tabs->tabText(i), tabs->font()});
         else if (auto *edit = qobject_cast<QLineEdit *>(w))
             shown.append({where, edit->text(), edit->font()});
         else if (auto *box = qobject_cast<QGroupBox *>(w))
@@ -139,6 +147,7 @@ private slots:
     void messageBox();
     void tableMenu();
     void throwFieldMenu();
+    void chartWindow();
 
 private:
     std::unique_ptr<Form1> main;
@@ -235,6 +244,37 @@ void TestGlyphs::throwFieldMenu()
     QVERIFY(std::any_of(shown.begin(), shown.end(),
                         [](const Shown &s) { return s.text.contains(QStringLiteral("复制")); }));
     ExpectAllDrawn(shown, 5);
+}
+
+// The chart window after a run of 3 dice: its tabs, the pool switch, the
+// fairness reading, and the texts its pictures draw and read out.
+void TestGlyphs::chartWindow()
+{
+    main = std::make_unique<Form1>();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    main->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(2);
+    main->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("40"));
+    RunFixture::ScriptedDice dice({1, 2, 3, 4, 5, 6, 6});
+    QVERIFY(RunFixture::DuringRun(*main, [](Form2 &run) {
+        RunFixture::StartDrivenRun(run);
+        for (int k = 0; k < 40; ++k)
+            RunFixture::Tick(run);
+    }));
+    main->findChild<QAction *>(QStringLiteral("ShowChart"))->trigger();
+    auto *chart = main->findChild<ChartWindow *>();
+    QVERIFY(chart && QTest::qWaitForWindowExposed(chart));
+    QList<Shown> shown = TextsOf(chart);
+    shown.append({QStringLiteral("title"), chart->windowTitle(), chart->font()});
+    for (ChartView *view : chart->findChildren<ChartView *>()) {
+        for (const QString &item : view->AccessibleItems())
+            shown.append({view->objectName(), item, view->font()});
+        shown.append({view->objectName(), view->accessibleName(), view->font()});
+        shown.append({view->objectName(), QStringLiteral("尚无抛掷结果　点数　骰子1，共 40 次　"
+                                                         "绿色带：公平骰子 95% 的范围“各点数频率”"),
+                      view->font()});
+    }
+    ExpectAllDrawn(shown, 20);
 }
 
 QTEST_MAIN(TestGlyphs)

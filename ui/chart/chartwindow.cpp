@@ -31,7 +31,6 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     fairness_ = new QLabel;
     fairness_->setObjectName(QStringLiteral("FairnessReading"));
     fairness_->setWordWrap(true);
-    fairness_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     auto *first = new QWidget;
     auto *firstLayout = new QVBoxLayout(first);
     firstLayout->addWidget(frequencies_, 1);

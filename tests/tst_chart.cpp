@@ -1,0 +1,579 @@
+// The pictures of a run: the numbers behind them (the exact sum distribution,
+// chi-square p-values, the 95% band, the axes), the run's history and its
+// agreement with the tallies however a run ends, and the chart window as a
+// user sees it: bars and the 1/6 line where they belong at ratio 1 and 2, the
+// die the table shows, the empty state, live updates, copying and what a
+// screen reader hears.
+
+#include "core/module1.h"
+#include "core/runhistory.h"
+#include "ui/chart/chartmath.h"
+#include "ui/chart/chartwindow.h"
+#include "ui/chart/convergenceview.h"
+#include "ui/chart/frequencyview.h"
+#include "ui/chart/sumview.h"
+#include "ui/main/form1.h"
+#include "ui/throw/form2.h"
+#include "tests/support/controls.h"
+#include "tests/support/run.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <random>
+#include <span>
+#include <stdexcept>
+
+using namespace Module1;
+using RunFixture::ScriptedDice;
+
+namespace {
+
+const QColor BarColour(0x40, 0x60, 0xFF);
+
+// Puts a finished run of one die into the history and the tallies alike, as
+// the throwing window records it: counts[f] throws of face f + 1.
+void RecordOneDie(const std::array<int, 6> &counts)
+{
+    Reset();
+    History.Start(1);
+    DiceCount = 1;
+    for (int f = 0; f < 6; ++f)
+        for (int i = 0; i < counts[std::size_t(f)]; ++i) {
+            const std::int32_t face = f + 1;
+            History.Record(std::span(&face, 1));
+            Tally.Increment(face, 0);
+            Increment(ThrowCount);
+        }
+}
+
+// Whether the colour is the bars' blue, give or take antialiasing.
+bool IsBar(const QColor &c)
+{
+    return std::abs(c.red() - BarColour.red()) < 8 && std::abs(c.green() - BarColour.green()) < 8
+        && std::abs(c.blue() - BarColour.blue()) < 8;
+}
+
+QImage Rendered(QWidget *view, qreal ratio)
+{
+    QImage image(view->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    view->render(&image);
+    return image;
+}
+
+} // namespace
+
+class TestChart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void sumWaysMatchEnumeration_data();
+    void sumWaysMatchEnumeration();
+    void chiSquareMatchesTables_data();
+    void chiSquareMatchesTables();
+    void fairnessReading_data();
+    void fairnessReading();
+    void fairBand();
+    void niceAxis_data();
+    void niceAxis();
+    void placeBeside_data();
+    void placeBeside();
+
+    void historyIsBoundedAndExact();
+    void historyRefusesBadThrows();
+    void historyAgreesWithTallies_data();
+    void historyAgreesWithTallies();
+
+    void emptyState();
+    void barsAndFairLineInPlace_data();
+    void barsAndFairLineInPlace();
+    void followsTheShownDieAndPools();
+    void liveDuringRun();
+    void copiesTheShownPicture();
+    void screenReaderNames();
+    void openingAgainRaisesAndCloseEndsWithMain();
+};
+
+void TestChart::cleanup()
+{
+    Seams::SetClock({});
+    Seams::SetUniform({});
+    Reset();
+}
+
+void TestChart::sumWaysMatchEnumeration_data()
+{
+    QTest::addColumn<int>("dice");
+    for (int dice = 1; dice <= 6; ++dice)
+        QTest::addRow("%d dice", dice) << dice;
+}
+
+// Every one of the 6^n outcomes, counted by its total.
+void TestChart::sumWaysMatchEnumeration()
+{
+    QFETCH(int, dice);
+    std::map<int, std::uint64_t> counted;
+    std::uint64_t outcomes = 0;
+    std::vector<int> faces(std::size_t(dice), 1);
+    for (;;) {
+        int total = 0;
+        for (int f : faces)
+            total += f;
+        ++counted[total];
+        ++outcomes;
+        int d = 0;
+        while (d < dice && faces[std::size_t(d)] == 6)
+            faces[std::size_t(d++)] = 1;
+        if (d == dice)
+            break;
+        ++faces[std::size_t(d)];
+    }
+    QCOMPARE(ChartMath::Outcomes(dice), outcomes);
+    const std::vector<std::uint64_t> ways = ChartMath::SumWays(dice);
+    QCOMPARE(int(ways.size()), 5 * dice + 1);
+    std::uint64_t sum = 0;
+    for (int total = dice; total <= 6 * dice; ++total) {
+        QCOMPARE(ways[std::size_t(total - dice)], counted[total]);
+        sum += ways[std::size_t(total - dice)];
+    }
+    QCOMPARE(sum, outcomes);
+}
+
+void TestChart::chiSquareMatchesTables_data()
+{
+    // The critical values of the published chi-square tables.
+    QTest::addColumn<double>("statistic");
+    QTest::addColumn<int>("df");
+    QTest::addColumn<double>("p");
+    QTest::newRow("5 df, 5%") << 11.0705 << 5 << 0.05;
+    QTest::newRow("5 df, 1%") << 15.0863 << 5 << 0.01;
+    QTest::newRow("5 df, 10%") << 9.2364 << 5 << 0.10;
+    QTest::newRow("5 df, 95%") << 1.1455 << 5 << 0.95;
+    QTest::newRow("1 df, 5%") << 3.8415 << 1 << 0.05;
+    QTest::newRow("nothing off") << 0.0 << 5 << 1.0;
+}
+
+void TestChart::chiSquareMatchesTables()
+{
+    QFETCH(double, statistic);
+    QFETCH(int, df);
+    QFETCH(double, p);
+    QVERIFY2(std::abs(ChartMath::ChiSquareUpperTail(statistic, df) - p) < 1e-4,
+             qPrintable(QString::number(ChartMath::ChiSquareUpperTail(statistic, df), 'g', 8)));
+}
+
+void TestChart::fairnessReading_data()
+{
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<double>("statistic");
+    QTest::addColumn<bool>("judged");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("even") << QList<int>{10, 10, 10, 10, 10, 10} << 0.0 << true << QStringLiteral("很平常");
+    // 29 throws: under 5 expected per face.
+    QTest::newRow("too short") << QList<int>{5, 5, 5, 5, 5, 4} << 0.172414 << false
+                               << QStringLiteral("太少");
+    QTest::newRow("30 throws, judged") << QList<int>{5, 5, 5, 5, 5, 5} << 0.0 << true
+                                       << QStringLiteral("很平常");
+    // 60 throws, all sixes: 5 x 10^2 / 10 + 50^2 / 10.
+    QTest::newRow("lopsided") << QList<int>{0, 0, 0, 0, 0, 60} << 300.0 << true
+                              << QStringLiteral("不到千分之一");
+}
+
+void TestChart::fairnessReading()
+{
+    QFETCH(QList<int>, counts);
+    QFETCH(double, statistic);
+    QFETCH(bool, judged);
+    QFETCH(QString, says);
+    std::array<std::int64_t, 6> c{};
+    for (int f = 0; f < 6; ++f)
+        c[std::size_t(f)] = counts[f];
+    const ChartMath::Fairness fairness = ChartMath::FairnessOf(c);
+    QVERIFY2(std::abs(fairness.statistic - statistic) < 1e-4, qPrintable(QString::number(fairness.statistic)));
+    QCOMPARE(fairness.degreesOfFreedom, 5);
+    QCOMPARE(fairness.judged, judged);
+    const QString text = ChartMath::FairnessText(fairness);
+    QVERIFY2(text.contains(says), qPrintable(text));
+}
+
+void TestChart::fairBand()
+{
+    // 1.96 x sqrt((1/6)(5/6) / n)
+    QVERIFY(std::abs(ChartMath::FairBandHalfWidth(100) - 0.0730454) < 1e-6);
+    QVERIFY(std::abs(ChartMath::FairBandHalfWidth(10000) - 0.00730454) < 1e-7);
+    QCOMPARE(ChartMath::FairBandHalfWidth(0), 0.0);
+}
+
+void TestChart::niceAxis_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("step");
+    QTest::newRow("a share of 19%") << 0.19 << 0.2 << 0.05;
+    QTest::newRow("a share of 23%") << 0.23 << 0.25 << 0.05;
+    QTest::newRow("all of them") << 1.0 << 1.0 << 0.2;
+    QTest::newRow("small") << 0.013 << 0.015 << 0.005;
+    QTest::newRow("nothing") << 0.0 << 1.0 << 0.2;
+}
+
+void TestChart::niceAxis()
+{
+    QFETCH(double, value);
+    QFETCH(double, maximum);
+    QFETCH(double, step);
+    const ChartMath::Axis axis = ChartMath::NiceAxis(value);
+    QVERIFY2(std::abs(axis.maximum - maximum) < 1e-12, qPrintable(QString::number(axis.maximum)));
+    QVERIFY2(std::abs(axis.step - step) < 1e-12, qPrintable(QString::number(axis.step)));
+}
+
+void TestChart::placeBeside_data()
+{
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("at");
+    const QSize size(640, 480);
+    Q_UNUSED(size);
+    QTest::newRow("room on the right") << QRect(100, 100, 624, 471) << QRect(0, 0, 1920, 1080) << QPoint(732, 100);
+    QTest::newRow("room on the left only") << QRect(1200, 100, 624, 471) << QRect(0, 0, 1920, 1080) << QPoint(552, 100);
+    QTest::newRow("no room either side") << QRect(200, 100, 624, 471) << QRect(0, 0, 1024, 768) << QPoint(384, 100);
+    QTest::newRow("low on the screen") << QRect(100, 600, 624, 471) << QRect(0, 0, 1920, 1080) << QPoint(732, 600);
+    QTest::newRow("lower than fits") << QRect(100, 700, 624, 471) << QRect(0, 0, 1920, 1080) << QPoint(732, 600);
+}
+
+void TestChart::placeBeside()
+{
+    QFETCH(QRect, main);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, at);
+    QCOMPARE(ChartWindow::PlaceBeside(main, QSize(640, 480), available), at);
+}
+
+// The longest run there is, 6 dice x 99999 throws: a bounded record, exact
+// at every point against counts kept here, the last point the run's end.
+void TestChart::historyIsBoundedAndExact()
+{
+    RunHistory history;
+    history.Start(6);
+    std::mt19937 random(20261231);
+    std::uniform_int_distribution<int> face(1, 6);
+    std::array<RunHistory::DieCounts, 6> counts{};
+    std::map<std::int32_t, std::array<RunHistory::DieCounts, 6>> expected;
+    std::array<std::int32_t, 37> sums{};
+    for (int t = 1; t <= 99999; ++t) {
+        std::array<std::int32_t, 6> faces{};
+        int total = 0;
+        for (int s = 0; s < 6; ++s) {
+            faces[std::size_t(s)] = face(random);
+            ++counts[std::size_t(s)][std::size_t(faces[std::size_t(s)] - 1)];
+            total += faces[std::size_t(s)];
+        }
+        ++sums[std::size_t(total)];
+        history.Record(faces);
+        expected[t] = counts;
+    }
+    const auto points = history.Points();
+    QVERIFY2(points.size() <= std::size_t(RunHistory::MaxPoints), qPrintable(QString::number(points.size())));
+    QVERIFY(points.size() >= std::size_t(RunHistory::EveryThrowUpTo));
+    QCOMPARE(points.back().throws, 99999);
+    QCOMPARE(history.Throws(), 99999);
+    std::int32_t previous = 0;
+    for (const RunHistory::Point &p : points) {
+        QVERIFY(p.throws > previous);
+        previous = p.throws;
+        QVERIFY2(p.counts == expected[p.throws], qPrintable(QString::number(p.throws)));
+    }
+    // Every throw early in the run.
+    for (int t = 1; t <= RunHistory::EveryThrowUpTo; ++t)
+        QCOMPARE(points[std::size_t(t - 1)].throws, t);
+    std::int64_t all = 0;
+    for (int total = 0; total <= 36; ++total) {
+        QCOMPARE(history.SumCount(total), sums[std::size_t(total)]);
+        all += history.SumCount(total);
+    }
+    QCOMPARE(all, 99999);
+}
+
+void TestChart::historyRefusesBadThrows()
+{
+    RunHistory history;
+    history.Start(2);
+    const std::array<std::int32_t, 2> seven{1, 7};
+    const std::array<std::int32_t, 1> one{3};
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, history.Record(seven));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, history.Record(one));
+    QCOMPARE(history.Throws(), 0);
+    QVERIFY(history.Points().empty());
+}
+
+void TestChart::historyAgreesWithTallies_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("to the last throw") << "last";
+    QTest::newRow("Cancel after 5 throws") << "cancel";
+    QTest::newRow("closed during a tick's yield") << "yield";
+}
+
+// However a run ends, the history holds exactly the throws that the
+// tallies counted.
+void TestChart::historyAgreesWithTallies()
+{
+    QFETCH(QString, end);
+    DiceCount = 3;
+    ThrowCount = 8;
+    ScriptedDice dice({2, 5, 6, 1, 3, 4, 4});
+    Form2 form;
+    QSignalSpy completed(&form, &Form2::ThrowCompleted);
+    RunFixture::StartDrivenRun(form);
+    if (end == QLatin1String("last")) {
+        for (int k = 0; k < 8; ++k)
+            RunFixture::Tick(form);
+    } else if (end == QLatin1String("cancel")) {
+        for (int k = 0; k < 5; ++k)
+            RunFixture::Tick(form);
+        Controls::Find<QPushButton>(&form, "Command1")->click();
+    } else {
+        for (int k = 0; k < 5; ++k)
+            RunFixture::Tick(form);
+        // The second die of the sixth throw: the window closes in its yield.
+        dice.beforeDraw = [&](int draw) {
+            if (draw == 5 * 3 + 1)
+                QTimer::singleShot(0, &form, [&] { form.close(); });
+        };
+        RunFixture::Tick(form);
+    }
+    QVERIFY(form.isHidden());
+    const int throws = end == QLatin1String("last") ? 8 : 5;
+    QCOMPARE(ThrowCount, throws);
+    QCOMPARE(History.Throws(), throws);
+    QCOMPARE(int(completed.size()), throws);
+    const RunHistory::Point &last = History.Points().back();
+    QCOMPARE(last.throws, throws);
+    for (int s = 0; s < 3; ++s)
+        for (int f = 1; f <= 6; ++f)
+            QCOMPARE(last.counts[std::size_t(s)][std::size_t(f - 1)], Tally(f, s));
+}
+
+void TestChart::emptyState()
+{
+    ChartWindow chart;
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QCOMPARE(chart.windowTitle(), QStringLiteral("统计图"));
+    QVERIFY(!chart.isModal());
+    QCOMPARE(Controls::Find<QLabel>(&chart, "FairnessReading")->text(), QStringLiteral("尚无抛掷结果"));
+    auto *tabs = Controls::Find<QTabWidget>(&chart, "Views");
+    QCOMPARE(tabs->count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        tabs->setCurrentIndex(i);
+        const QImage image = chart.CurrentPicture();
+        bool anyBar = false;
+        for (int y = 0; y < image.height() && !anyBar; y += 3)
+            for (int x = 0; x < image.width() && !anyBar; x += 3)
+                anyBar = IsBar(image.pixelColor(x, y));
+        QVERIFY2(!anyBar, qPrintable(tabs->tabText(i)));
+    }
+    QVERIFY(Controls::Find<FrequencyView>(&chart, "FrequencyView")->AccessibleItems().isEmpty());
+}
+
+void TestChart::barsAndFairLineInPlace_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("ratio 1") << 1.0;
+    QTest::newRow("ratio 2") << 2.0;
+}
+
+// 100 throws of one die: 10, 20, 30, 10, 20, 10 of faces 1 to 6.
+void TestChart::barsAndFairLineInPlace()
+{
+    QFETCH(qreal, ratio);
+    RecordOneDie({10, 20, 30, 10, 20, 10});
+    FrequencyView view;
+    view.resize(560, 360);
+    const QImage image = Rendered(&view, ratio);
+    QCOMPARE(image.size(), QSize(560, 360) * ratio);
+    const auto layout = FrequencyView::LayoutFor(view.size(), view.Counts());
+
+    // Each bar's top, found in the picture: the first bar pixel down its
+    // left edge.
+    std::array<double, 6> heights{};
+    for (int f = 0; f < 6; ++f) {
+        const QRectF &bar = layout.bars[std::size_t(f)];
+        const int x = int((bar.left() + 2) * ratio);
+        int top = -1;
+        for (int y = int(layout.plot.top() * ratio); y < int(layout.plot.bottom() * ratio); ++y)
+            if (IsBar(image.pixelColor(x, y))) {
+                top = y;
+                break;
+            }
+        QVERIFY2(top >= 0, qPrintable(QStringLiteral("no bar %1").arg(f + 1)));
+        heights[std::size_t(f)] = layout.plot.bottom() * ratio - top;
+        QVERIFY(IsBar(image.pixelColor(x, int(layout.plot.bottom() * ratio) - 2)));
+    }
+    // Proportional to the shares: 10% is a third of 30%, 20% two thirds.
+    const double unit = heights[2] / 30;
+    for (int f = 0; f < 6; ++f) {
+        const double share = std::array<double, 6>{10, 20, 30, 10, 20, 10}[std::size_t(f)];
+        QVERIFY2(std::abs(heights[std::size_t(f)] - unit * share) <= 1.5 * ratio,
+                 qPrintable(QStringLiteral("bar %1: %2 pixels").arg(f + 1).arg(heights[std::size_t(f)])));
+    }
+    // And to the axis: 30% at 30/maximum of the plot's height.
+    QVERIFY(std::abs(heights[2] - 0.30 / layout.maximum * layout.plot.height() * ratio) <= 1.5 * ratio);
+
+    // The dashed 1/6 line, dark, between the bars of faces 1 and 2.
+    const double y16 = layout.plot.bottom() - layout.plot.height() * (1.0 / 6) / layout.maximum;
+    bool dark = false;
+    for (double x = layout.bars[0].right() + 1; x < layout.bars[1].left() - 1 && !dark; x += 0.5)
+        dark = image.pixelColor(int(x * ratio), int(std::round(y16 * ratio))).lightness() < 100;
+    QVERIFY2(dark, "no 1/6 line");
+}
+
+// The chart shows the die the table shows, and follows "<" and ">".
+void TestChart::followsTheShownDieAndPools()
+{
+    Form1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    Controls::Find<QComboBox>(&main, "Combo1")->setCurrentIndex(1);
+    Controls::Find<QLineEdit>(&main, "Text1")->setText(QStringLiteral("30"));
+    ScriptedDice dice({1, 6});   // die 1 always 1, die 2 always 6
+    QVERIFY(RunFixture::DuringRun(main, [](Form2 &run) {
+        RunFixture::StartDrivenRun(run);
+        for (int k = 0; k < 30; ++k)
+            RunFixture::Tick(run);
+    }));
+    Controls::Find<QAction>(&main, "ShowChart")->trigger();
+    auto *chart = Controls::Find<ChartWindow>(&main, "ChartWindow");
+    auto *frequencies = Controls::Find<FrequencyView>(chart, "FrequencyView");
+    auto *convergence = Controls::Find<ConvergenceView>(chart, "ConvergenceView");
+    QCOMPARE(frequencies->ShownDie(), 1);
+    QCOMPARE(frequencies->Counts(), (std::array<std::int64_t, 6>{30, 0, 0, 0, 0, 0}));
+    QVERIFY(Controls::Find<QLabel>(chart, "FairnessReading")->text().contains(QStringLiteral("卡方值 150.00")));
+
+    Controls::Find<QPushButton>(&main, "Command1")->click();   // ">"
+    QCOMPARE(frequencies->ShownDie(), 2);
+    QCOMPARE(convergence->ShownDie(), 2);
+    QCOMPARE(frequencies->Counts(), (std::array<std::int64_t, 6>{0, 0, 0, 0, 0, 30}));
+
+    auto *pool = Controls::Find<QCheckBox>(chart, "PoolDice");
+    QVERIFY(pool->isEnabled());
+    pool->setChecked(true);
+    QCOMPARE(frequencies->Counts(), (std::array<std::int64_t, 6>{30, 0, 0, 0, 0, 30}));
+    QCOMPARE(frequencies->Throws(), 60);
+    Controls::Find<QPushButton>(&main, "Command4")->click();   // "<": still pooled
+    QCOMPARE(frequencies->Counts(), (std::array<std::int64_t, 6>{30, 0, 0, 0, 0, 30}));
+}
+
+// Open while a run throws, the chart follows every completed throw.
+void TestChart::liveDuringRun()
+{
+    Form1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    Controls::Find<QAction>(&main, "ShowChart")->trigger();
+    auto *chart = Controls::Find<ChartWindow>(&main, "ChartWindow");
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    auto *frequencies = Controls::Find<FrequencyView>(chart, "FrequencyView");
+    Controls::Find<QLineEdit>(&main, "Text1")->setText(QStringLiteral("6"));
+    ScriptedDice dice({3});
+    QStringList seen;
+    QVERIFY(RunFixture::DuringRun(main, [&](Form2 &run) {
+        // The new run, before its first throw: nothing yet.
+        seen << frequencies->AccessibleItems().value(2, QStringLiteral("(empty)"));
+        RunFixture::StartDrivenRun(run);
+        for (int k = 0; k < 4; ++k) {
+            RunFixture::Tick(run);
+            seen << frequencies->AccessibleItems().value(2);
+        }
+        Controls::Find<QPushButton>(&run, "Command1")->click();   // Cancel after 4
+    }));
+    QCOMPARE(seen, (QStringList{"(empty)", "点数3：1 次，100%", "点数3：2 次，100%", "点数3：3 次，100%",
+                                "点数3：4 次，100%"}));
+    QCOMPARE(frequencies->Throws(), 4);
+    QCOMPARE(frequencies->Throws(), ThrowCount);
+}
+
+void TestChart::copiesTheShownPicture()
+{
+    RecordOneDie({1, 2, 3, 4, 5, 6});
+    ChartWindow chart;
+    chart.resize(700, 520);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    auto *tabs = Controls::Find<QTabWidget>(&chart, "Views");
+    for (int i = 0; i < 3; ++i) {
+        tabs->setCurrentIndex(i);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(chart.windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        const QImage copied = QGuiApplication::clipboard()->image();
+        const QWidget *page = tabs->currentWidget();
+        QCOMPARE(copied.size(), page->size() * page->devicePixelRatioF());
+    }
+}
+
+void TestChart::screenReaderNames()
+{
+    RecordOneDie({10, 20, 30, 10, 20, 10});
+    ChartWindow chart;
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QAccessibleInterface *bars =
+        QAccessible::queryAccessibleInterface(Controls::Find<FrequencyView>(&chart, "FrequencyView"));
+    QVERIFY(bars);
+    QCOMPARE(bars->role(), QAccessible::Chart);
+    QCOMPARE(bars->text(QAccessible::Name), QStringLiteral("各点数出现的频率"));
+    QCOMPARE(bars->childCount(), 6);
+    QCOMPARE(bars->child(0)->text(QAccessible::Name), QStringLiteral("点数1：10 次，10%"));
+    QCOMPARE(bars->child(2)->text(QAccessible::Name), QStringLiteral("点数3：30 次，30%"));
+    QCOMPARE(bars->indexOfChild(bars->child(4)), 4);
+    auto *reading = Controls::Find<QLabel>(&chart, "FairnessReading");
+    QCOMPARE(QAccessible::queryAccessibleInterface(reading)->text(QAccessible::Name), reading->text());
+    QVERIFY(reading->text().contains(QStringLiteral("自由度 5")));
+    QAccessibleInterface *lines =
+        QAccessible::queryAccessibleInterface(Controls::Find<ConvergenceView>(&chart, "ConvergenceView"));
+    QCOMPARE(lines->child(5)->text(QAccessible::Name), QStringLiteral("点数6的频率线：100 次抛掷后为 10%"));
+    // The views are tabs, reached by the keyboard.
+    auto *tabs = Controls::Find<QTabWidget>(&chart, "Views");
+    QVERIFY(tabs->tabBar()->focusPolicy() & Qt::TabFocus);
+}
+
+void TestChart::openingAgainRaisesAndCloseEndsWithMain()
+{
+    Form1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(!main.findChild<ChartWindow *>());   // nothing of it until asked for
+    QTest::keyClick(main.windowHandle(), Qt::Key_J, Qt::ControlModifier);
+    auto *chart = Controls::Find<ChartWindow>(&main, "ChartWindow");
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    QVERIFY(chart->isWindow());
+    QVERIFY(chart->minimumWidth() < chart->maximumWidth());   // resizable
+    QTest::keyClick(main.windowHandle(), Qt::Key_J, Qt::ControlModifier);
+    QCOMPARE(main.findChildren<ChartWindow *>().size(), 1);
+    QVERIFY(chart->isVisible());
+
+    Controls::Find<QPushButton>(&main, "Command2")->click();   // Close
+    QVERIFY(main.isHidden());
+    QVERIFY(chart->isHidden());
+}
+
+QTEST_MAIN(TestChart)
+#include "tst_chart.moc"
