@@ -11,6 +11,9 @@
 // VORLAT_MONKEY_ACTIONS=N sets the actions per seed of the fixed seed list.
 
 #include "core/module1.h"
+#include "core/runhistory.h"
+#include "ui/chart/chartwindow.h"
+#include "ui/chart/frequencyview.h"
 #include "ui/main/form1.h"
 #include "ui/throw/form2.h"
 #include "tests/support/keys.h"
@@ -18,6 +21,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QEventLoop>
@@ -27,6 +31,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -123,6 +128,7 @@ struct Counts {
     long closedDuringYield = 0;
     long messageBoxes = 0;
     long restarts = 0;
+    long chartsOpened = 0;
 
     Counts &operator+=(const Counts &o)
     {
@@ -135,6 +141,7 @@ struct Counts {
         closedDuringYield += o.closedDuringYield;
         messageBoxes += o.messageBoxes;
         restarts += o.restarts;
+        chartsOpened += o.chartsOpened;
         return *this;
     }
 };
@@ -143,9 +150,10 @@ QString Describe(const Counts &c)
 {
     return QStringLiteral("%1 actions (%2 inside a tick's yield), %3 ticks, %4 runs opened, "
                           "%5 completed, %6 cancelled (%7 of them during a yield), %8 message "
-                          "boxes, %9 program restarts")
+                          "boxes, %9 program restarts, %10 charts opened")
         .arg(c.actions).arg(c.inYield).arg(c.ticks).arg(c.runsOpened).arg(c.runsCompleted)
-        .arg(c.runsCancelled).arg(c.closedDuringYield).arg(c.messageBoxes).arg(c.restarts);
+        .arg(c.runsCancelled).arg(c.closedDuringYield).arg(c.messageBoxes).arg(c.restarts)
+        .arg(c.chartsOpened);
 }
 
 // One stream of actions. Every action is one step, posted to the event loop
@@ -294,6 +302,10 @@ private:
             {18, &Monkey::Tick, "timer tick"},
             {5, &Monkey::PressThrow, "press the throw button"},
             {1, &Monkey::PressCancel, "press Cancel"},
+            {2, &Monkey::OpenChart, "open the chart (Ctrl+J)"},
+            {2, &Monkey::SwitchChartView, "switch the chart's view"},
+            {1, &Monkey::TogglePooling, "pool the chart's dice"},
+            {1, &Monkey::CloseChart, "close the chart"},
         };
         static const int total = [] {
             int sum = 0;
@@ -313,6 +325,7 @@ private:
     // --- what the program shows -------------------------------------------
 
     Form2 *OpenRun() const { return main_ ? main_->findChild<Form2 *>() : nullptr; }
+    ChartWindow *Chart() const { return main_ ? main_->findChild<ChartWindow *>() : nullptr; }
 
     template <typename T>
     T *Main(const QString &name) const
@@ -332,6 +345,8 @@ private:
             windows.push_back(run);
         if (main_ && main_->isVisible())
             windows.push_back(main_.get());
+        if (ChartWindow *chart = Chart(); chart && chart->isVisible())
+            windows.push_back(chart);
         return windows;
     }
 
@@ -463,6 +478,25 @@ private:
             return fail(QStringLiteral("caption \"%1\" for die %2").arg(caption).arg(CurrentDie));
         if (!CellsMatch(false))
             return fail(QStringLiteral("the table differs from the tallies"));
+
+        // The chart never shows a throw that the tallies have not counted.
+        if (ChartWindow *chart = Chart()) {
+            auto *view = chart->findChild<FrequencyView *>();
+            int slotSum = 0;
+            for (int face = 1; face <= 6; ++face)
+                slotSum += Tally(face, 0);
+            if (History.Throws() != slotSum)
+                return fail(QStringLiteral("the chart's run has %1 throws, the tallies %2")
+                                .arg(History.Throws()).arg(slotSum));
+            if (!view->Pooled()) {
+                const auto counts = view->Counts();
+                for (int f = 0; f < 6; ++f)
+                    if (counts[std::size_t(f)] != Tally(f + 1, view->ShownDie() - 1))
+                        return fail(QStringLiteral("the chart shows %1 of face %2 of die %3, the tallies %4")
+                                        .arg(counts[std::size_t(f)]).arg(f + 1).arg(view->ShownDie())
+                                        .arg(Tally(f + 1, view->ShownDie() - 1)));
+            }
+        }
     }
 
     bool CellsEmpty() const
@@ -651,6 +685,38 @@ private:
 
     void PressStart() { ClickOn(Main<QPushButton>(QStringLiteral("Command3"))); }
 
+    void OpenChart()
+    {
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || !main_->isVisible())
+            return PressKey();   // the shortcut is shut out then
+        QTest::keyClick(main_->windowHandle(), Qt::Key_J, Qt::ControlModifier);
+        if (ChartWindow *chart = Chart(); chart && chart->isVisible())
+            ++counts_.chartsOpened;
+    }
+
+    void SwitchChartView()
+    {
+        ChartWindow *chart = Chart();
+        if (!chart || !chart->isVisible())
+            return OpenChart();
+        auto *tabs = chart->findChild<QTabWidget *>();
+        tabs->setCurrentIndex(random_.Below(tabs->count()));
+    }
+
+    void TogglePooling()
+    {
+        ChartWindow *chart = Chart();
+        if (!chart || !chart->isVisible())
+            return OpenChart();
+        ClickOn(chart->findChild<QCheckBox *>());
+    }
+
+    void CloseChart()
+    {
+        if (ChartWindow *chart = Chart(); chart && chart->windowHandle())
+            chart->windowHandle()->close();
+    }
+
     void Tick()
     {
         Form2 *run = OpenRun();
@@ -776,6 +842,7 @@ void TestMonkey::randomStreams()
         QVERIFY(total.closedDuringYield > 0);
         QVERIFY(total.inYield > 0);
         QVERIFY(total.messageBoxes > 0);
+        QVERIFY(total.chartsOpened > 0);
     }
 }
 
