@@ -12,6 +12,7 @@ RunHistory History;
 
 void RunHistory::Start(int dice)
 {
+    ++run_;
     dice_ = std::clamp(dice, 1, MaxDice);
     throws_ = 0;
     sums_.fill(0);

@@ -43,6 +43,8 @@ public:
     void Record(std::span<const std::int32_t> faces);
 
     int Dice() const { return dice_; }
+    // Which run this is: one more with every Start().
+    std::uint64_t Run() const { return run_; }
     std::int32_t Throws() const { return throws_; }
 
     // How many throws had total as the sum of their dice (0 outside Dice()
@@ -59,6 +61,7 @@ public:
 private:
     bool Scheduled(std::int32_t throws) const;
 
+    std::uint64_t run_ = 0;
     int dice_ = 1;
     std::int32_t throws_ = 0;
     std::array<std::int32_t, MaxDice * Faces + 1> sums_{};

@@ -10,6 +10,7 @@
 #include "ui/chart/chartmath.h"
 #include "ui/chart/chartwindow.h"
 #include "ui/chart/convergenceview.h"
+#include "ui/chart/fairnessreading.h"
 #include "ui/chart/frequencyview.h"
 #include "ui/chart/sumview.h"
 #include "ui/main/form1.h"
@@ -379,7 +380,7 @@ void TestChart::emptyState()
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     QCOMPARE(chart.windowTitle(), QStringLiteral("统计图"));
     QVERIFY(!chart.isModal());
-    QCOMPARE(Controls::Find<QLabel>(&chart, "FairnessReading")->text(), QStringLiteral("尚无抛掷结果"));
+    QCOMPARE(Controls::Find<FairnessReading>(&chart, "FairnessReading")->Text(), QStringLiteral("尚无抛掷结果"));
     auto *tabs = Controls::Find<QTabWidget>(&chart, "Views");
     QCOMPARE(tabs->count(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -466,7 +467,7 @@ void TestChart::followsTheShownDieAndPools()
     auto *convergence = Controls::Find<ConvergenceView>(chart, "ConvergenceView");
     QCOMPARE(frequencies->ShownDie(), 1);
     QCOMPARE(frequencies->Counts(), (std::array<std::int64_t, 6>{30, 0, 0, 0, 0, 0}));
-    QVERIFY(Controls::Find<QLabel>(chart, "FairnessReading")->text().contains(QStringLiteral("卡方值 150.00")));
+    QVERIFY(Controls::Find<FairnessReading>(chart, "FairnessReading")->Text().contains(QStringLiteral("卡方值 150.00")));
 
     Controls::Find<QPushButton>(&main, "Command1")->click();   // ">"
     QCOMPARE(frequencies->ShownDie(), 2);
@@ -544,9 +545,9 @@ void TestChart::screenReaderNames()
     QCOMPARE(bars->child(0)->text(QAccessible::Name), QStringLiteral("点数1：10 次，10%"));
     QCOMPARE(bars->child(2)->text(QAccessible::Name), QStringLiteral("点数3：30 次，30%"));
     QCOMPARE(bars->indexOfChild(bars->child(4)), 4);
-    auto *reading = Controls::Find<QLabel>(&chart, "FairnessReading");
-    QCOMPARE(QAccessible::queryAccessibleInterface(reading)->text(QAccessible::Name), reading->text());
-    QVERIFY(reading->text().contains(QStringLiteral("自由度 5")));
+    auto *reading = Controls::Find<FairnessReading>(&chart, "FairnessReading");
+    QCOMPARE(QAccessible::queryAccessibleInterface(reading)->text(QAccessible::Name), reading->Text());
+    QVERIFY(reading->Text().contains(QStringLiteral("自由度 5")));
     QAccessibleInterface *lines =
         QAccessible::queryAccessibleInterface(Controls::Find<ConvergenceView>(&chart, "ConvergenceView"));
     QCOMPARE(lines->child(5)->text(QAccessible::Name), QStringLiteral("点数6的频率线：100 次抛掷后为 10%"));

@@ -7,6 +7,7 @@
 #include "core/module1.h"
 #include "ui/chart/chartview.h"
 #include "ui/chart/chartwindow.h"
+#include "ui/chart/fairnessreading.h"
 #include "ui/main/form1.h"
 #include "ui/throw/form2.h"
 #include "tests/support/run.h"
@@ -266,6 +267,8 @@ void TestGlyphs::chartWindow()
     QVERIFY(chart && QTest::qWaitForWindowExposed(chart));
     QList<Shown> shown = TextsOf(chart);
     shown.append({QStringLiteral("title"), chart->windowTitle(), chart->font()});
+    auto *reading = chart->findChild<FairnessReading *>();
+    shown.append({QStringLiteral("fairness reading"), reading->Text(), reading->font()});
     for (ChartView *view : chart->findChildren<ChartView *>()) {
         for (const QString &item : view->AccessibleItems())
             shown.append({view->objectName(), item, view->font()});

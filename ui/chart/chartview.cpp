@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -127,10 +128,14 @@ void ChartView::PaintMessage(QPainter &painter, const QString &text) const
 void ChartView::PaintShareAxis(QPainter &painter, const QRectF &plot, double maximum,
                                double step) const
 {
+    // Straight lines on whole pixels need no antialiasing, which would cost
+    // more than the rest of the picture.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
     const QColor grid(0xE0, 0xE0, 0xE0);
     const QColor text = palette().color(QPalette::WindowText);
     for (double share = 0; share <= maximum + step / 1000; share += step) {
-        const double y = ShareY(plot, share, maximum);
+        const double y = std::round(ShareY(plot, share, maximum));
         painter.setPen(QPen(grid, 0));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(text);
@@ -140,6 +145,7 @@ void ChartView::PaintShareAxis(QPainter &painter, const QRectF &plot, double max
     painter.setPen(QPen(text, 0));
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    painter.restore();
 }
 
 void ChartView::PaintFairShareLine(QPainter &painter, const QRectF &plot, double maximum) const
@@ -153,9 +159,28 @@ void ChartView::PaintFairShareLine(QPainter &painter, const QRectF &plot, double
                      QStringLiteral("1/6"));
 }
 
+const QPixmap &ChartView::Background(const QString &key,
+                                     const std::function<void(QPainter &)> &paint)
+{
+    const QString full = QStringLiteral("%1 %2x%3@%4")
+                             .arg(key).arg(width()).arg(height()).arg(devicePixelRatioF());
+    if (full != backgroundKey_ || background_.isNull()) {
+        backgroundKey_ = full;
+        background_ = QPixmap(size() * devicePixelRatioF());
+        background_.setDevicePixelRatio(devicePixelRatioF());
+        background_.fill(Qt::white);
+        QPainter painter(&background_);
+        painter.setFont(font());
+        paint(painter);
+    }
+    return background_;
+}
+
 void ChartView::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+        backgroundKey_.clear();
         update();
+    }
     QWidget::changeEvent(event);
 }

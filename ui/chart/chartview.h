@@ -5,9 +5,12 @@
 // calmly before any throw ("尚无抛掷结果"), and tell a screen reader each of
 // their items (a bar, a line) by a Chinese name with its value.
 
+#include <QPixmap>
 #include <QRectF>
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 class QPainter;
 
@@ -45,4 +48,13 @@ protected:
     void PaintFairShareLine(QPainter &painter, const QRectF &plot, double maximum) const;
 
     void changeEvent(QEvent *event) override;
+
+    // What does not change with every throw (the axes, their labels, the
+    // funnel...), painted by paint into a pixmap at the view's size and pixel
+    // ratio, and kept until key (what it depends on) changes.
+    const QPixmap &Background(const QString &key, const std::function<void(QPainter &)> &paint);
+
+private:
+    QPixmap background_;
+    QString backgroundKey_;
 };

@@ -3,6 +3,7 @@
 #include "core/runhistory.h"
 #include "ui/chart/chartmath.h"
 #include "ui/chart/convergenceview.h"
+#include "ui/chart/fairnessreading.h"
 #include "ui/chart/frequencyview.h"
 #include "ui/chart/sumview.h"
 #include "ui/common/appearance.h"
@@ -11,9 +12,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,9 +29,7 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     frequencies_ = new FrequencyView;
     pooled_ = new QCheckBox(QStringLiteral("合并本轮所有骰子"));
     pooled_->setObjectName(QStringLiteral("PoolDice"));
-    fairness_ = new QLabel;
-    fairness_->setObjectName(QStringLiteral("FairnessReading"));
-    fairness_->setWordWrap(true);
+    fairness_ = new FairnessReading;
     auto *first = new QWidget;
     auto *firstLayout = new QVBoxLayout(first);
     firstLayout->addWidget(frequencies_, 1);
@@ -63,6 +62,10 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
 
+    readingLater_ = new QTimer(this);
+    readingLater_->setSingleShot(true);
+    connect(readingLater_, &QTimer::timeout, this, &ChartWindow::UpdateReading);
+
     resize(sizeHint());
     Refresh();
 }
@@ -94,17 +97,30 @@ void ChartWindow::ShowBeside(const QWidget *window)
 
 void ChartWindow::Refresh()
 {
-    const Module1::RunHistory &history = Module1::History;
-    pooled_->setEnabled(history.Dice() > 1);
-    std::array<std::int64_t, 6> counts = frequencies_->Counts();
-    const QString reading = ChartMath::FairnessText(ChartMath::FairnessOf(counts));
-    fairness_->setText(history.Throws() > 0
-                           ? QStringLiteral("公平吗？") + reading
-                           : reading);
-    fairness_->setAccessibleName(fairness_->text());
+    pooled_->setEnabled(Module1::History.Dice() > 1);
+    UpdateReading();
     frequencies_->update();
     sums_->update();
     convergence_->update();
+}
+
+void ChartWindow::FollowThrow()
+{
+    frequencies_->update();
+    sums_->update();
+    convergence_->update();
+    if (!readingAge_.isValid() || readingAge_.elapsed() >= 500)
+        UpdateReading();
+    else if (!readingLater_->isActive())
+        readingLater_->start(int(500 - readingAge_.elapsed()));
+}
+
+void ChartWindow::UpdateReading()
+{
+    readingLater_->stop();
+    readingAge_.start();
+    const QString reading = ChartMath::FairnessText(ChartMath::FairnessOf(frequencies_->Counts()));
+    fairness_->SetText(Module1::History.Throws() > 0 ? QStringLiteral("公平吗？") + reading : reading);
 }
 
 QImage ChartWindow::CurrentPicture() const

@@ -8,14 +8,16 @@
 // shows another die, when a run starts or ends); it never reaches either
 // window. Ctrl+C copies the picture shown, as an image.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
 class ConvergenceView;
+class FairnessReading;
 class FrequencyView;
 class QCheckBox;
-class QLabel;
 class QTabWidget;
+class QTimer;
 class SumView;
 
 class ChartWindow : public QWidget {
@@ -28,8 +30,14 @@ public:
     // place its windows), or raises it when it is already open.
     void ShowBeside(const QWidget *window);
 
-    // The run's history has changed: everything is drawn again.
+    // The run's history has changed, or the die shown: everything is drawn
+    // again.
     void Refresh();
+
+    // One more throw of a run that is going on: the pictures follow it at
+    // once, the fairness reading (a text that no one can read ten times a
+    // second) at most every half second, and at once when Refresh() comes.
+    void FollowThrow();
 
     // The picture shown, at the screen's pixel ratio.
     QImage CurrentPicture() const;
@@ -42,11 +50,14 @@ public:
 
 private:
     void CopyPicture();
+    void UpdateReading();
 
     QTabWidget *tabs_ = nullptr;
     FrequencyView *frequencies_ = nullptr;
     SumView *sums_ = nullptr;
     ConvergenceView *convergence_ = nullptr;
     QCheckBox *pooled_ = nullptr;
-    QLabel *fairness_ = nullptr;
+    FairnessReading *fairness_ = nullptr;
+    QElapsedTimer readingAge_;   // since the reading was last written
+    QTimer *readingLater_ = nullptr;
 };

@@ -37,9 +37,18 @@ int ConvergenceView::ShownDie() const
     return std::clamp<int>(CurrentDie, 1, History.Dice());
 }
 
+double ConvergenceView::AxisEnd(double lastThrows)
+{
+    // 10, 20, 50, 100, 200, ...: the axis moves only now and then.
+    for (double decade = 10;; decade *= 10)
+        for (const double m : {1.0, 2.0, 5.0})
+            if (m * decade >= lastThrows)
+                return m * decade;
+}
+
 double ConvergenceView::ThrowsX(const QRectF &plot, double throws, double lastThrows)
 {
-    const double span = std::log10(std::max(10.0, lastThrows));
+    const double span = std::log10(AxisEnd(lastThrows));
     return plot.left() + plot.width() * std::log10(std::max(1.0, throws)) / span;
 }
 
@@ -63,15 +72,15 @@ QStringList ConvergenceView::AccessibleItems() const
 void ConvergenceView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
     const auto points = History.Points();
     if (points.empty()) {
+        painter.fillRect(rect(), Qt::white);
         PaintMessage(painter, QStringLiteral("尚无抛掷结果"));
         return;
     }
-    painter.setRenderHint(QPainter::Antialiasing);
     const QRectF plot = PlotArea(size());
     const double last = points.back().throws;
+    const double end = AxisEnd(last);
     const int die = ShownDie() - 1;
 
     double highest = ChartMath::FairShare + ChartMath::FairBandHalfWidth(1);
@@ -81,50 +90,101 @@ void ConvergenceView::paintEvent(QPaintEvent *)
     const ChartMath::Axis axis = ChartMath::NiceAxis(std::min(1.0, highest));
     const double maximum = std::min(1.0, axis.maximum);
 
-    // The funnel of a fair die, from the first throw to the last.
+    const QString key = QStringLiteral("%1 %2 %3").arg(end).arg(maximum).arg(die);
+    const QPixmap &background = Background(key, [&](QPainter &p) {
+        PaintBackground(p, plot, end, maximum, axis.step, die);
+    });
+    const auto at = [&](const RunHistory::Point &p, int f) {
+        return QPointF(ThrowsX(plot, p.throws, end),
+                       ShareY(plot, double(p.counts[std::size_t(die)][std::size_t(f)]) / p.throws, maximum));
+    };
+    // A cosmetic pen: the raster engine's fast line drawing, crisp at any
+    // pixel ratio.
+    const auto pen = [](int f) {
+        QPen pen(FaceColours()[std::size_t(f)], 1);
+        pen.setCosmetic(true);
+        return pen;
+    };
+
+    const std::size_t lasting = points.size() - 1;   // all but the latest
+    const QString linesKey = QStringLiteral("%1 %2 %3x%4@%5")
+                                 .arg(key).arg(History.Run()).arg(width()).arg(height())
+                                 .arg(devicePixelRatioF());
+    if (linesKey != linesKey_ || linesDrawn_ > lasting || lines_.isNull()) {
+        lines_ = background;
+        linesKey_ = linesKey;
+        linesDrawn_ = 0;
+    }
+    if (lasting >= 2 && linesDrawn_ < lasting) {
+        QPainter linePainter(&lines_);
+        linePainter.setRenderHint(QPainter::Antialiasing);
+        const std::size_t from = linesDrawn_ > 0 ? linesDrawn_ - 1 : 0;
+        for (int f = 0; f < 6; ++f) {
+            QPolygonF line;
+            for (std::size_t i = from; i < lasting; ++i)
+                line << at(points[i], f);
+            linePainter.setPen(pen(f));
+            linePainter.drawPolyline(line);
+        }
+        linesDrawn_ = lasting;
+    }
+    painter.drawPixmap(0, 0, lines_);
+
+    // The piece to the latest throw, which the next throw may move.
+    painter.setRenderHint(QPainter::Antialiasing);
+    const std::size_t from = lasting >= 1 ? std::min(lasting - 1, linesDrawn_ > 0 ? linesDrawn_ - 1 : 0) : 0;
+    for (int f = 0; f < 6; ++f) {
+        QPolygonF line;
+        for (std::size_t i = from; i < points.size(); ++i)
+            line << at(points[i], f);
+        painter.setPen(pen(f));
+        painter.drawPolyline(line);
+    }
+}
+
+void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, double end,
+                                      double maximum, double step, int die) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The funnel of a fair die, from the first throw to the axis' end.
     QPainterPath funnel;
     const int steps = 120;
     for (int i = 0; i <= steps; ++i) {
-        const double n = std::pow(std::max(10.0, last), double(i) / steps);
-        const double y = ShareY(plot, ChartMath::FairShare + ChartMath::FairBandHalfWidth(n), maximum);
-        const QPointF at(ThrowsX(plot, n, last), y);
+        const double n = std::pow(end, double(i) / steps);
+        const QPointF at(ThrowsX(plot, n, end),
+                         ShareY(plot, ChartMath::FairShare + ChartMath::FairBandHalfWidth(n), maximum));
         i == 0 ? funnel.moveTo(at) : funnel.lineTo(at);
     }
     for (int i = steps; i >= 0; --i) {
-        const double n = std::pow(std::max(10.0, last), double(i) / steps);
+        const double n = std::pow(end, double(i) / steps);
         const double low = std::max(0.0, ChartMath::FairShare - ChartMath::FairBandHalfWidth(n));
-        funnel.lineTo(ThrowsX(plot, n, last), ShareY(plot, low, maximum));
+        funnel.lineTo(ThrowsX(plot, n, end), ShareY(plot, low, maximum));
     }
     painter.save();
     painter.setClipRect(plot);
     painter.fillPath(funnel, FunnelColour);
     painter.restore();
-    PaintShareAxis(painter, plot, maximum, axis.step);
+    PaintShareAxis(painter, plot, maximum, step);
 
-    // The throws axis: 1, 10, 100, ...
+    // The throws axis: 1, 10, 100, ... and its end.
     const QFontMetricsF metrics(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    for (double decade = 1; decade <= std::max(10.0, last) * 1.0001; decade *= 10) {
-        const double x = ThrowsX(plot, decade, last);
+    QList<double> ticks;
+    for (double decade = 1; decade <= end; decade *= 10)
+        ticks << decade;
+    if (ticks.back() != end)
+        ticks << end;
+    for (const double tick : ticks) {
+        const double x = ThrowsX(plot, tick, end);
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
         painter.drawText(QRectF(x - 30, plot.bottom() + 4, 60, metrics.height()), Qt::AlignCenter,
-                         QString::number(qint64(decade)));
+                         QString::number(qint64(tick)));
     }
     PaintFairShareLine(painter, plot, maximum);
 
-    for (int f = 0; f < 6; ++f) {
-        QPolygonF line;
-        for (const RunHistory::Point &p : points)
-            line << QPointF(ThrowsX(plot, p.throws, last),
-                            ShareY(plot, double(p.counts[std::size_t(die)][std::size_t(f)]) / p.throws,
-                                   maximum));
-        painter.setPen(QPen(FaceColours()[std::size_t(f)], 1.6));
-        painter.drawPolyline(line);
-    }
-
     // The legend, top right.
     const double row = metrics.height() + 2;
-    QRectF legend(plot.right() - 96, plot.top() + 4, 92, row * 6 + 6);
+    const QRectF legend(plot.right() - 96, plot.top() + 4, 92, row * 6 + 6);
     painter.setPen(QColor(0xC0, 0xC0, 0xC0));
     painter.setBrush(QColor(255, 255, 255, 230));
     painter.drawRect(legend);

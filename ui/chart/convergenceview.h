@@ -23,11 +23,25 @@ public:
     // The die shown (1-based).
     int ShownDie() const;
 
-    // The x of throws (1 or more) on a log axis from 1 to lastThrows.
+    // The end of the throws axis for a run that has come to lastThrows: the
+    // next of 10, 20, 50, 100, 200...
+    static double AxisEnd(double lastThrows);
+
+    // The x of throws (1 or more) on a log axis from 1 to the axis' end.
     static double ThrowsX(const QRectF &plot, double throws, double lastThrows);
 
     QStringList AccessibleItems() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The lines as far as the last point but one, which no later throw
+    // changes, drawn over the background and kept: each throw adds a piece.
+    QPixmap lines_;
+    QString linesKey_;
+    std::size_t linesDrawn_ = 0;   // the points whose segments lines_ holds
+
+    void PaintBackground(QPainter &painter, const QRectF &plot, double end, double maximum,
+                         double step, int die) const;
 };

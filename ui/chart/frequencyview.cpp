@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Module1;
 
@@ -111,52 +112,65 @@ QStringList FrequencyView::AccessibleItems() const
 void FrequencyView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
     if (!HasThrows()) {
+        painter.fillRect(rect(), Qt::white);
         PaintMessage(painter, QStringLiteral("尚无抛掷结果"));
         return;
     }
-    painter.setRenderHint(QPainter::Antialiasing);
     const auto counts = Counts();
     const Layout layout = LayoutFor(size(), counts);
     const QRectF &plot = layout.plot;
+    const QFontMetricsF metrics(font());
+    const QColor text = palette().color(QPalette::WindowText);
+
+    // The axis, the faces beneath the bars and the legend change only with
+    // the axis.
+    const QRectF captionBox(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(),
+                            metrics.height() + 4);
+    const QString key = QString::number(layout.maximum);
+    painter.drawPixmap(0, 0, Background(key, [&](QPainter &p) {
+        PaintShareAxis(p, plot, layout.maximum, layout.step);
+        p.setPen(text);
+        for (int f = 0; f < 6; ++f) {
+            const QRectF &bar = layout.bars[std::size_t(f)];
+            p.drawText(QRectF(bar.left() - 20, plot.bottom() + 4, bar.width() + 40, metrics.height()),
+                       Qt::AlignCenter, QString::number(f + 1));
+        }
+        p.drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("点数"));
+        p.drawText(captionBox, Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("绿色带：公平骰子 95% 的范围"));
+    }));
 
     painter.fillRect(QRectF(QPointF(plot.left(), layout.bandTop), QPointF(plot.right(), layout.bandBottom)),
                      BandColour);
-    PaintShareAxis(painter, plot, layout.maximum, layout.step);
-
     for (const QRectF &bar : layout.bars)
         painter.fillRect(bar, BarColour);
+    painter.setRenderHint(QPainter::Antialiasing);
     PaintFairShareLine(painter, plot, layout.maximum);
 
-    const QFontMetricsF metrics(font());
     for (int f = 0; f < 6; ++f) {
         const QRectF &bar = layout.bars[std::size_t(f)];
-        const QRectF column(bar.left() - 20, 0, bar.width() + 40, 0);
         // Count and percentage above the bar, as the table writes them, on a
         // light ground where the 1/6 line or the band runs behind them.
-        const auto label = [&](int line, const QColor &colour, const QString &text) {
-            const QRectF box(column.left(), bar.top() - line * metrics.height() - 2, column.width(),
-                             metrics.height());
-            const double width = metrics.horizontalAdvance(text) + 4;
-            painter.fillRect(QRectF(box.center().x() - width / 2, box.top(), width, box.height()),
+        // (Drawn at a point: laying a rectangle's text out costs more than
+        // the rest of the picture.)
+        const auto label = [&](int line, const QColor &colour, const QString &label) {
+            const double width = metrics.horizontalAdvance(label);
+            const QPointF at(bar.center().x() - width / 2, bar.top() - line * metrics.height() - 2);
+            painter.fillRect(QRectF(at.x() - 2, at.y(), width + 4, metrics.height()),
                              QColor(255, 255, 255, 210));
             painter.setPen(colour);
-            painter.drawText(box, Qt::AlignCenter, text);
+            painter.drawText(at + QPointF(0, metrics.ascent()), label);
         };
         label(1, PercentColour, Percent(counts[std::size_t(f)], Throws()));
         label(2, CountColour, CountText(std::int32_t(counts[std::size_t(f)])));
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QRectF(column.left(), plot.bottom() + 4, column.width(), metrics.height()),
-                         Qt::AlignCenter, QString::number(f + 1));
     }
 
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(text);
     const QString caption = pooled_
         ? QStringLiteral("全部 %1 枚骰子合计，共 %2 次").arg(History.Dice()).arg(Throws())
         : QStringLiteral("骰子%1，共 %2 次").arg(ShownDie()).arg(Throws());
-    painter.drawText(QRectF(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(),
-                            metrics.height() + 4),
-                     Qt::AlignCenter,
-                     QStringLiteral("点数　　") + caption + QStringLiteral("　　绿色带：公平骰子 95% 的范围"));
+    painter.drawText(QPointF(captionBox.center().x() - metrics.horizontalAdvance(caption) / 2,
+                             captionBox.center().y() - metrics.height() / 2 + metrics.ascent()),
+                     caption);
 }

@@ -256,7 +256,10 @@ void Form1::Command3_Click()
     // on this frame, so nothing that runs while it is open can delete it.
     Form2 window(this);
     connect(&window, &Form2::RunFinished, this, &Form1::PublishRun);
-    connect(&window, &Form2::ThrowCompleted, this, &Form1::RefreshChart);
+    connect(&window, &Form2::ThrowCompleted, this, [this] {
+        if (chart_)
+            chart_->FollowThrow();
+    });
     RefreshChart();   // the new run, before its first throw
     throwWindow_ = &window;
     window.exec();
@@ -320,7 +323,7 @@ void Form1::PublishRun()
 {
     if (ThrowCount == 0)
         return;
-    ShowDieResults(1);
+    ShowDieResults(1);   // and the chart, all of it
     cells_.ShowRunEnd();
     published_ = true;
 }
