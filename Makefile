@@ -4,12 +4,13 @@
 #   make test-sanitize  every test again, built with AddressSanitizer and
 #                       UndefinedBehaviorSanitizer, the monkey test longer
 #   make bench          every benchmark; writes docs/performance.md
+#   make fairness       checks the dice are fair; writes docs/fairness.md
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test test-sanitize build configure deps bench screenshot clean
+.PHONY: run test test-sanitize build configure deps bench fairness screenshot clean
 
 run: build
 	$(BUILD_DIR)/vorlat
@@ -53,8 +54,19 @@ bench:
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	scripts/run-bench $(BENCH_DIR)
 
+FAIRNESS_DIR ?= build-fairness
+
+# Release build of its own; about ten minutes; exits 1 when a check fails.
+# Faulty generators for comparison: $(FAIRNESS_DIR)/tools/vorlat-fairness --generator spec-ms
+fairness:
+	scripts/install-deps fairness
+	cmake -S . -B $(FAIRNESS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DVORLAT_BUILD_TESTS=OFF -DVORLAT_BUILD_BENCH=OFF -DVORLAT_BUILD_FAIRNESS=ON
+	cmake --build $(FAIRNESS_DIR) -j $(JOBS) --target vorlat-fairness
+	$(FAIRNESS_DIR)/tools/vorlat-fairness --out docs/fairness.md
+
 screenshot: build
 	scripts/screenshot $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(FAIRNESS_DIR)
