@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Vorlat developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The two commands of the README, and a few helpers around CMake.
 #   make run            install what is missing, build, start the program
 #   make test           install what is missing, build, run every test

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One start of the program up to its first painted frame, or of the bare
 // floor it is measured against: a QApplication with an empty widget of the
 // same size shown the same way.

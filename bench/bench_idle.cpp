@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the program costs while it waits: 10 s with the main window open, then
 // 10 s with a run window open and paused. Counts the timer events that reach
 // the program's own objects and the CPU time the process uses.

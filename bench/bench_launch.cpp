@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the program against the toolkit's own floor, measured side by
 // side: bench_firstframe is launched again and again, the program and the
 // bare floor in turn, and the medians are compared. With --callgrind the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The longest run the program allows, 6 dice x 99999 throws, started with the
 // real Start button and thrown without the 100 ms pacing: the ticks are
 // delivered one after another. It checks that the run counts right and costs

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of the run core's rules. Drawing a face reseeds from the clock every
 // time, so its floor is one read of that clock, measured in the same run.
 

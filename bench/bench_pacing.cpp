@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pacing of real runs: Start pressed on the main window, the throw button
 // pressed in the run window, the real 100 ms timer doing the rest. A run of N
 // throws must take N ticks, so the time from the throw button to the window

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up cost of the main window: the first window of the process (fonts,
 // pictures, translations set up once), then each further window built and
 // painted, on the offscreen platform.

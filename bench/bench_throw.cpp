@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of the throwing window: showing a face on one die slot, and one tick of
 // a run of 6 dice with its six yields and the repaints they let through, on
 // the shown window. With --ticks N it only throws N ticks, for counting

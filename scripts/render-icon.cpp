@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build helper: renders an SVG picture into a square PNG of the given size,
 // for the icon theme that installs with the program.
 //   vorlat-render-icon IN.svg OUT.png SIZE

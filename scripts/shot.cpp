@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shows the program's windows on the real display and saves what the screen
 // shows of one of them as a PNG:
 //   vorlat-shot OUTPUT.png                 the main window as the program starts

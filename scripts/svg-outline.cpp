@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build helper: copies an SVG picture with every <text> element replaced by
 // the outlines of its glyphs. The program then draws its pictures without
 // laying out any text when it starts, and they look the same whatever fonts a

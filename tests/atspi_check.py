@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Vorlat developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program through a real accessibility client (AT-SPI, as screen readers
 # use it): finds the controls of both windows by their accessible names, sets
 # a short run, presses Start, presses the throw button, and reads the summary

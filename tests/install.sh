@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Vorlat developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a scratch prefix and checks that every file a
 # desktop needs is there: the program, its menu entry, its AppStream
 # description, and the icon at every size of the theme.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Vorlat developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) the
 # program says so in Chinese and English and exits with status 1.
 #   tests/nodisplay.sh PATH/vorlat

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Vorlat developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program in a real X11 session with a window manager (openbox), driven
 # with xdotool as a user would: drag the main window by its surface with each
 # mouse button and click it without moving, start a short run, drag the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Using the program without a mouse and with a screen reader: the focus order,
 // Space and Enter on buttons, what each control is called, the cells, the
 // dice and the progress bar as assistive tools read them; and copying a run's

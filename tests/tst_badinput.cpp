@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Bad input that reaches the two settings without being typed key by key:
 // pasted, dropped, or committed by an input method. Each row says what the
 // field holds afterwards and what Start then does with it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures of a run: the numbers behind them (the exact sum distribution,
 // chi-square p-values, the 95% band, the axes), the run's history and its
 // agreement with the tallies however a run ends, and the chart window as a

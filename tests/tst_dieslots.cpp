@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The six die slots of the throwing window: where they stand, how a die is
 // built, and how Shaiz shows a face by its dots.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both windows against their design: every control, panel and die slot
 // element where the design puts it (twips, 15 to a logical pixel), the
 // stacking where controls overlap, the design's colours on the rendered

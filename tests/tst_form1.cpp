@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: its start state and layout, the key filters of the two
 // fields, text that arrives without typing, Start with a bad throw count,
 // Enter and Escape, dragging the borderless window, and Close.

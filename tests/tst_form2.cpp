@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The throwing window: how it opens, a run tick by tick to its end, pause and
 // resume, Cancel, closes that arrive while a tick lets events through, Escape,
 // dragging, and whole runs started from the main window.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text the program or Qt shows is drawn in a face that has its glyphs,
 // also in a locale that is not Chinese (CTest runs this under C.UTF-8, whose
 // default face has no Chinese at all): both windows, the missing-count

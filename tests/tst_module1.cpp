@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shared run state and its rules: percentages, the summary line, drawing a
 // face, and the counters' limits.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded stream of random user actions against the real windows: clicks
 // with every button on every control and on the bare surfaces, keys with the
 // texts real keyboards send, pastes, input-method commits, drags, close

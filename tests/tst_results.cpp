@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The results table of the main window: publishing a finished run, stepping
 // through the dice with "<" and ">", and what Start does to a shown run.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both windows on a 200% screen (run with QT_SCALE_FACTOR=2): the pictures
 // and shapes are drawn for the screen's pixel ratio, not drawn at 100% and
 // blown up, so a one-pixel line stays one crisp logical pixel.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both windows on a real Wayland compositor (run by tests/wayland.sh under a
 // headless Weston): their sizes, no decorations of Qt's (whose buttons would
 // ask the fixed-size throwing window to maximise, which ends the connection),

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Vorlat developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a test executable on a real Wayland compositor: a headless Weston on a
 # socket of its own, under a private XDG_RUNTIME_DIR. Fails when the test
 # fails or when Qt prints a warning of the Wayland platform (a protocol error,

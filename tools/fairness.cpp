@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Are the dice fair? Draws faces with DrawFace as the program does, through
 // its public seams only, and measures what a sceptic would ask about:
 //   1. each face's share over many draws, and the spread of many shorter runs;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Moves a window with the mouse from a press on its surface, for windows that

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A filled shape drawn on its parent's surface: a rectangle, a rounded square

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The frame of a window that has no title bar: a fixed border without a

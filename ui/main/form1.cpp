@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/main/form1.h"
 
 #include "ui/chart/chartwindow.h"

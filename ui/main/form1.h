@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The main window: the two settings of a run (how many dice, how many
