@@ -9,12 +9,13 @@
 #                       UndefinedBehaviorSanitizer, the monkey test longer
 #   make bench          every benchmark; writes docs/performance.md
 #   make fairness       checks the dice are fair; writes docs/fairness.md
+#   make package        the Debian package vorlat_VERSION_ARCH.deb, checked by lintian
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test test-sanitize build configure deps bench fairness screenshot clean
+.PHONY: run test test-sanitize build configure deps bench fairness package screenshot clean
 
 run: build
 	$(BUILD_DIR)/vorlat
@@ -45,8 +46,14 @@ build: configure
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
-deps:
+# install-deps runs once, and again only when its package list changes.
+DEPS_STAMP = $(BUILD_DIR)/.install-deps.stamp
+
+deps: $(DEPS_STAMP)
+
+$(DEPS_STAMP): scripts/install-deps
 	scripts/install-deps
+	mkdir -p $(BUILD_DIR) && touch $@
 
 BENCH_DIR ?= build-bench
 
@@ -57,6 +64,22 @@ bench:
 	  -DVORLAT_BUILD_TESTS=OFF -DVORLAT_BUILD_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	scripts/run-bench $(BENCH_DIR)
+
+PACKAGE_DIR ?= build-package
+
+# vorlat_VERSION_ARCH.deb in the top directory, built with Debian's hardening
+# flags; lintian checks it.
+package:
+	scripts/install-deps package
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DVORLAT_BUILD_TESTS=OFF -DVORLAT_BUILD_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	cd $(PACKAGE_DIR) && cpack -G DEB
+	cp $(PACKAGE_DIR)/vorlat_*.deb .
+	lintian --fail-on error,warning --suppress-tags-from-file data/lintian-overrides $$(ls vorlat_*.deb | tail -1)
 
 FAIRNESS_DIR ?= build-fairness
 
@@ -73,4 +96,4 @@ screenshot: build
 	scripts/screenshot $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(FAIRNESS_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(FAIRNESS_DIR) $(PACKAGE_DIR) vorlat_*.deb

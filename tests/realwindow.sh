@@ -16,8 +16,8 @@ program=$1
 
 for tool in xvfb-run openbox xdotool xprop; do
   if ! command -v "$tool" >/dev/null; then
-    echo "realwindow: $tool is not installed (scripts/install-deps installs it)" >&2
-    exit 1
+    echo "realwindow: skipped: $tool is not installed (scripts/install-deps installs it)"
+    exit 77
   fi
 done
 if [ -z "${VORLAT_IN_XVFB:-}" ]; then
