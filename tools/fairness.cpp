@@ -399,7 +399,7 @@ int main(int argc, char *argv[])
                                           QStringLiteral("N"), QStringLiteral("1000000"));
     const QCommandLineOption dieharderOption(
         QStringLiteral("dieharder"), QStringLiteral("dieharder tests (comma-separated numbers) or none"),
-        QStringLiteral("TESTS"), QStringLiteral("0,1,2,3,8,10,11,13,15,16,100,101,202"));
+        QStringLiteral("TESTS"), QStringLiteral("0,1,2,3,8,9,10,11,12,13,15,16,17,100,101,102,202"));
     const QCommandLineOption generatorOption(
         QStringLiteral("generator"),
         QStringLiteral("check a faulty generator instead: spec-ms (reseeded from a 1 ms clock, "
