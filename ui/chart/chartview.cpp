@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QGlyphRun>
 #include <QPainter>
 
 #include <algorithm>
@@ -152,15 +153,19 @@ void ChartView::PaintShareAxis(QPainter &painter, const QRectF &plot, double max
     painter.restore();
 }
 
-void ChartView::PaintFairShareLine(QPainter &painter, const QRectF &plot, double maximum) const
+void ChartView::PaintFairShareLine(QPainter &painter, const QRectF &plot, double maximum)
 {
-    const double y = ShareY(plot, ChartMath::FairShare, maximum);
-    QPen dashed(QColor(0x20, 0x20, 0x20), 1.5, Qt::DashLine);
-    painter.setPen(dashed);
+    // On a whole pixel and without antialiasing: crisp, and cheap to draw
+    // again with every throw.
+    const double y = std::round(ShareY(plot, ChartMath::FairShare, maximum));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor(0x20, 0x20, 0x20), 1, Qt::DashLine));
     painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QRectF(plot.right() + 4, y - 10, 36, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("1/6"));
+    DrawShortText(painter, QPointF(plot.right() + 4, y - QFontMetricsF(font()).height() / 2),
+                  QStringLiteral("1/6"));
+    painter.restore();
 }
 
 const QPixmap &ChartView::Background(const QString &key,
@@ -180,10 +185,58 @@ const QPixmap &ChartView::Background(const QString &key,
     return background_;
 }
 
+const ChartView::Glyph &ChartView::GlyphOf(QChar c)
+{
+    auto found = glyphs_.find(c);
+    if (found == glyphs_.end()) {
+        if (!rawFont_.isValid())
+            rawFont_ = QRawFont::fromFont(font());
+        Glyph glyph;
+        const QList<quint32> indexes = rawFont_.glyphIndexesForString(QString(c));
+        if (!indexes.isEmpty()) {
+            glyph.index = indexes.front();
+            const QList<QPointF> advances = rawFont_.advancesForGlyphIndexes(indexes);
+            glyph.advance = advances.isEmpty() ? 0 : advances.front().x();
+        }
+        found = glyphs_.insert(c, glyph);
+    }
+    return *found;
+}
+
+double ChartView::ShortTextWidth(const QString &text)
+{
+    double width = 0;
+    for (const QChar c : text)
+        width += GlyphOf(c).advance;
+    return width;
+}
+
+void ChartView::DrawShortText(QPainter &painter, QPointF topLeft, const QString &text)
+{
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    indexes.reserve(text.size());
+    positions.reserve(text.size());
+    qreal x = 0;
+    for (const QChar c : text) {
+        const Glyph &glyph = GlyphOf(c);
+        indexes << glyph.index;
+        positions << QPointF(x, 0);
+        x += glyph.advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(rawFont_);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    painter.drawGlyphRun(topLeft + QPointF(0, rawFont_.ascent()), run);
+}
+
 void ChartView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
         backgroundKey_.clear();
+        glyphs_.clear();
+        rawFont_ = QRawFont();
         update();
     }
     QWidget::changeEvent(event);

@@ -9,7 +9,9 @@
 // calmly before any throw ("尚无抛掷结果"), and tell a screen reader each of
 // their items (a bar, a line) by a Chinese name with its value.
 
+#include <QHash>
 #include <QPixmap>
+#include <QRawFont>
 #include <QRectF>
 #include <QStringList>
 #include <QWidget>
@@ -49,7 +51,7 @@ protected:
     void PaintShareAxis(QPainter &painter, const QRectF &plot, double maximum, double step) const;
 
     // A dashed line across the plot at 1/6, labelled.
-    void PaintFairShareLine(QPainter &painter, const QRectF &plot, double maximum) const;
+    void PaintFairShareLine(QPainter &painter, const QRectF &plot, double maximum);
 
     void changeEvent(QEvent *event) override;
 
@@ -58,7 +60,22 @@ protected:
     // ratio, and kept until key (what it depends on) changes.
     const QPixmap &Background(const QString &key, const std::function<void(QPainter &)> &paint);
 
+    // Numbers and short captions drawn again with every throw, as one run of
+    // glyphs looked up once per character: laying the whole text out anew
+    // each time costs more than the rest of the picture. topLeft is the
+    // text's top left corner.
+    double ShortTextWidth(const QString &text);
+    void DrawShortText(QPainter &painter, QPointF topLeft, const QString &text);
+
 private:
+    struct Glyph {
+        quint32 index = 0;
+        qreal advance = 0;
+    };
+    const Glyph &GlyphOf(QChar c);
+
+    QRawFont rawFont_;
+    QHash<QChar, Glyph> glyphs_;
     QPixmap background_;
     QString backgroundKey_;
 };

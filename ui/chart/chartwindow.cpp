@@ -113,10 +113,10 @@ void ChartWindow::FollowThrow()
     frequencies_->update();
     sums_->update();
     convergence_->update();
-    if (!readingAge_.isValid() || readingAge_.elapsed() >= 500)
+    if (!readingAge_.isValid() || readingAge_.elapsed() >= 1000)
         UpdateReading();
     else if (!readingLater_->isActive())
-        readingLater_->start(int(500 - readingAge_.elapsed()));
+        readingLater_->start(int(1000 - readingAge_.elapsed()));
 }
 
 void ChartWindow::UpdateReading()

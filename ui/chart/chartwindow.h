@@ -40,7 +40,7 @@ public:
 
     // One more throw of a run that is going on: the pictures follow it at
     // once, the fairness reading (a text that no one can read ten times a
-    // second) at most every half second, and at once when Refresh() comes.
+    // second) at most once a second, and at once when Refresh() comes.
     void FollowThrow();
 
     // The picture shown, at the screen's pixel ratio.

@@ -147,7 +147,7 @@ void ConvergenceView::paintEvent(QPaintEvent *)
 }
 
 void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, double end,
-                                      double maximum, double step, int die) const
+                                      double maximum, double step, int die)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     // The funnel of a fair die, from the first throw to the axis' end.

@@ -47,5 +47,5 @@ private:
     std::size_t linesDrawn_ = 0;   // the points whose segments lines_ holds
 
     void PaintBackground(QPainter &painter, const QRectF &plot, double end, double maximum,
-                         double step, int die) const;
+                         double step, int die);
 };

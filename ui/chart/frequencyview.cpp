@@ -149,22 +149,18 @@ void FrequencyView::paintEvent(QPaintEvent *)
                      BandColour);
     for (const QRectF &bar : layout.bars)
         painter.fillRect(bar, BarColour);
-    painter.setRenderHint(QPainter::Antialiasing);
     PaintFairShareLine(painter, plot, layout.maximum);
 
     for (int f = 0; f < 6; ++f) {
         const QRectF &bar = layout.bars[std::size_t(f)];
         // Count and percentage above the bar, as the table writes them, on a
-        // light ground where the 1/6 line or the band runs behind them.
-        // (Drawn at a point: laying a rectangle's text out costs more than
-        // the rest of the picture.)
+        // white ground where the 1/6 line or the band runs behind them.
         const auto label = [&](int line, const QColor &colour, const QString &label) {
-            const double width = metrics.horizontalAdvance(label);
+            const double width = ShortTextWidth(label);
             const QPointF at(bar.center().x() - width / 2, bar.top() - line * metrics.height() - 2);
-            painter.fillRect(QRectF(at.x() - 2, at.y(), width + 4, metrics.height()),
-                             QColor(255, 255, 255, 210));
+            painter.fillRect(QRectF(at.x() - 2, at.y(), width + 4, metrics.height()), Qt::white);
             painter.setPen(colour);
-            painter.drawText(at + QPointF(0, metrics.ascent()), label);
+            DrawShortText(painter, at, label);
         };
         label(1, PercentColour, Percent(counts[std::size_t(f)], Throws()));
         label(2, CountColour, CountText(std::int32_t(counts[std::size_t(f)])));
@@ -174,7 +170,8 @@ void FrequencyView::paintEvent(QPaintEvent *)
     const QString caption = pooled_
         ? QStringLiteral("全部 %1 枚骰子合计，共 %2 次").arg(History.Dice()).arg(Throws())
         : QStringLiteral("骰子%1，共 %2 次").arg(ShownDie()).arg(Throws());
-    painter.drawText(QPointF(captionBox.center().x() - metrics.horizontalAdvance(caption) / 2,
-                             captionBox.center().y() - metrics.height() / 2 + metrics.ascent()),
-                     caption);
+    DrawShortText(painter,
+                  QPointF(captionBox.center().x() - ShortTextWidth(caption) / 2,
+                          captionBox.center().y() - metrics.height() / 2),
+                  caption);
 }

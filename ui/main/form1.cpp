@@ -9,16 +9,15 @@
 #include "core/runexport.h"
 #include "ui/common/appearance.h"
 #include "ui/common/dragwindow.h"
+#include "ui/common/svgpicture.h"
+#include "ui/common/windowframe.h"
+#include "ui/common/windowplace.h"
 #include "ui/common/fontnames.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/pictureview.h"
-#include "ui/common/svgpicture.h"
-#include "ui/common/transparentlabel.h"
 #include "ui/common/twips.h"
-#include "ui/common/windowframe.h"
-#include "ui/common/windowplace.h"
+#include "ui/main/form1controls.h"
 #include "ui/main/inputrules.h"
-#include "ui/main/settingsframe.h"
 #include "ui/throw/form2.h"
 
 #include <QAbstractItemView>
@@ -44,24 +43,6 @@ namespace {
 
 constexpr QSize WindowSize = Twips::Size(9360, 7065);
 constexpr QSize BackgroundSize(625, 471);
-constexpr QSize ButtonPlateSize(93, 23);
-
-// The controls of the window, in twips. The settings frame and the result
-// cells have tables of their own.
-constexpr Twips::Place Layout[] = {
-    {"Command4", 7710, 1845, 270, 255},   // "<"
-    {"Command1", 8520, 1845, 270, 255},   // ">"
-    {"Command2", 5940, 5790, 1440, 390},  // Close
-    {"Command3", 1950, 5790, 1470, 375},  // Start
-    {"Label7", 3735, 405},                // the title, sized to its text
-    {"Label6", 8010, 1890},               // the die caption, sized to its text
-    {"Image1", 2715, 1575, 6390, 3060},
-};
-
-consteval QRect At(std::string_view name)
-{
-    return Twips::Rect(Twips::PlaceOf(Layout, name));
-}
 
 // To a screen reader the main window is a window (a frame), as a window with
 // a title bar would be; a plain widget would pass for a filler.
@@ -103,93 +84,39 @@ Form1::Form1(QWidget *parent)
 
 Form1::~Form1() = default;
 
-PictureButton *Form1::NewPlateButton(const char *name, const char *plate, const QString &text,
-                                     const QColor &background, void (Form1::*clicked)())
-{
-    const QString picture = QStringLiteral(":/assets/%1.svg").arg(QLatin1String(plate));
-    const QString pressed = QStringLiteral(":/assets/%1-pressed.svg").arg(QLatin1String(plate));
-    auto *button = new PictureButton(picture, pressed, ButtonPlateSize, text, this);
-    button->setObjectName(QLatin1String(name));
-    button->SetBackground(background);
-    button->setCursor(Appearance::HandCursor());
-    connect(button, &QPushButton::clicked, this, clicked);
-    return button;
-}
-
-QPushButton *Form1::NewStepButton(const char *name, const QString &text, void (Form1::*clicked)())
-{
-    auto *button = new QPushButton(text, this);
-    button->setObjectName(QLatin1String(name));
-    button->setStyleSheet(QStringLiteral("padding: 0px;"));
-    connect(button, &QPushButton::clicked, this, clicked);
-    return button;
-}
-
 void Form1::BuildControls()
 {
-    // Siblings created later are drawn on top, so the controls are made from
-    // the bottom of the stack up: the table picture first, "<" last.
-    const QColor windowText = palette().color(QPalette::WindowText);
-    Image1 = new PictureView(QStringLiteral(":/assets/table.svg"), this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(At("Image1"));
+    const Form1Controls controls = Form1Controls::Build(this);
+    Command4 = controls.Command4;
+    Command1 = controls.Command1;
+    Command2 = controls.Command2;
+    Frame1 = controls.settings.Frame1;
+    Text1 = controls.settings.Text1;
+    Combo1 = controls.settings.Combo1;
+    Label2 = controls.settings.Label2;
+    Label1 = controls.settings.Label1;
+    Command3 = controls.Command3;
+    Label7 = controls.Label7;
+    Label6 = controls.Label6;
+    cells_ = controls.cells;
+    Image1 = controls.Image1;
 
-    cells_ = ResultCells::Build(this);
-
-    Label6 = NewTransparentLabel(this, QStringLiteral("Label6"), windowText);
-    Label6->move(At("Label6").topLeft());
-    SetSizedText(Label6, QStringLiteral("骰子1"));
-    Label7 = NewTransparentLabel(this, QStringLiteral("Label7"), QColor::fromRgb(0xC0FFFF));
-    QFont titleFont(FontNames::SongTi);
-    titleFont.setPointSizeF(21.75);
-    titleFont.setBold(true);
-    Label7->setFont(titleFont);
-    Label7->move(At("Label7").topLeft());
-    SetSizedText(Label7, QStringLiteral("Vorlat"));
-
-    Command3 = NewPlateButton("Command3", "start", QStringLiteral("开始"),
-                              palette().color(QPalette::Highlight), &Form1::Command3_Click);
-    Command3->setGeometry(At("Command3"));
-
-    const SettingsFrame settings = SettingsFrame::Build(this);
-    Frame1 = settings.Frame1;
-    Label1 = settings.Label1;
-    Label2 = settings.Label2;
-    Combo1 = settings.Combo1;
-    Text1 = settings.Text1;
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     // The key filters see every key of both fields, and of the dice list.
     for (QObject *field : {static_cast<QObject *>(Combo1), static_cast<QObject *>(Combo1->view()),
                            static_cast<QObject *>(Text1)})
         field->installEventFilter(this);
 
-    Command2 = NewPlateButton("Command2", "close", QStringLiteral("关闭"), Qt::white,
-                              &Form1::Command2_Click);
-    Command2->setGeometry(At("Command2"));
-    Command1 = NewStepButton("Command1", QStringLiteral(">"), &Form1::Command1_Click);
-    Command1->setGeometry(At("Command1"));
-    Command4 = NewStepButton("Command4", QStringLiteral("<"), &Form1::Command4_Click);
-    Command4->setGeometry(At("Command4"));
-
-    DescribeControls();
-
-    // Copying the whole run, every die, for a spreadsheet: Ctrl+C anywhere in
-    // the window and the context menu of the results table.
-    copyResultsAction_ = new QAction(QStringLiteral("复制结果"), this);
-    copyResultsAction_->setObjectName(QStringLiteral("CopyResults"));
-    copyResultsAction_->setShortcut(QKeySequence::Copy);
-    copyResultsAction_->setShortcutContext(Qt::WindowShortcut);
-    addAction(copyResultsAction_);
-    connect(copyResultsAction_, &QAction::triggered, this, &Form1::CopyResults);
-
-    // The pictures of the run, in a window of their own (built when first
-    // asked for): Ctrl+J anywhere in the window and the table's menu.
-    showChartAction_ = new QAction(QStringLiteral("显示统计图"), this);
-    showChartAction_->setObjectName(QStringLiteral("ShowChart"));
-    showChartAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
-    showChartAction_->setShortcutContext(Qt::WindowShortcut);
-    showChartAction_->setShortcutVisibleInContextMenu(true);
-    addAction(showChartAction_);
-    connect(showChartAction_, &QAction::triggered, this, &Form1::ShowChart);
+    // Copying the whole run, every die, for a spreadsheet, and the pictures
+    // of the run in a window of their own (built when first asked for): by
+    // their keys anywhere in the window, and in the results table's menu.
+    copyResultsAction_ = NewAction("CopyResults", QStringLiteral("复制结果"), QKeySequence::Copy,
+                                   &Form1::CopyResults);
+    showChartAction_ = NewAction("ShowChart", QStringLiteral("显示统计图"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_J), &Form1::ShowChart);
 
     setTabOrder(Combo1, Text1);
     setTabOrder(Text1, Command3);
@@ -199,18 +126,17 @@ void Form1::BuildControls()
     Combo1->setFocus();
 }
 
-// What a screen reader says of each control; the cells and the settings
-// name themselves.
-void Form1::DescribeControls()
+QAction *Form1::NewAction(const char *name, const QString &text, const QKeySequence &keys,
+                          void (Form1::*triggered)())
 {
-    Command3->setAccessibleDescription(QStringLiteral("按设置开始抛掷"));
-    Command2->setAccessibleDescription(QStringLiteral("关闭程序"));
-    Command4->setAccessibleName(QStringLiteral("上一枚骰子"));
-    Command4->setAccessibleDescription(QStringLiteral("显示上一枚骰子的结果"));
-    Command1->setAccessibleName(QStringLiteral("下一枚骰子"));
-    Command1->setAccessibleDescription(QStringLiteral("显示下一枚骰子的结果"));
-    Image1->setAccessibleName(QStringLiteral("各点数出现频数频率表"));
-    Label6->setAccessibleDescription(QStringLiteral("表中显示的骰子"));
+    auto *action = new QAction(text, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    addAction(action);
+    connect(action, &QAction::triggered, this, triggered);
+    return action;
 }
 
 void Form1::Form_Load()

@@ -23,6 +23,7 @@ class QCloseEvent;
 class QComboBox;
 class QContextMenuEvent;
 class QKeyEvent;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -69,10 +70,8 @@ private:
     void Form_MouseDown(QMouseEvent *event);
 
     void BuildControls();
-    void DescribeControls();
-    PictureButton *NewPlateButton(const char *name, const char *plate, const QString &text,
-                                  const QColor &background, void (Form1::*clicked)());
-    QPushButton *NewStepButton(const char *name, const QString &text, void (Form1::*clicked)());
+    QAction *NewAction(const char *name, const QString &text, const QKeySequence &keys,
+                       void (Form1::*triggered)());
     void ClearResults();
     void ShowDieCaption();
     void CopyResults();

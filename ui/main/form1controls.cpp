@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/main/form1controls.h"
+
+#include "ui/common/appearance.h"
+#include "ui/common/fontnames.h"
+#include "ui/common/picturebutton.h"
+#include "ui/common/pictureview.h"
+#include "ui/common/transparentlabel.h"
+#include "ui/common/twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr QSize ButtonPlateSize(93, 23);
+
+// The controls of the window, in twips. The settings frame and the result
+// cells have tables of their own.
+constexpr Twips::Place Layout[] = {
+    {"Command4", 7710, 1845, 270, 255},   // "<"
+    {"Command1", 8520, 1845, 270, 255},   // ">"
+    {"Command2", 5940, 5790, 1440, 390},  // Close
+    {"Command3", 1950, 5790, 1470, 375},  // Start
+    {"Label7", 3735, 405},                // the title, sized to its text
+    {"Label6", 8010, 1890},               // the die caption, sized to its text
+    {"Image1", 2715, 1575, 6390, 3060},
+};
+
+consteval QRect At(std::string_view name)
+{
+    return Twips::Rect(Twips::PlaceOf(Layout, name));
+}
+
+// A button with a picture on a plate, and its pressed picture.
+PictureButton *NewPlateButton(QWidget *window, const char *name, const QRect &place,
+                              const char *plate, const QString &text, const QColor &background)
+{
+    const QString picture = QStringLiteral(":/assets/%1.svg").arg(QLatin1String(plate));
+    const QString pressed = QStringLiteral(":/assets/%1-pressed.svg").arg(QLatin1String(plate));
+    auto *button = new PictureButton(picture, pressed, ButtonPlateSize, text, window);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->SetBackground(background);
+    button->setCursor(Appearance::HandCursor());
+    return button;
+}
+
+QPushButton *NewStepButton(QWidget *window, const char *name, const QRect &place,
+                           const QString &text)
+{
+    auto *button = new QPushButton(text, window);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setStyleSheet(QStringLiteral("padding: 0px;"));
+    return button;
+}
+
+QLabel *NewSizedLabel(QWidget *window, const char *name, const QRect &place, const QColor &colour,
+                      const QString &text, const QFont *font = nullptr)
+{
+    QLabel *label = NewTransparentLabel(window, QLatin1String(name), colour);
+    if (font)
+        label->setFont(*font);
+    label->setText(text);
+    label->move(place.topLeft());
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+Form1Controls Form1Controls::Build(QWidget *window)
+{
+    // Siblings created later are drawn on top: the table picture first, "<" last.
+    Form1Controls c;
+    const QColor windowText = window->palette().color(QPalette::WindowText);
+    c.Image1 = new PictureView(QStringLiteral(":/assets/table.svg"), window);
+    c.Image1->setObjectName(QStringLiteral("Image1"));
+    c.Image1->setGeometry(At("Image1"));
+    c.cells = ResultCells::Build(window);
+
+    c.Label6 = NewSizedLabel(window, "Label6", At("Label6"), windowText, QStringLiteral("骰子1"));
+    QFont titleFont(FontNames::SongTi);
+    titleFont.setPointSizeF(21.75);
+    titleFont.setBold(true);
+    c.Label7 = NewSizedLabel(window, "Label7", At("Label7"), QColor::fromRgb(0xC0FFFF),
+                             QStringLiteral("Vorlat"), &titleFont);
+
+    c.Command3 = NewPlateButton(window, "Command3", At("Command3"), "start", QStringLiteral("开始"),
+                                window->palette().color(QPalette::Highlight));
+    c.settings = SettingsFrame::Build(window);
+    c.Command2 = NewPlateButton(window, "Command2", At("Command2"), "close", QStringLiteral("关闭"),
+                                Qt::white);
+    c.Command1 = NewStepButton(window, "Command1", At("Command1"), QStringLiteral(">"));
+    c.Command4 = NewStepButton(window, "Command4", At("Command4"), QStringLiteral("<"));
+
+    // What a screen reader says of each; the cells and the settings name themselves.
+    c.Command3->setAccessibleDescription(QStringLiteral("按设置开始抛掷"));
+    c.Command2->setAccessibleDescription(QStringLiteral("关闭程序"));
+    c.Command4->setAccessibleName(QStringLiteral("上一枚骰子"));
+    c.Command4->setAccessibleDescription(QStringLiteral("显示上一枚骰子的结果"));
+    c.Command1->setAccessibleName(QStringLiteral("下一枚骰子"));
+    c.Command1->setAccessibleDescription(QStringLiteral("显示下一枚骰子的结果"));
+    c.Image1->setAccessibleName(QStringLiteral("各点数出现频数频率表"));
+    c.Label6->setAccessibleDescription(QStringLiteral("表中显示的骰子"));
+    return c;
+}
