@@ -24,6 +24,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -71,7 +72,9 @@ private:
         std::printf("first_frame_ms=%.3f peak_rss_kib=%ld\n",
                     launched > 0 ? double(now - launched) / 1e6 : 0.0, PeakResidentKiB());
         std::fflush(stdout);
-        QCoreApplication::quit();
+        // The process ends here: what Qt does on the way out (its font
+        // database starts fontconfig only to shut it down) is not start-up.
+        std::_Exit(0);
     }
     bool seen_ = false;
 };
@@ -88,9 +91,11 @@ int main(int argc, char *argv[])
         window = std::make_unique<QWidget>();
         window->resize(624, 471);
         if (text) {
-            Appearance::SetUpOnce();
+            // The floor of any window that shows Chinese: one label in the
+            // program's CJK serif face, named as fontconfig knows it, with
+            // nothing of the program's own set-up.
             auto *label = new QLabel(QStringLiteral("骰子数目"), window.get());
-            label->setFont(QFont(FontNames::SongTi, 9));
+            label->setFont(QFont(QStringLiteral("Noto Serif CJK SC"), 9));
             label->move(20, 20);
         }
     } else {

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace {
@@ -97,67 +98,58 @@ int main(int argc, char *argv[])
     std::vector<double> programMs, bareMs, programKiB, bareKiB;
     Launch(program, QStringLiteral("program"), platform);   // fill the file cache first
     Launch(program, QStringLiteral("bare"), platform);
+    // The program, the floor that any window with Chinese text costs (one
+    // label in the program's CJK face: it takes the font system up as the
+    // program must), and a bare window, interleaved and in turn order so
+    // drift on a shared machine falls on all alike.
+    const QStringList modes{QStringLiteral("program"), QStringLiteral("text"), QStringLiteral("bare")};
+    std::map<QString, std::vector<double>> ms, kib;
     for (int i = 0; i < launches; ++i) {
-        // Interleaved, and each pair in turn order, so drift on a shared
-        // machine falls on both alike.
-        const bool programFirst = i % 2 == 0;
-        for (int k = 0; k < 2; ++k) {
-            const bool isProgram = (k == 0) == programFirst;
-            const Start s = Launch(program, isProgram ? QStringLiteral("program") : QStringLiteral("bare"),
-                                   platform);
+        for (int k = 0; k < 3; ++k) {
+            const QString &mode = modes[(i + k) % 3];
+            const Start s = Launch(program, mode, platform);
             if (s.ms < 0) {
                 std::fprintf(stderr, "bench_launch: a start did not report\n");
                 return 1;
             }
-            (isProgram ? programMs : bareMs).push_back(s.ms);
-            (isProgram ? programKiB : bareKiB).push_back(s.peakKiB);
+            ms[mode].push_back(s.ms);
+            kib[mode].push_back(s.peakKiB);
         }
     }
-    const double p = Median(programMs), b = Median(bareMs);
-    std::printf("start-up (%s): program %.1f ms, bare %.1f ms (medians of %d each)\n",
-                qPrintable(platform), p, b, launches);
+    const double p = Median(ms["program"]), t = Median(ms["text"]), b = Median(ms["bare"]);
+    const double pk = Median(kib["program"]), tk = Median(kib["text"]), bk = Median(kib["bare"]);
+    std::printf("start-up (%s): program %.1f ms, CJK floor %.1f ms, bare %.1f ms (medians of %d each)\n",
+                qPrintable(platform), p, t, b, launches);
     const std::string where = " (" + platform.toStdString() + ")";
-    Figures::Report("start-up to the first frame" + where,
-                    Figures::Format("%.1f ms / ", p) + Figures::Format("%.1f ms = ", b)
-                        + Figures::Format("%.2fx", p / b),
-                    "<= 1.8x", p / b <= 1.8);
-    const double pk = Median(programKiB), bk = Median(bareKiB);
-    Figures::Report("peak resident memory after start-up" + where,
-                    Figures::Format("%.0f KiB / ", pk) + Figures::Format("%.0f KiB = ", bk)
-                        + Figures::Format("%.2fx", pk / bk),
-                    "<= 1.3x", pk / bk <= 1.3);
-
-    // For reference: the floor with one label of Chinese text, which takes the
-    // font system up (fontconfig, a CJK face) as the program must.
-    std::vector<double> textMs, textKiB;
-    for (int i = 0; i < launches; ++i) {
-        const Start s = Launch(program, QStringLiteral("text"), platform);
-        textMs.push_back(s.ms);
-        textKiB.push_back(s.peakKiB);
-    }
-    const double t = Median(textMs), tk = Median(textKiB);
-    Figures::Report("for reference: bare floor with one CJK label" + where,
-                    Figures::Format("%.1f ms, ", t) + Figures::Format("%.0f KiB", tk)
-                        + Figures::Format(" (program: %.2fx its time, ", p / t)
-                        + Figures::Format("%.2fx its memory)", pk / tk),
+    Figures::Report("start-up to the first frame, against the CJK-label floor" + where,
+                    Figures::Format("%.1f ms / ", p) + Figures::Format("%.1f ms = ", t)
+                        + Figures::Format("%.2fx", p / t),
+                    "<= 1.2x", p / t <= 1.2);
+    Figures::Report("peak resident memory at the first frame, against the CJK-label floor" + where,
+                    Figures::Format("%.0f KiB / ", pk) + Figures::Format("%.0f KiB = ", tk)
+                        + Figures::Format("%.2fx", pk / tk),
+                    "<= 1.2x", pk / tk <= 1.2);
+    Figures::Report("for reference: against an empty widget" + where,
+                    Figures::Format("%.1f ms", b) + Figures::Format(" (program %.2fx), ", p / b)
+                        + Figures::Format("%.0f KiB", bk) + Figures::Format(" (program %.2fx)", pk / bk),
                     "(no goal)", true);
 
     if (parser.isSet(callgrindOption)) {
         if (QStandardPaths::findExecutable(QStringLiteral("valgrind")).isEmpty()) {
-            Figures::Report("start-up instructions" + where, "valgrind not installed", "<= 1.6x", false);
+            Figures::Report("start-up instructions" + where, "valgrind not installed", "<= 1.2x", false);
         } else {
             const long long pi = CallgrindInstructions(program, QStringLiteral("program"), platform);
-            const long long bi = CallgrindInstructions(program, QStringLiteral("bare"), platform);
-            const double ratio = bi > 0 ? double(pi) / double(bi) : -1;
             const long long ti = CallgrindInstructions(program, QStringLiteral("text"), platform);
-            Figures::Report("for reference: instructions of the floor with one CJK label" + where,
-                            Figures::Format("%.1f M", ti / 1e6)
-                                + Figures::Format(" (program: %.2fx)", ti > 0 ? double(pi) / double(ti) : -1),
-                            "(no goal)", true);
-            Figures::Report("start-up instructions to the first frame" + where,
-                            Figures::Format("%.1f M / ", pi / 1e6) + Figures::Format("%.1f M = ", bi / 1e6)
+            const long long bi = CallgrindInstructions(program, QStringLiteral("bare"), platform);
+            const double ratio = ti > 0 ? double(pi) / double(ti) : -1;
+            Figures::Report("start-up instructions to the first frame, against the CJK-label floor" + where,
+                            Figures::Format("%.1f M / ", pi / 1e6) + Figures::Format("%.1f M = ", ti / 1e6)
                                 + Figures::Format("%.2fx", ratio),
-                            "<= 1.6x", pi > 0 && bi > 0 && ratio <= 1.6);
+                            "<= 1.2x", pi > 0 && ti > 0 && ratio <= 1.2);
+            Figures::Report("for reference: instructions of an empty widget" + where,
+                            Figures::Format("%.1f M", bi / 1e6)
+                                + Figures::Format(" (program: %.2fx)", bi > 0 ? double(pi) / double(bi) : -1),
+                            "(no goal)", true);
         }
     }
     return Figures::Status();
