@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 
 #include <memory>
@@ -39,6 +40,23 @@ size_t qHash(const RenderKey &key, size_t seed = 0)
     return qHashMulti(seed, key.resource, key.size.width(), key.size.height(), key.devicePixelRatio);
 }
 
+// The picture as the build rendered it, for the sizes the main window shows
+// at start at 100% (see ui/CMakeLists.txt); a null pixmap for any other.
+QPixmap Prerendered(const QString &resource, QSize size, qreal devicePixelRatio)
+{
+    if (devicePixelRatio != 1.0 || !resource.startsWith(QLatin1String(":/assets/"))
+        || !resource.endsWith(QLatin1String(".svg")))
+        return QPixmap();
+    const QString name = resource.mid(9, resource.size() - 13);
+    const QResource raw(QStringLiteral(":/raw/%1-%2x%3.argb").arg(name).arg(size.width()).arg(size.height()));
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression
+        || raw.size() != qint64(size.width()) * size.height() * 4)
+        return QPixmap();
+    const QImage image(raw.data(), size.width(), size.height(), size.width() * 4,
+                       QImage::Format_ARGB32_Premultiplied);
+    return QPixmap::fromImage(image);
+}
+
 } // namespace
 
 QPixmap Render(const QString &resource, QSize logicalSize, qreal devicePixelRatio)
@@ -52,7 +70,12 @@ QPixmap Render(const QString &resource, QSize logicalSize, qreal devicePixelRati
     const RenderKey key{resource, logicalSize, devicePixelRatio};
     if (auto found = rendered.constFind(key); found != rendered.constEnd())
         return *found;
-    const QPixmap pixmap = PaintedPixmap(logicalSize, devicePixelRatio,
+    QPixmap pixmap = Prerendered(resource, logicalSize, devicePixelRatio);
+    if (!pixmap.isNull()) {
+        rendered.insert(key, pixmap);
+        return pixmap;
+    }
+    pixmap = PaintedPixmap(logicalSize, devicePixelRatio,
                                        [&](QPainter &painter, const QRectF &target) {
                                            Paint(painter, resource, target);
                                        });
