@@ -54,7 +54,7 @@ QPixmap Prerendered(const QString &resource, QSize size, qreal devicePixelRatio)
         return QPixmap();
     const QImage image(raw.data(), size.width(), size.height(), size.width() * 4,
                        QImage::Format_ARGB32_Premultiplied);
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(image, Qt::NoOpaqueDetection);
 }
 
 } // namespace
