@@ -84,7 +84,7 @@ package:
 FAIRNESS_DIR ?= build-fairness
 
 # Release build of its own; about ten minutes; exits 1 when a check fails.
-# Faulty generators for comparison: $(FAIRNESS_DIR)/tools/vorlat-fairness --generator spec-ms
+# Faulty generators for comparison: $(FAIRNESS_DIR)/tools/vorlat-fairness --generator clock-only
 fairness:
 	scripts/install-deps fairness
 	cmake -S . -B $(FAIRNESS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \

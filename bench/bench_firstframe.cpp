@@ -14,8 +14,6 @@
 
 #include "ui/main/form1.h"
 
-#include "ui/common/appearance.h"
-#include "ui/common/fontnames.h"
 
 #include <QApplication>
 #include <QFile>

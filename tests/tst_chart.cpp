@@ -255,8 +255,6 @@ void TestChart::placeBeside_data()
     QTest::addColumn<QRect>("main");
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QPoint>("at");
-    const QSize size(640, 480);
-    Q_UNUSED(size);
     QTest::newRow("room on the right") << QRect(100, 100, 624, 471) << QRect(0, 0, 1920, 1080) << QPoint(732, 100);
     QTest::newRow("room on the left only") << QRect(1200, 100, 624, 471) << QRect(0, 0, 1920, 1080) << QPoint(552, 100);
     QTest::newRow("no room either side") << QRect(200, 100, 624, 471) << QRect(0, 0, 1024, 768) << QPoint(384, 100);

@@ -136,7 +136,7 @@ void UseRealGenerator()
 // The faulty generators.
 void UseFaulty(const QString &name, SimulatedClock &clock)
 {
-    if (name == QLatin1String("spec-ms")) {
+    if (name == QLatin1String("clock-only")) {
         // Reseeded from a 1 ms clock before every draw, nothing else: the seed
         // is the clock's value alone.
         clock.resolution = 1'000'000;
@@ -153,7 +153,7 @@ void UseFaulty(const QString &name, SimulatedClock &clock)
     }
 }
 
-void FaceShares(const QString &faulty, std::int64_t draws, int runs, std::int64_t runDraws)
+void FaceShares(std::int64_t draws, int runs, std::int64_t runDraws)
 {
     const QString section = QStringLiteral("1 faces");
     std::vector<std::int64_t> counts(6, 0);
@@ -193,11 +193,11 @@ void FaceShares(const QString &faulty, std::int64_t draws, int runs, std::int64_
         boost::math::complement(boost::math::kolmogorov_smirnov_distribution<double>(double(ps.size())), d));
     Add(section, QStringLiteral("Kolmogorov-Smirnov: the %1 runs' p-values uniform").arg(runs),
         QStringLiteral("D = %1").arg(Fixed(d, 4)), QStringLiteral("small"), ksP);
-    Q_UNUSED(faulty);
 }
 
-// count throws of six dice, drawn as a tick draws them.
-void WithinThrows(const QString &section, std::int64_t throws, const std::function<int()> &draw,
+// throws of six dice, drawn as a tick draws them; with serial correlation
+// when full.
+void WithinThrows(const QString &section, std::int64_t throws,
                   const std::function<void()> &betweenDraws, const std::function<void()> &nextTick,
                   bool full)
 {
@@ -209,7 +209,7 @@ void WithinThrows(const QString &section, std::int64_t throws, const std::functi
     for (std::int64_t t = 0; t < throws; ++t) {
         std::array<int, 6> throwFaces{};
         for (int s = 0; s < 6; ++s) {
-            throwFaces[std::size_t(s)] = draw();
+            throwFaces[std::size_t(s)] = DrawFace();
             betweenDraws();
         }
         nextTick();
@@ -402,14 +402,14 @@ int main(int argc, char *argv[])
         QStringLiteral("TESTS"), QStringLiteral("0,1,2,3,8,9,10,11,12,13,15,16,17,100,101,102,202"));
     const QCommandLineOption generatorOption(
         QStringLiteral("generator"),
-        QStringLiteral("check a faulty generator instead: spec-ms (reseeded from a 1 ms clock, "
+        QStringLiteral("check a faulty generator instead: clock-only (reseeded from a 1 ms clock, "
                        "nothing else) or seven-bits (r of 7 bits)"),
         QStringLiteral("NAME"));
     parser.addOptions({outOption, drawsOption, runsOption, runDrawsOption, throwsOption,
                        dieharderOption, generatorOption});
     parser.process(app);
     const QString faulty = parser.value(generatorOption);
-    if (!faulty.isEmpty() && faulty != QLatin1String("spec-ms") && faulty != QLatin1String("seven-bits")) {
+    if (!faulty.isEmpty() && faulty != QLatin1String("clock-only") && faulty != QLatin1String("seven-bits")) {
         std::fprintf(stderr, "vorlat-fairness: no generator %s\n", qPrintable(faulty));
         return 2;
     }
@@ -420,9 +420,9 @@ int main(int argc, char *argv[])
     UseRealGenerator();
     if (!faulty.isEmpty())
         UseFaulty(faulty, clock);
-    FaceShares(faulty, parser.value(drawsOption).toLongLong(), parser.value(runsOption).toInt(),
+    FaceShares(parser.value(drawsOption).toLongLong(), parser.value(runsOption).toInt(),
                parser.value(runDrawsOption).toLongLong());
-    WithinThrows(QStringLiteral("2 throws"), parser.value(throwsOption).toLongLong(), DrawFace,
+    WithinThrows(QStringLiteral("2 throws"), parser.value(throwsOption).toLongLong(),
                  [] { QCoreApplication::processEvents(); }, [&clock] { clock.NextTick(); }, true);
 
     // 3: the program's generator under the worst clocks.
@@ -442,7 +442,7 @@ int main(int argc, char *argv[])
             worst.frozen = c.frozen;
             worst.jumpAt = c.jump ? throws * 3 : -1;
             Seams::SetClock([&worst] { return worst.Read(); });
-            WithinThrows(QStringLiteral("3 ") + QLatin1String(c.name), throws, DrawFace, [] {},
+            WithinThrows(QStringLiteral("3 ") + QLatin1String(c.name), throws, [] {},
                          [&worst] { worst.NextTick(); }, false);
         }
         UseRealGenerator();

@@ -103,20 +103,23 @@ void ChartWindow::Refresh()
 {
     pooled_->setEnabled(Module1::History.Dice() > 1);
     UpdateReading();
-    frequencies_->update();
-    sums_->update();
-    convergence_->update();
+    UpdateViews();
 }
 
 void ChartWindow::FollowThrow()
 {
-    frequencies_->update();
-    sums_->update();
-    convergence_->update();
+    UpdateViews();
     if (!readingAge_.isValid() || readingAge_.elapsed() >= 1000)
         UpdateReading();
     else if (!readingLater_->isActive())
         readingLater_->start(int(1000 - readingAge_.elapsed()));
+}
+
+void ChartWindow::UpdateViews()
+{
+    frequencies_->update();
+    sums_->update();
+    convergence_->update();
 }
 
 void ChartWindow::UpdateReading()

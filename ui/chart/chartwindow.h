@@ -55,6 +55,7 @@ public:
 private:
     void CopyPicture();
     void UpdateReading();
+    void UpdateViews();
 
     QTabWidget *tabs_ = nullptr;
     FrequencyView *frequencies_ = nullptr;
