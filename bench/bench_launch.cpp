@@ -3,10 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Start-up of the program against the toolkit's own floor, measured side by
-// side: bench_firstframe is launched again and again, the program and the
-// bare floor in turn, and the medians are compared. With --callgrind the
-// instructions of one start of each are counted as well (valgrind).
-//   bench_launch PATH/bench_firstframe [--platform NAME] [--launches N] [--callgrind]
+// side: the program (bench_firstframe) and the floor (bench_floor, with one
+// label of Chinese text and empty) are launched again and again in turn, and
+// the medians are compared. With --callgrind the instructions of one start of
+// each are counted as well (valgrind).
+//   bench_launch PATH/bench_firstframe PATH/bench_floor [--platform NAME]
+//                [--launches N] [--callgrind]
 
 #include "bench/figures.h"
 
@@ -29,7 +31,13 @@ struct Start {
     double peakKiB = -1;
 };
 
-Start Launch(const QString &program, const QString &mode, const QString &platform)
+// What is started for each of the three: a binary and its argument.
+struct Subject {
+    QString binary;
+    QStringList arguments;
+};
+
+Start Launch(const Subject &subject, const QString &platform)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -38,7 +46,7 @@ Start Launch(const QString &program, const QString &mode, const QString &platfor
                               std::chrono::steady_clock::now().time_since_epoch()).count();
     environment.insert(QStringLiteral("VORLAT_LAUNCH_NS"), QString::number(now));
     process.setProcessEnvironment(environment);
-    process.start(program, {mode});
+    process.start(subject.binary, subject.arguments);
     process.waitForFinished(30000);
     const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
     const QRegularExpressionMatch m =
@@ -55,19 +63,25 @@ double Median(std::vector<double> values)
     return n == 0 ? -1 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-long long CallgrindInstructions(const QString &program, const QString &mode, const QString &platform)
+// The instructions of the started process itself. Under X11 without a
+// session bus, libdbus forks to look for one; the child reports a count of
+// its own (with the parent's up to the fork), which is not this start's.
+long long CallgrindInstructions(const Subject &subject, const QString &platform)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral("valgrind"),
-                  {QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=/dev/null"),
-                   program, mode});
+                  QStringList{QStringLiteral("--tool=callgrind"),
+                              QStringLiteral("--callgrind-out-file=/dev/null"), subject.binary}
+                      + subject.arguments);
+    process.waitForStarted();
+    const qint64 pid = process.processId();
     process.waitForFinished(300000);
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Collected : ([0-9]+)")).match(err);
+        QRegularExpression(QStringLiteral("==%1== Collected : ([0-9]+)").arg(pid)).match(err);
     return m.hasMatch() ? m.captured(1).toLongLong() : -1;
 }
 
@@ -78,6 +92,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("program"), QStringLiteral("PATH/bench_firstframe"));
+    parser.addPositionalArgument(QStringLiteral("floor"), QStringLiteral("PATH/bench_floor"));
     const QCommandLineOption platformOption(QStringLiteral("platform"),
                                             QStringLiteral("Qt platform of the starts"),
                                             QStringLiteral("NAME"), QStringLiteral("offscreen"));
@@ -88,16 +103,20 @@ int main(int argc, char *argv[])
                                              QStringLiteral("also count instructions"));
     parser.addOptions({platformOption, launchesOption, callgrindOption});
     parser.process(app);
-    if (parser.positionalArguments().isEmpty())
+    if (parser.positionalArguments().size() != 2)
         parser.showHelp(2);
-    const QString program = parser.positionalArguments().at(0);
+    const QString floor = parser.positionalArguments().at(1);
+    std::map<QString, Subject> subjects{
+        {QStringLiteral("program"), {parser.positionalArguments().at(0), {}}},
+        {QStringLiteral("text"), {floor, {QStringLiteral("text")}}},
+        {QStringLiteral("bare"), {floor, {QStringLiteral("bare")}}},
+    };
     std::printf("qt_version=%s\n", qVersion());
     const QString platform = parser.value(platformOption);
     const int launches = std::max(1, parser.value(launchesOption).toInt());
 
-    std::vector<double> programMs, bareMs, programKiB, bareKiB;
-    Launch(program, QStringLiteral("program"), platform);   // fill the file cache first
-    Launch(program, QStringLiteral("bare"), platform);
+        Launch(subjects["program"], platform);   // fill the file cache first
+    Launch(subjects["text"], platform);
     // The program, the floor that any window with Chinese text costs (one
     // label in the program's CJK face: it takes the font system up as the
     // program must), and a bare window, interleaved and in turn order so
@@ -107,7 +126,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < launches; ++i) {
         for (int k = 0; k < 3; ++k) {
             const QString &mode = modes[(i + k) % 3];
-            const Start s = Launch(program, mode, platform);
+            const Start s = Launch(subjects[mode], platform);
             if (s.ms < 0) {
                 std::fprintf(stderr, "bench_launch: a start did not report\n");
                 return 1;
@@ -138,9 +157,9 @@ int main(int argc, char *argv[])
         if (QStandardPaths::findExecutable(QStringLiteral("valgrind")).isEmpty()) {
             Figures::Report("start-up instructions" + where, "valgrind not installed", "<= 1.2x", false);
         } else {
-            const long long pi = CallgrindInstructions(program, QStringLiteral("program"), platform);
-            const long long ti = CallgrindInstructions(program, QStringLiteral("text"), platform);
-            const long long bi = CallgrindInstructions(program, QStringLiteral("bare"), platform);
+            const long long pi = CallgrindInstructions(subjects["program"], platform);
+            const long long ti = CallgrindInstructions(subjects["text"], platform);
+            const long long bi = CallgrindInstructions(subjects["bare"], platform);
             const double ratio = ti > 0 ? double(pi) / double(ti) : -1;
             Figures::Report("start-up instructions to the first frame, against the CJK-label floor" + where,
                             Figures::Format("%.1f M / ", pi / 1e6) + Figures::Format("%.1f M = ", ti / 1e6)
