@@ -28,6 +28,8 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("ChartWindow"));
     setWindowTitle(QStringLiteral("统计图"));
     setWindowIcon(Appearance::WindowIcon());
+    // Its readings mix Latin letters with the Chinese ("p = 0.541。"): shaped.
+    setFont(Appearance::WithShaping(font()));
     setAttribute(Qt::WA_QuitOnClose, false);   // the main window's closing ends the program
 
     frequencies_ = new FrequencyView;

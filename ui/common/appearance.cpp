@@ -45,9 +45,16 @@ void SetUpOnce()
         return std::any_of(names.begin(), names.end(),
                            [&](const QString &name) { return families.contains(name); });
     };
+    //
+    // The windows' texts are Chinese and digits, which draw the same glyph by
+    // glyph, so they are laid out without OpenType shaping; a text that needs
+    // it (a Latin word whose kerning shows, the chart's readings) asks for it
+    // again with WithShaping().
     QFont font(FontNames::SongTi, 9);
+    int strategy = QFont::PreferNoShaping;
     if (installed(FontNames::SongTiSubstitutes) && installed(FontNames::HeiTiSubstitutes))
-        font.setStyleStrategy(QFont::NoFontMerging);
+        strategy |= QFont::NoFontMerging;
+    font.setStyleStrategy(QFont::StyleStrategy(strategy));
     QGuiApplication::setFont(font);
 
     // Qt's own texts (the context menu of a text field, message box buttons)
@@ -61,6 +68,13 @@ void SetUpOnce()
         else
             delete translator;
     }
+}
+
+QFont WithShaping(QFont font)
+{
+    font.setStyleStrategy(QFont::StyleStrategy(QGuiApplication::font().styleStrategy()
+                                               & ~QFont::PreferNoShaping));
+    return font;
 }
 
 QIcon WindowIcon()

@@ -10,12 +10,18 @@
 // and the window icon.
 
 #include <QCursor>
+#include <QFont>
 #include <QIcon>
 
 namespace Appearance {
 
 // Safe to call any number of times; only the first call does the work.
 void SetUpOnce();
+
+// The font with OpenType shaping (kerning, ligatures), which the
+// application's font leaves out; the font merging of the application's font
+// stays as it is.
+QFont WithShaping(QFont font);
 
 // The red traffic cone, at 16 and 32 pixels (and larger for high-DPI).
 QIcon WindowIcon();

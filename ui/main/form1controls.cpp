@@ -84,7 +84,8 @@ Form1Controls Form1Controls::Build(QWidget *window)
     c.cells = ResultCells::Build(window);
 
     c.Label6 = NewSizedLabel(window, "Label6", At("Label6"), windowText, QStringLiteral("骰子1"));
-    QFont titleFont(FontNames::SongTi);
+    // The Latin title is shaped: its kerning shows.
+    QFont titleFont = Appearance::WithShaping(QFont(FontNames::SongTi));
     titleFont.setPointSizeF(21.75);
     titleFont.setBold(true);
     c.Label7 = NewSizedLabel(window, "Label7", At("Label7"), QColor::fromRgb(0xC0FFFF),
