@@ -4,29 +4,14 @@
 
 #include "ui/common/svgpicture.h"
 
-#include "ui/common/paintedpixmap.h"
-
 #include <QHash>
-#include <QPainter>
+#include <QImageReader>
 #include <QResource>
-#include <QSvgRenderer>
-
-#include <memory>
+#include <QtDebug>
 
 namespace SvgPicture {
 
 namespace {
-
-QSvgRenderer &Renderer(const QString &resource)
-{
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
-    auto &renderer = renderers[resource];
-    if (!renderer) {
-        renderer = std::make_shared<QSvgRenderer>(resource);
-        Q_ASSERT_X(renderer->isValid(), "SvgPicture", qPrintable(resource));
-    }
-    return *renderer;
-}
 
 struct RenderKey {
     QString resource;
@@ -57,6 +42,24 @@ QPixmap Prerendered(const QString &resource, QSize size, qreal devicePixelRatio)
     return QPixmap::fromImage(image, Qt::NoOpaqueDetection);
 }
 
+// The picture rendered from its SVG, stretched to the size, through Qt's SVG
+// image plugin: Qt SVG is loaded the first time a picture is not prerendered,
+// and never in a start at 100%.
+QPixmap Rendered(const QString &resource, QSize logicalSize, qreal devicePixelRatio)
+{
+    QImageReader reader(resource, "svg");
+    reader.setScaledSize(logicalSize * devicePixelRatio);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        qWarning("The picture %s cannot be drawn (%s); is Qt's SVG image plugin installed?",
+                 qPrintable(resource), qPrintable(reader.errorString()));
+        image = QImage(logicalSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+    }
+    image.setDevicePixelRatio(devicePixelRatio);
+    return QPixmap::fromImage(image, Qt::NoOpaqueDetection);
+}
+
 } // namespace
 
 QPixmap Render(const QString &resource, QSize logicalSize, qreal devicePixelRatio)
@@ -71,21 +74,10 @@ QPixmap Render(const QString &resource, QSize logicalSize, qreal devicePixelRati
     if (auto found = rendered.constFind(key); found != rendered.constEnd())
         return *found;
     QPixmap pixmap = Prerendered(resource, logicalSize, devicePixelRatio);
-    if (!pixmap.isNull()) {
-        rendered.insert(key, pixmap);
-        return pixmap;
-    }
-    pixmap = PaintedPixmap(logicalSize, devicePixelRatio,
-                                       [&](QPainter &painter, const QRectF &target) {
-                                           Paint(painter, resource, target);
-                                       });
+    if (pixmap.isNull())
+        pixmap = Rendered(resource, logicalSize, devicePixelRatio);
     rendered.insert(key, pixmap);
     return pixmap;
-}
-
-void Paint(QPainter &painter, const QString &resource, const QRectF &target)
-{
-    Renderer(resource).render(&painter, target);
 }
 
 } // namespace SvgPicture

@@ -9,18 +9,15 @@
 // at any scale.
 
 #include <QPixmap>
-#include <QRectF>
+#include <QSize>
 #include <QString>
-
-class QPainter;
 
 namespace SvgPicture {
 
 // A pixmap of logicalSize device-independent pixels at the given pixel ratio,
-// rendered once and kept for the next call.
+// the picture stretched to it (aspect ratio not kept), rendered once and kept
+// for the next call. A picture that cannot be drawn is transparent, with a
+// warning.
 QPixmap Render(const QString &resource, QSize logicalSize, qreal devicePixelRatio);
-
-// Paints the picture stretched to target (aspect ratio not kept).
-void Paint(QPainter &painter, const QString &resource, const QRectF &target);
 
 } // namespace SvgPicture
