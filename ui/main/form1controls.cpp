@@ -55,7 +55,6 @@ QPushButton *NewStepButton(QWidget *window, const char *name, const QRect &place
     auto *button = new QPushButton(text, window);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
-    button->setStyleSheet(QStringLiteral("padding: 0px;"));
     return button;
 }
 
