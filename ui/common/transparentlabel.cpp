@@ -8,11 +8,16 @@ QLabel *NewTransparentLabel(QWidget *parent, const QString &objectName, const QC
                             const QString &text)
 {
     auto *label = new QLabel(text, parent);
+    MakeTransparentLabel(label, objectName, colour);
+    return label;
+}
+
+void MakeTransparentLabel(QLabel *label, const QString &objectName, const QColor &colour)
+{
     label->setObjectName(objectName);
     label->setAutoFillBackground(false);
     label->setAttribute(Qt::WA_TranslucentBackground);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
-    return label;
 }

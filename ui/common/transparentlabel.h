@@ -12,3 +12,6 @@
 
 QLabel *NewTransparentLabel(QWidget *parent, const QString &objectName, const QColor &colour,
                             const QString &text = QString());
+
+// Makes a label of a class of its own such a label.
+void MakeTransparentLabel(QLabel *label, const QString &objectName, const QColor &colour);

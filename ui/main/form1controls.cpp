@@ -5,11 +5,11 @@
 #include "ui/main/form1controls.h"
 
 #include "ui/common/appearance.h"
-#include "ui/common/fontnames.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/pictureview.h"
 #include "ui/common/transparentlabel.h"
 #include "ui/common/twips.h"
+#include "ui/main/titlelabel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,7 +25,6 @@ constexpr Twips::Place Layout[] = {
     {"Command1", 8520, 1845, 270, 255},   // ">"
     {"Command2", 5940, 5790, 1440, 390},  // Close
     {"Command3", 1950, 5790, 1470, 375},  // Start
-    {"Label7", 3735, 405},                // the title, sized to its text
     {"Label6", 8010, 1890},               // the die caption, sized to its text
     {"Image1", 2715, 1575, 6390, 3060},
 };
@@ -59,11 +58,9 @@ QPushButton *NewStepButton(QWidget *window, const char *name, const QRect &place
 }
 
 QLabel *NewSizedLabel(QWidget *window, const char *name, const QRect &place, const QColor &colour,
-                      const QString &text, const QFont *font = nullptr)
+                      const QString &text)
 {
     QLabel *label = NewTransparentLabel(window, QLatin1String(name), colour);
-    if (font)
-        label->setFont(*font);
     label->setText(text);
     label->move(place.topLeft());
     label->adjustSize();
@@ -83,12 +80,7 @@ Form1Controls Form1Controls::Build(QWidget *window)
     c.cells = ResultCells::Build(window);
 
     c.Label6 = NewSizedLabel(window, "Label6", At("Label6"), windowText, QStringLiteral("骰子1"));
-    // The Latin title is shaped: its kerning shows.
-    QFont titleFont = Appearance::WithShaping(QFont(FontNames::SongTi));
-    titleFont.setPointSizeF(21.75);
-    titleFont.setBold(true);
-    c.Label7 = NewSizedLabel(window, "Label7", At("Label7"), QColor::fromRgb(0xC0FFFF),
-                             QStringLiteral("Vorlat"), &titleFont);
+    c.Label7 = new TitleLabel(window);
 
     c.Command3 = NewPlateButton(window, "Command3", At("Command3"), "start", QStringLiteral("开始"),
                                 window->palette().color(QPalette::Highlight));
