@@ -98,7 +98,7 @@ int main(int argc, char *argv[])
                                             QStringLiteral("NAME"), QStringLiteral("offscreen"));
     const QCommandLineOption launchesOption(QStringLiteral("launches"),
                                             QStringLiteral("starts of each, interleaved"),
-                                            QStringLiteral("N"), QStringLiteral("15"));
+                                            QStringLiteral("N"), QStringLiteral("31"));
     const QCommandLineOption callgrindOption(QStringLiteral("callgrind"),
                                              QStringLiteral("also count instructions"));
     parser.addOptions({platformOption, launchesOption, callgrindOption});
