@@ -46,6 +46,9 @@ private:
     QPixmap background_;
 };
 
+// The header: width, height, and dots per inch across and down.
+static_assert(TitleLabel::HeaderBytes == 4 * sizeof(quint32));
+
 void WriteField(QFile &out, quint32 value)
 {
     const quint32 little = qToLittleEndian(value);

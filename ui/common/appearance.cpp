@@ -45,7 +45,7 @@ void SetUpOnce()
         return std::any_of(names.begin(), names.end(),
                            [&](const QString &name) { return families.contains(name); });
     };
-    //
+
     // The windows' texts are Chinese and digits, which draw the same glyph by
     // glyph, so they are laid out without OpenType shaping; a text that needs
     // it (a Latin word whose kerning shows, the chart's readings) asks for it

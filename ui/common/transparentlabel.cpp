@@ -21,3 +21,9 @@ void MakeTransparentLabel(QLabel *label, const QString &objectName, const QColor
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
 }
+
+void SetSizedText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}

@@ -15,3 +15,7 @@ QLabel *NewTransparentLabel(QWidget *parent, const QString &objectName, const QC
 
 // Makes a label of a class of its own such a label.
 void MakeTransparentLabel(QLabel *label, const QString &objectName, const QColor &colour);
+
+// Gives a label that is sized to its text a new text, and its size; the
+// top-left corner stays where it is.
+void SetSizedText(QLabel *label, const QString &text);

@@ -10,6 +10,7 @@
 #include "ui/common/appearance.h"
 #include "ui/common/dragwindow.h"
 #include "ui/common/svgpicture.h"
+#include "ui/common/transparentlabel.h"
 #include "ui/common/windowframe.h"
 #include "ui/common/windowplace.h"
 #include "ui/common/fontnames.h"
@@ -51,12 +52,6 @@ QAccessibleInterface *AccessibleFor(const QString &className, QObject *object)
     if (className == QLatin1String("Form1") && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
-}
-
-void SetSizedText(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    label->adjustSize();
 }
 
 } // namespace

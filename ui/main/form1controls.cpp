@@ -61,9 +61,8 @@ QLabel *NewSizedLabel(QWidget *window, const char *name, const QRect &place, con
                       const QString &text)
 {
     QLabel *label = NewTransparentLabel(window, QLatin1String(name), colour);
-    label->setText(text);
     label->move(place.topLeft());
-    label->adjustSize();
+    SetSizedText(label, text);
     return label;
 }
 

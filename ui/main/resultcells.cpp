@@ -36,12 +36,6 @@ QString CellName(int k, const char *row, const QString &text)
     return text.isEmpty() ? place : place + QStringLiteral("：") + text;
 }
 
-void SetSizedText(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    label->adjustSize();
-}
-
 } // namespace
 
 ResultCells ResultCells::Build(QWidget *window)

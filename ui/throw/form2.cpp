@@ -169,8 +169,7 @@ void Form2::Form_Load()
     SetBackground(this, RunBackground);
     for (PictureButton *button : {Command1, Command2})
         button->SetBackground(RunBackground);
-    Label2->setText(QStringLiteral("抛掷进度："));
-    Label2->adjustSize();
+    SetSizedText(Label2, QStringLiteral("抛掷进度："));
     for (int s = 0; s < SlotsInUse(); ++s) {
         if (s > 0) {
             QWidget *panel = Picture1[s - 1];
@@ -207,8 +206,7 @@ void Form2::Shaiz(std::int32_t Shu, std::int32_t i)
 void Form2::ShowNumber(int s, std::int32_t face)
 {
     QLabel *number = slots_[s].Label1;
-    number->setText(face == 0 ? QString() : QString::number(face));
-    number->adjustSize();
+    SetSizedText(number, face == 0 ? QString() : QString::number(face));
     number->setAccessibleName(face == 0 ? QStringLiteral("骰子%1：未抛掷").arg(s + 1)
                                         : QStringLiteral("骰子%1：%2点").arg(s + 1).arg(face));
 }
