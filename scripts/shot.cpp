@@ -18,6 +18,7 @@
 // same faces every time.
 
 #include "core/module1.h"
+#include "ui/chart/chartwindow.h"
 #include "ui/main/form1.h"
 
 #include <QAction>
@@ -120,7 +121,7 @@ int main(int argc, char *argv[])
         // The run ends after about 600 ms; then the chart, its view, the photograph.
         QTimer::singleShot(4000, &app, [&] {
             form.findChild<QAction *>(QStringLiteral("ShowChart"))->trigger();
-            QWidget *chart = form.findChild<QWidget *>(QStringLiteral("ChartWindow"));
+            QWidget *chart = form.Chart();
             if (!chart) {
                 app.exit(1);
                 return;

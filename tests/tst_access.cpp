@@ -8,6 +8,7 @@
 // results for a spreadsheet.
 
 #include "core/module1.h"
+#include "ui/chart/chartwindow.h"
 #include "ui/main/form1.h"
 #include "ui/throw/form2.h"
 #include "tests/support/controls.h"
@@ -153,6 +154,7 @@ void TestAccess::accessibleNames_data()
     QTest::addColumn<int>("role");
     QTest::newRow("main window") << "Form1" << "Form1" << "Vorlat程序" << int(QAccessible::Window);
     QTest::newRow("run window") << "Form2" << "Form2" << "抛掷窗口" << int(QAccessible::Dialog);
+    QTest::newRow("chart window") << "ChartWindow" << "ChartWindow" << "统计图" << int(QAccessible::Window);
     QTest::newRow("dice count") << "Form1" << "Combo1" << "骰子数目" << int(QAccessible::ComboBox);
     QTest::newRow("throw count") << "Form1" << "Text1" << "投掷次数" << int(QAccessible::EditableText);
     QTest::newRow("Start") << "Form1" << "Command3" << "开始" << int(QAccessible::Button);
@@ -173,7 +175,10 @@ void TestAccess::accessibleNames()
     DiceCount = 1;
     ThrowCount = 40;
     Form2 run;
-    QWidget *root = window == QLatin1String("Form1") ? static_cast<QWidget *>(main.get()) : &run;
+    ChartWindow chart;
+    QWidget *root = window == QLatin1String("Form1")         ? static_cast<QWidget *>(main.get())
+                  : window == QLatin1String("ChartWindow") ? static_cast<QWidget *>(&chart)
+                                                            : &run;
     QWidget *widget = root->objectName() == name ? root : root->findChild<QWidget *>(name);
     QVERIFY(widget);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);

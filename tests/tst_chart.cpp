@@ -37,6 +37,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -72,6 +73,15 @@ bool IsBar(const QColor &c)
 {
     return std::abs(c.red() - BarColour.red()) < 8 && std::abs(c.green() - BarColour.green()) < 8
         && std::abs(c.blue() - BarColour.blue()) < 8;
+}
+
+// The main window's chart window, which it must have.
+ChartWindow *ShownChart(const Form1 &main)
+{
+    ChartWindow *chart = main.Chart();
+    if (!chart)
+        qFatal("the main window has no chart window");
+    return chart;
 }
 
 QImage Rendered(QWidget *view, qreal ratio)
@@ -113,6 +123,8 @@ private slots:
     void barsAndFairLineInPlace();
     void followsTheShownDieAndPools();
     void liveDuringRun();
+    void takesInputDuringRun();
+    void blankAfterRefusedStart();
     void copiesTheShownPicture();
     void screenReaderNames();
     void openingAgainRaisesAndCloseEndsWithMain();
@@ -464,7 +476,7 @@ void TestChart::followsTheShownDieAndPools()
             RunFixture::Tick(run);
     }));
     Controls::Find<QAction>(&main, "ShowChart")->trigger();
-    auto *chart = Controls::Find<ChartWindow>(&main, "ChartWindow");
+    auto *chart = ShownChart(main);
     auto *frequencies = Controls::Find<FrequencyView>(chart, "FrequencyView");
     auto *convergence = Controls::Find<ConvergenceView>(chart, "ConvergenceView");
     QCOMPARE(frequencies->ShownDie(), 1);
@@ -492,7 +504,7 @@ void TestChart::liveDuringRun()
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     Controls::Find<QAction>(&main, "ShowChart")->trigger();
-    auto *chart = Controls::Find<ChartWindow>(&main, "ChartWindow");
+    auto *chart = ShownChart(main);
     QVERIFY(QTest::qWaitForWindowExposed(chart));
     auto *frequencies = Controls::Find<FrequencyView>(chart, "FrequencyView");
     Controls::Find<QLineEdit>(&main, "Text1")->setText(QStringLiteral("6"));
@@ -512,6 +524,103 @@ void TestChart::liveDuringRun()
                                 "点数3：4 次，100%"}));
     QCOMPARE(frequencies->Throws(), 4);
     QCOMPARE(frequencies->Throws(), ThrowCount);
+}
+
+// The run shuts out the main window only: Ctrl+J in the run window opens the
+// chart, whose tabs, pooling box and Ctrl+C take real input mid-run (events
+// sent to the windows as the window system sends them, which a modal window
+// would hold back).
+void TestChart::takesInputDuringRun()
+{
+    Form1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    Controls::Find<QComboBox>(&main, "Combo1")->setCurrentIndex(1);
+    Controls::Find<QLineEdit>(&main, "Text1")->setText(QStringLiteral("10"));
+    ScriptedDice dice({2, 5});
+    QVERIFY(RunFixture::DuringRun(main, [&](Form2 &run) {
+        QVERIFY(QTest::qWaitForWindowExposed(&run));
+        RunFixture::StartDrivenRun(run);
+        for (int k = 0; k < 3; ++k)
+            RunFixture::Tick(run);
+        QVERIFY(!main.Chart());
+        QTest::keyClick(run.windowHandle(), Qt::Key_J, Qt::ControlModifier);
+        ChartWindow *chart = main.Chart();
+        QVERIFY(chart);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+
+        auto *tabs = Controls::Find<QTabWidget>(chart, "Views");
+        const auto clickIn = [chart](QWidget *widget, QPoint at) {
+            QTest::mouseClick(chart->windowHandle(), Qt::LeftButton, {}, widget->mapTo(chart, at));
+        };
+        clickIn(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+        QCOMPARE(tabs->currentIndex(), 1);
+        clickIn(tabs->tabBar(), tabs->tabBar()->tabRect(0).center());
+        QCOMPARE(tabs->currentIndex(), 0);
+        auto *pool = Controls::Find<QCheckBox>(chart, "PoolDice");
+        clickIn(pool, QPoint(6, pool->height() / 2));
+        QVERIFY(pool->isChecked());
+        auto *frequencies = Controls::Find<FrequencyView>(chart, "FrequencyView");
+        QCOMPARE(frequencies->Counts(), (std::array<std::int64_t, 6>{0, 3, 0, 0, 3, 0}));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(chart->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+
+        RunFixture::Tick(run);   // the run goes on, and the chart with it
+        QCOMPARE(frequencies->Counts(), (std::array<std::int64_t, 6>{0, 4, 0, 0, 4, 0}));
+        // The main window still takes nothing: its Ctrl+J does not open
+        // the chart again, the run window's does.
+        chart->close();
+        main.activateWindow();
+        QTest::keyClick(main.windowHandle(), Qt::Key_J, Qt::ControlModifier);
+        QVERIFY(chart->isHidden());
+        run.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&run));
+        QTest::keyClick(run.windowHandle(), Qt::Key_J, Qt::ControlModifier);
+        QVERIFY(chart->isVisible());
+        Controls::Find<QPushButton>(&run, "Command1")->click();
+    }));
+    QCOMPARE(ThrowCount, 4);
+}
+
+// A Start refused for want of a throw count leaves the table blank, and the
+// chart with it; ">" then brings the old run's counts back into the table,
+// and the chart shows that same die of that same run.
+void TestChart::blankAfterRefusedStart()
+{
+    Form1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    Controls::Find<QComboBox>(&main, "Combo1")->setCurrentIndex(5);
+    Controls::Find<QLineEdit>(&main, "Text1")->setText(QStringLiteral("30"));
+    ScriptedDice dice({1, 2, 3, 4, 5, 6});   // die k always shows k
+    QVERIFY(RunFixture::DuringRun(main, [](Form2 &run) {
+        RunFixture::StartDrivenRun(run);
+        for (int k = 0; k < 30; ++k)
+            RunFixture::Tick(run);
+    }));
+    Controls::Find<QAction>(&main, "ShowChart")->trigger();
+    ChartWindow *chart = ShownChart(main);
+    auto *frequencies = Controls::Find<FrequencyView>(chart, "FrequencyView");
+    auto *reading = Controls::Find<FairnessReading>(chart, "FairnessReading");
+    auto *next = Controls::Find<QPushButton>(&main, "Command1");
+    for (int k = 0; k < 5; ++k)
+        next->click();
+    QCOMPARE(frequencies->ShownDie(), 6);
+
+    Controls::Find<QLineEdit>(&main, "Text1")->clear();
+    QVERIFY(RunFixture::AnswerModal([&] { Controls::Find<QPushButton>(&main, "Command3")->click(); }).shown);
+    QCOMPARE(Controls::Find<QLabel>(&main, "Label4(0)")->text(), QString());
+    QCOMPARE(frequencies->Throws(), 0);
+    QCOMPARE(reading->Text(), QStringLiteral("尚无抛掷结果"));
+    for (const char *view : {"FrequencyView", "SumView", "ConvergenceView"})
+        QVERIFY2(Controls::Find<ChartView>(chart, view)->AccessibleItems().isEmpty(), view);
+
+    next->click();   // die 2 of the old run, in the table and the chart
+    QCOMPARE(Controls::Find<QLabel>(&main, "Label4(1)")->text(), QStringLiteral("30"));
+    QCOMPARE(frequencies->ShownDie(), 2);
+    QCOMPARE(frequencies->Counts(), (std::array<std::int64_t, 6>{0, 30, 0, 0, 0, 0}));
+    QVERIFY(reading->Text().contains(QStringLiteral("卡方值 150.00")));
 }
 
 void TestChart::copiesTheShownPicture()
@@ -563,14 +672,17 @@ void TestChart::openingAgainRaisesAndCloseEndsWithMain()
     Form1 main;
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QVERIFY(!main.findChild<ChartWindow *>());   // nothing of it until asked for
+    QVERIFY(!main.Chart());   // nothing of it until asked for
     QTest::keyClick(main.windowHandle(), Qt::Key_J, Qt::ControlModifier);
-    auto *chart = Controls::Find<ChartWindow>(&main, "ChartWindow");
+    auto *chart = ShownChart(main);
     QVERIFY(QTest::qWaitForWindowExposed(chart));
     QVERIFY(chart->isWindow());
     QVERIFY(chart->minimumWidth() < chart->maximumWidth());   // resizable
     QTest::keyClick(main.windowHandle(), Qt::Key_J, Qt::ControlModifier);
-    QCOMPARE(main.findChildren<ChartWindow *>().size(), 1);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.cbegin(), windows.cend(),
+                           [](QWidget *w) { return qobject_cast<ChartWindow *>(w); }),
+             1);
     QVERIFY(chart->isVisible());
 
     Controls::Find<QPushButton>(&main, "Command2")->click();   // Close

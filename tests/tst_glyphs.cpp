@@ -267,7 +267,7 @@ void TestGlyphs::chartWindow()
             RunFixture::Tick(run);
     }));
     main->findChild<QAction *>(QStringLiteral("ShowChart"))->trigger();
-    auto *chart = main->findChild<ChartWindow *>();
+    auto *chart = main->Chart();
     QVERIFY(chart && QTest::qWaitForWindowExposed(chart));
     QList<Shown> shown = TextsOf(chart);
     shown.append({QStringLiteral("title"), chart->windowTitle(), chart->font()});

@@ -329,7 +329,7 @@ private:
     // --- what the program shows -------------------------------------------
 
     Form2 *OpenRun() const { return main_ ? main_->findChild<Form2 *>() : nullptr; }
-    ChartWindow *Chart() const { return main_ ? main_->findChild<ChartWindow *>() : nullptr; }
+    ChartWindow *Chart() const { return main_ ? main_->Chart() : nullptr; }
 
     template <typename T>
     T *Main(const QString &name) const
@@ -492,7 +492,15 @@ private:
             if (History.Throws() != slotSum)
                 return fail(QStringLiteral("the chart's run has %1 throws, the tallies %2")
                                 .arg(History.Throws()).arg(slotSum));
-            if (!view->Pooled()) {
+            // It shows what the table shows, or the run going on: nothing
+            // while the table is blank, else the table's die and its counts.
+            if (runs.isEmpty() && CellsEmpty() && view->Throws() != 0)
+                return fail(QStringLiteral("the chart shows %1 throws while the table is blank")
+                                .arg(view->Throws()));
+            if (!view->Pooled() && view->Throws() > 0) {
+                if (view->ShownDie() != CurrentDie)
+                    return fail(QStringLiteral("the chart shows die %1, the table die %2")
+                                    .arg(view->ShownDie()).arg(CurrentDie));
                 const auto counts = view->Counts();
                 for (int f = 0; f < 6; ++f)
                     if (counts[std::size_t(f)] != Tally(f + 1, view->ShownDie() - 1))

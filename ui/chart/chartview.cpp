@@ -119,9 +119,15 @@ double ChartView::ShareY(const QRectF &plot, double share, double maximum)
     return plot.bottom() - plot.height() * std::clamp(share / maximum, 0.0, 1.0);
 }
 
-bool ChartView::HasThrows()
+void ChartView::SetDie(int die)
 {
-    return Module1::History.Throws() > 0;
+    die_ = die;
+    update();
+}
+
+bool ChartView::HasThrows() const
+{
+    return Module1::History.Throws() > 0 && die_ >= 1 && die_ <= Module1::History.Dice();
 }
 
 void ChartView::PaintMessage(QPainter &painter, const QString &text) const

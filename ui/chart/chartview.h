@@ -37,12 +37,18 @@ public:
     // The y of a share (0 to 1) on a plot whose axis ends at maximum.
     static double ShareY(const QRectF &plot, double share, double maximum);
 
+    // The die to show (1-based; die 1 until told): the one the results table
+    // shows, or the first of a run going on. 0, or a die the run does not
+    // have, shows nothing, as before any throw.
+    void SetDie(int die);
+
     QSize sizeHint() const override { return {560, 360}; }
     QSize minimumSizeHint() const override { return {320, 220}; }
 
 protected:
-    // The run shown: the latest point of the history, or nothing.
-    static bool HasThrows();
+    // Whether there is a run to show: throws of it, and Die() among its dice.
+    bool HasThrows() const;
+    int Die() const { return die_; }
 
     // The message in the middle of the view in place of a picture.
     void PaintMessage(QPainter &painter, const QString &text) const;
@@ -76,6 +82,7 @@ private:
 
     QRawFont rawFont_;
     QHash<QChar, Glyph> glyphs_;
+    int die_ = 1;
     QPixmap background_;
     QString backgroundKey_;
 };

@@ -10,6 +10,7 @@
 #include "ui/chart/fairnessreading.h"
 #include "ui/chart/frequencyview.h"
 #include "ui/chart/sumview.h"
+#include "ui/common/accessiblewindow.h"
 #include "ui/common/appearance.h"
 
 #include <QAction>
@@ -23,9 +24,10 @@
 
 #include <algorithm>
 
-ChartWindow::ChartWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(parent), Qt::Window)
 {
     setObjectName(QStringLiteral("ChartWindow"));
+    AnnounceAsWindow(this);
     setWindowTitle(QStringLiteral("统计图"));
     setWindowIcon(Appearance::WindowIcon());
     // Its readings mix Latin letters with the Chinese ("p = 0.541。"): shaped.
@@ -55,7 +57,7 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
     connect(pooled_, &QCheckBox::toggled, this, [this](bool pooled) {
         frequencies_->SetPooled(pooled);
-        Refresh();
+        Refresh(die_);
     });
 
     auto *copy = new QAction(QStringLiteral("复制图片"), this);
@@ -73,7 +75,7 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(readingLater_, &QTimer::timeout, this, &ChartWindow::UpdateReading);
 
     resize(sizeHint());
-    Refresh();
+    Refresh(die_);
 }
 
 QPoint ChartWindow::PlaceBeside(const QRect &other, QSize size, const QRect &available)
@@ -101,8 +103,11 @@ void ChartWindow::ShowBeside(const QWidget *window)
     activateWindow();
 }
 
-void ChartWindow::Refresh()
+void ChartWindow::Refresh(int die)
 {
+    die_ = die;
+    for (ChartView *view : std::initializer_list<ChartView *>{frequencies_, sums_, convergence_})
+        view->SetDie(die);
     pooled_->setEnabled(Module1::History.Dice() > 1);
     UpdateReading();
     UpdateViews();
@@ -129,7 +134,7 @@ void ChartWindow::UpdateReading()
     readingLater_->stop();
     readingAge_.start();
     const QString reading = ChartMath::FairnessText(ChartMath::FairnessOf(frequencies_->Counts()));
-    fairness_->SetText(Module1::History.Throws() > 0 ? QStringLiteral("公平吗？") + reading : reading);
+    fairness_->SetText(frequencies_->Throws() > 0 ? QStringLiteral("公平吗？") + reading : reading);
 }
 
 QImage ChartWindow::CurrentPicture() const

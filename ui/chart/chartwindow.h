@@ -35,8 +35,10 @@ public:
     void ShowBeside(const QWidget *window);
 
     // The run's history has changed, or the die shown: everything is drawn
-    // again.
-    void Refresh();
+    // again, for die (1-based): the die the results table shows, or the
+    // first die of a run going on; 0 while the table is blank and no run is
+    // going on, which shows nothing.
+    void Refresh(int die);
 
     // One more throw of a run that is going on: the pictures follow it at
     // once, the fairness reading (a text that no one can read ten times a
@@ -65,4 +67,5 @@ private:
     FairnessReading *fairness_ = nullptr;
     QElapsedTimer readingAge_;   // since the reading was last written
     QTimer *readingLater_ = nullptr;
+    int die_ = 1;   // until Refresh() tells
 };

@@ -38,7 +38,7 @@ const std::array<QColor, 6> &ConvergenceView::FaceColours()
 
 int ConvergenceView::ShownDie() const
 {
-    return std::clamp<int>(CurrentDie, 1, History.Dice());
+    return Die();
 }
 
 double ConvergenceView::AxisEnd(double lastThrows)
@@ -60,7 +60,7 @@ QStringList ConvergenceView::AccessibleItems() const
 {
     QStringList items;
     const auto points = History.Points();
-    if (points.empty())
+    if (points.empty() || !HasThrows())
         return items;
     const RunHistory::Point &last = points.back();
     for (int f = 0; f < 6; ++f) {
@@ -77,7 +77,7 @@ void ConvergenceView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const auto points = History.Points();
-    if (points.empty()) {
+    if (points.empty() || !HasThrows()) {
         painter.fillRect(rect(), Qt::white);
         PaintMessage(painter, QStringLiteral("尚无抛掷结果"));
         return;

@@ -43,14 +43,14 @@ void FrequencyView::SetPooled(bool pooled)
 
 int FrequencyView::ShownDie() const
 {
-    return pooled_ ? 0 : std::clamp<int>(CurrentDie, 1, History.Dice());
+    return pooled_ ? 0 : Die();
 }
 
 std::array<std::int64_t, 6> FrequencyView::Counts() const
 {
     std::array<std::int64_t, 6> counts{};
     const auto points = History.Points();
-    if (points.empty())
+    if (points.empty() || !HasThrows())
         return counts;
     const RunHistory::Point &last = points.back();
     for (int s = 0; s < History.Dice(); ++s) {
@@ -64,6 +64,8 @@ std::array<std::int64_t, 6> FrequencyView::Counts() const
 
 std::int64_t FrequencyView::Throws() const
 {
+    if (!HasThrows())
+        return 0;
     return std::int64_t(History.Throws()) * (pooled_ ? History.Dice() : 1);
 }
 

@@ -7,17 +7,69 @@
 #include "ui/common/fontnames.h"
 #include "ui/common/svgpicture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QTranslator>
 
 #include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The light palette the windows are drawn for, whatever the desktop's: Qt's
+// own light colours (those of its Fusion style), written out here because a
+// dark desktop theme hands its dark colours to the style as well. Inactive
+// windows look as active ones do.
+QPalette LightPalette()
+{
+    struct Colours {
+        QPalette::ColorRole role;
+        QRgb active;
+        QRgb disabled;
+    };
+    static constexpr Colours Table[] = {
+        {QPalette::WindowText, 0xff000000, 0xffbebebe},
+        {QPalette::Button, 0xffefefef, 0xffefefef},
+        {QPalette::Light, 0xffffffff, 0xffffffff},
+        {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
+        {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},
+        {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
+        {QPalette::Text, 0xff000000, 0xffbebebe},
+        {QPalette::BrightText, 0xffffffff, 0xffffffff},
+        {QPalette::ButtonText, 0xff000000, 0xffbebebe},
+        {QPalette::Base, 0xffffffff, 0xffefefef},
+        {QPalette::Window, 0xffefefef, 0xffefefef},
+        {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
+        {QPalette::Highlight, 0xff308cc6, 0xff919191},
+        {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
+        {QPalette::Link, 0xff0000ff, 0xff0000ff},
+        {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
+        {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},
+        {QPalette::NoRole, 0xff000000, 0xff000000},
+        {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
+        {QPalette::ToolTipText, 0xff000000, 0xff000000},
+        {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+    };
+    static_assert(std::size(Table) == QPalette::NColorRoles);
+    QPalette palette;
+    for (const Colours &c : Table) {
+        const QColor active = QColor::fromRgba(c.active);
+        palette.setColor(QPalette::Active, c.role, active);
+        palette.setColor(QPalette::Inactive, c.role, active);
+        palette.setColor(QPalette::Disabled, c.role, QColor::fromRgba(c.disabled));
+    }
+    return palette;
+}
+
+} // namespace
 
 namespace Appearance {
 
@@ -27,6 +79,10 @@ void SetUpOnce()
     if (done)
         return;
     done = true;
+
+    // The windows are drawn on fixed light pictures: their texts, fields and
+    // dice keep their light colours on a dark desktop too.
+    QApplication::setPalette(LightPalette());
 
     // The windows ask for 宋体 and 黑体 by their Chinese names; Windows has them
     // under those names, elsewhere the substitutes stand in.

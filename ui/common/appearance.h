@@ -5,7 +5,8 @@
 #pragma once
 
 // What every window of the program needs to look right, set up once per
-// process by the first window that is built: substitutes for the Chinese font
+// process by the first window that is built: a light palette of its own,
+// substitutes for the Chinese font
 // names the windows ask for, the Chinese texts of Qt's own dialogs and menus,
 // and the window icon.
 
@@ -17,6 +18,16 @@ namespace Appearance {
 
 // Safe to call any number of times; only the first call does the work.
 void SetUpOnce();
+
+// SetUpOnce(), then parent: for a window's constructor to hand its QWidget
+// base, which takes the application's palette when it is built, before the
+// window's first widget exists.
+template <typename Parent>
+Parent *SetUpFirst(Parent *parent)
+{
+    SetUpOnce();
+    return parent;
+}
 
 // The font with OpenType shaping (kerning, ligatures), which the
 // application's font leaves out; the font merging of the application's font

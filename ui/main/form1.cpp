@@ -7,6 +7,7 @@
 #include "ui/chart/chartwindow.h"
 #include "core/module1.h"
 #include "core/runexport.h"
+#include "ui/common/accessiblewindow.h"
 #include "ui/common/appearance.h"
 #include "ui/common/dragwindow.h"
 #include "ui/common/svgpicture.h"
@@ -22,8 +23,6 @@
 #include "ui/throw/form2.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -45,27 +44,12 @@ namespace {
 constexpr QSize WindowSize = Twips::Size(9360, 7065);
 constexpr QSize BackgroundSize(625, 471);
 
-// To a screen reader the main window is a window (a frame), as a window with
-// a title bar would be; a plain widget would pass for a filler.
-QAccessibleInterface *AccessibleFor(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("Form1") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    return nullptr;
-}
-
 } // namespace
 
 Form1::Form1(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    : QWidget(Appearance::SetUpFirst(parent), Qt::Window | Qt::FramelessWindowHint)
 {
-    Appearance::SetUpOnce();
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(AccessibleFor);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
-
+    AnnounceAsWindow(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vorlat程序"));
     setWindowIcon(Appearance::WindowIcon());
@@ -78,6 +62,11 @@ Form1::Form1(QWidget *parent)
 }
 
 Form1::~Form1() = default;
+
+ChartWindow *Form1::Chart() const
+{
+    return chart_.get();
+}
 
 void Form1::BuildControls()
 {
@@ -164,6 +153,7 @@ void Form1::Command3_Click()
     if (throwWindow_ || closing_)
         return;
     ClearResults();
+    RefreshChart();
     CurrentDie = 1;
     ShowDieCaption();
     Command1->setEnabled(true);
@@ -185,10 +175,15 @@ void Form1::Command3_Click()
         if (chart_)
             chart_->FollowThrow();
     });
-    RefreshChart();   // the new run, before its first throw
+    // Ctrl+J opens the chart from the run window too, and the chart takes
+    // input while the run goes on: the run shuts out this window only.
+    window.addAction(showChartAction_);
+    window.setWindowModality(Qt::WindowModal);
     throwWindow_ = &window;
+    RefreshChart();   // the new run, before its first throw
     window.exec();
     throwWindow_ = nullptr;
+    RefreshChart();
 }
 
 void Form1::Command2_Click()
@@ -228,20 +223,26 @@ void Form1::Form_MouseDown(QMouseEvent *event)
 void Form1::ShowDieResults(int n)
 {
     cells_.ShowDie(n);
+    tableDie_ = n;
     RefreshChart();   // it shows the die the table shows
 }
 
 void Form1::ShowChart()
 {
-    if (!chart_)
-        chart_ = new ChartWindow(this);
+    // A window of its own, not a child of this one: a child would be shut
+    // out with this window while a run is open.
+    if (!chart_) {
+        chart_ = std::make_unique<ChartWindow>();
+        RefreshChart();
+    }
     chart_->ShowBeside(this);
 }
 
 void Form1::RefreshChart()
 {
+    // The chart shows what the table shows, or the run going on.
     if (chart_)
-        chart_->Refresh();
+        chart_->Refresh(throwWindow_ ? CurrentDie : tableDie_);
 }
 
 void Form1::PublishRun()
@@ -262,6 +263,7 @@ void Form1::ClearResults()
 {
     cells_.Clear();
     published_ = false;
+    tableDie_ = 0;
 }
 
 void Form1::ShowDieCaption()

@@ -13,6 +13,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class CaptionFrame;
 class ChartWindow;
 class Form2;
@@ -46,6 +48,10 @@ public:
     // The shown run, every die, as tab-separated text for a spreadsheet (what
     // Ctrl+C and the table's "复制结果" copy); empty while no run is shown.
     QString ResultsText() const;
+
+    // The chart window, once it has been asked for; a top-level window of
+    // its own that lives as long as this one.
+    ChartWindow *Chart() const;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -95,8 +101,9 @@ private:
 
     QAction *copyResultsAction_ = nullptr;
     QAction *showChartAction_ = nullptr;
-    ChartWindow *chart_ = nullptr;   // the pictures of the run, once asked for
+    std::unique_ptr<ChartWindow> chart_;   // the pictures of the run, once asked for
     Form2 *throwWindow_ = nullptr;   // the open run, while Start waits for it
     bool published_ = false;         // a run's results are on show
+    int tableDie_ = 0;               // the die whose counts the table shows; 0: blank
     bool closing_ = false;           // the window has accepted its close
 };

@@ -77,11 +77,10 @@ void SetBackground(QWidget *widget, const QColor &colour)
 } // namespace
 
 Form2::Form2(QWidget *parent)
-    : QDialog(parent, WindowFrame::BorderOnlyDialogFlags())
+    : QDialog(Appearance::SetUpFirst(parent), WindowFrame::BorderOnlyDialogFlags())
 {
     // A fixed border with no title bar, no system menu and no buttons. As a
     // dialog of its parent the window stays out of the task bar.
-    Appearance::SetUpOnce();
 
     setObjectName(QStringLiteral("Form2"));
     setWindowIcon(Appearance::WindowIcon());

@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// A top-level window that is a plain widget passes to a screen reader for a
+// filler, and is not announced as a window when it opens; these windows are
+// told as windows (frames), as a window with a title bar is.
+
+class QWidget;
+
+// Marks window as one; call it in the window's constructor.
+void AnnounceAsWindow(QWidget *window);
