@@ -8,7 +8,8 @@
 # with xdotool as a user would: drag the main window by its surface with each
 # mouse button and click it without moving, start a short run, drag the
 # throwing window with each button, check that the main window takes no
-# input while the run is open, let the run finish, and Close. The program must
+# input while the run is open, open the chart from it and close the chart,
+# let the run finish, and Close. The program must
 # end with exit code 0.
 #   tests/realwindow.sh PATH/vorlat
 set -euo pipefail
@@ -173,6 +174,21 @@ kill -0 "$app" 2>/dev/null || fail "the program ended while the throwing window 
 xdotool search --onlyvisible --name 'Vorlat' | grep -qx "$main" ||
   fail "the main window closed while the throwing window was open"
 echo "realwindow: Close on the main window did nothing while the run was open"
+
+# The chart takes input while the run is open: Ctrl+J from the throwing
+# window opens it, and its own Ctrl+W closes it.
+xdotool windowactivate --sync "$run" key ctrl+j
+chart=$(timeout 5 xdotool search --sync --onlyvisible --name '^统计图$' | head -n 1) ||
+  fail "Ctrl+J in the throwing window did not open the chart"
+[ -n "$(wait_for_property "$chart" _NET_FRAME_EXTENTS)" ] || fail "openbox did not take the chart window"
+xdotool windowactivate --sync "$chart" key ctrl+w
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^统计图$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name '^统计图$' >/dev/null 2>&1 &&
+  fail "the chart took no Ctrl+W while the run was open"
+echo "realwindow: the chart opened from the throwing window and closed by its own Ctrl+W during the run"
 
 # Throw: five ticks, and the window closes itself.
 xdotool mousemove $((rx + 45)) $((ry + 149)) click 1
