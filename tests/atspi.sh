@@ -11,8 +11,8 @@
 set -euo pipefail
 here=$(dirname "$0")
 if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || [ ! -x /usr/libexec/at-spi-bus-launcher ] ||
-   ! command -v dbus-run-session >/dev/null; then
-  echo "atspi: skipped: needs at-spi2-core, python3-pyatspi and dbus (scripts/install-deps installs them)"
+   ! command -v dbus-run-session >/dev/null || ! command -v xdotool >/dev/null; then
+  echo "atspi: skipped: needs at-spi2-core, python3-pyatspi, dbus and xdotool (scripts/install-deps installs them)"
   exit 77
 fi
 # -n: see tests/realwindow.sh.

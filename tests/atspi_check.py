@@ -7,7 +7,7 @@
 # The program through a real accessibility client (AT-SPI, as screen readers
 # use it): finds the controls of both windows by their accessible names, sets
 # a short run, presses Start, presses the throw button, and reads the summary
-# once the run has ended; then Close. Run by tests/atspi.sh on a session bus.
+# once the run has ended; opens the chart; then Close. Run by tests/atspi.sh on a session bus.
 #   atspi_check.py PATH/vorlat
 
 import os
@@ -100,6 +100,23 @@ summary = wait_for("the end of the run",
 print("atspi: read " + summary.name)
 if not summary.name.endswith("骰子数目为：1 枚   各抛掷次数为：3次"):
     fail("the summary reads %r" % summary.name)
+
+# Ctrl+J opens the chart: a window of its own, a frame to the screen reader.
+named(main, "开始", pyatspi.ROLE_PUSH_BUTTON).queryComponent().grabFocus()
+chart = None
+for attempt in range(3):
+    subprocess.run(["xdotool", "search", "--name", "^Vorlat程序$", "windowfocus", "key", "ctrl+j"],
+                   check=True)
+    end = time.time() + 5
+    while chart is None and time.time() < end:
+        chart = named(app, "统计图", pyatspi.ROLE_FRAME)
+        time.sleep(0.2)
+    if chart is not None:
+        break
+if chart is None:
+    print([(c.name, c.getRoleName()) for c in app], file=sys.stderr)
+    fail("Ctrl+J did not open the chart as a frame")
+print("atspi: Ctrl+J opened the chart, a frame named 统计图")
 
 named(main, "关闭", pyatspi.ROLE_PUSH_BUTTON).queryAction().doAction(0)
 try:

@@ -24,7 +24,7 @@ if ! command -v xvfb-run >/dev/null; then
   exit 77
 fi
 if [ -z "${VORLAT_IN_XVFB:-}" ]; then
-  exec xvfb-run -a -n 90 -s "-screen 0 1280x1024x24" env VORLAT_IN_XVFB=1 bash "$0" "$@"
+  exec xvfb-run -a -n 100 -s "-screen 0 1280x1024x24" env VORLAT_IN_XVFB=1 bash "$0" "$@"
 fi
 
 rm -rf "$work"
