@@ -4,13 +4,70 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) the
-# program says so in Chinese and English and exits with status 1.
+# Without a display, or with one that is named but cannot be reached, the
+# program says so in Chinese and English and exits with status 1. A scale
+# factor that is not a positive number is ignored with a word, and the
+# window opens as usual (checked on a real X server).
 #   tests/nodisplay.sh PATH/vorlat
 set -uo pipefail
-out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$1" 2>&1)
-code=$?
-echo "$out"
-[ "$code" -eq 1 ] || { echo "nodisplay: exit status $code, not 1" >&2; exit 1; }
-grep -q '找不到图形显示' <<<"$out" || { echo "nodisplay: no Chinese message" >&2; exit 1; }
-grep -q 'no graphical display' <<<"$out" || { echo "nodisplay: no English message" >&2; exit 1; }
+program=$1
+
+fail() {
+  echo "nodisplay: $*" >&2
+  exit 1
+}
+
+# environment (besides no DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM) | Chinese | English
+cases=(
+  "|找不到图形显示|no graphical display"
+  "DISPLAY=:99|无法连接图形显示|cannot be reached"
+  "WAYLAND_DISPLAY=no-such-socket|无法连接图形显示|cannot be reached"
+  "QT_QPA_PLATFORM=xcb|无法连接图形显示|cannot be reached"
+  "QT_QPA_PLATFORM=no-such-platform|无法连接图形显示|cannot be reached"
+)
+for row in "${cases[@]}"; do
+  [ -n "${VORLAT_IN_XVFB:-}" ] && break   # done before coming to the X server
+  IFS='|' read -r setting chinese english <<<"$row"
+  # A scratch runtime directory: Wayland looks for its socket there.
+  runtime=$(mktemp -d)
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" \
+        ${setting:+"$setting"} "$program" 2>&1)
+  code=$?
+  rmdir "$runtime"
+  what=${setting:-no display}
+  [ "$code" -eq 1 ] || { echo "$out"; fail "$what: exit status $code, not 1"; }
+  grep -q "$chinese" <<<"$out" || { echo "$out"; fail "$what: no Chinese message"; }
+  grep -q "$english" <<<"$out" || { echo "$out"; fail "$what: no English message"; }
+  grep -qi 'reinstall' <<<"$out" && { echo "$out"; fail "$what: Qt's advice to reinstall is shown"; }
+  echo "nodisplay: $what: says so in Chinese and English, exit status 1"
+done
+
+for tool in xvfb-run xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "nodisplay: the scale factors skipped: $tool is not installed"
+    exit 0
+  fi
+done
+if [ -z "${VORLAT_IN_XVFB:-}" ]; then
+  exec xvfb-run -a -n 110 -s "-screen 0 1280x1024x24" env VORLAT_IN_XVFB=1 bash "$0" "$@"
+fi
+# factor | whether a word is expected
+for row in "0|yes" "-1|yes" "two|yes" "1.5|no"; do
+  IFS='|' read -r factor word <<<"$row"
+  err=$(mktemp)
+  QT_SCALE_FACTOR=$factor "$program" 2>"$err" &
+  app=$!
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Vorlat程序$' 2>/dev/null | head -n 1)
+  sleep 0.3
+  alive=yes
+  kill -0 "$app" 2>/dev/null || alive=no
+  kill "$app" 2>/dev/null
+  wait "$app" 2>/dev/null
+  said=no
+  grep -q "QT_SCALE_FACTOR=$factor 不是正数" "$err" && grep -q 'is ignored' "$err" && said=yes
+  [ -n "$window" ] || { cat "$err"; fail "QT_SCALE_FACTOR=$factor: no window opened"; }
+  [ "$alive" = yes ] || { cat "$err"; fail "QT_SCALE_FACTOR=$factor: the program ended by itself"; }
+  [ "$said" = "$word" ] || { cat "$err"; fail "QT_SCALE_FACTOR=$factor: a word on stderr: $said, expected $word"; }
+  rm -f "$err"
+  echo "nodisplay: QT_SCALE_FACTOR=$factor: the window opens (a word about the factor: $word)"
+done
