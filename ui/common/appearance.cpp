@@ -20,6 +20,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 namespace {
@@ -101,6 +102,14 @@ void SetUpOnce()
         return std::any_of(names.begin(), names.end(),
                            [&](const QString &name) { return families.contains(name); });
     };
+
+    // Without a face that has Chinese, every text but the digits is boxes: say
+    // so, once, with what to install.
+    if (QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
+        std::fputs("vorlat：找不到含有中文字形的字体，文字将显示为方框。请安装 fonts-noto-cjk 软件包。\n"
+                   "vorlat: no installed font has Chinese characters, so the texts will show as "
+                   "boxes. Install the package fonts-noto-cjk.\n",
+                   stderr);
 
     // The windows' texts are Chinese and digits, which draw the same glyph by
     // glyph, so they are laid out without OpenType shaping; a text that needs
