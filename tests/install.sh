@@ -6,7 +6,8 @@
 
 # Installs the build into a scratch prefix and checks that every file a
 # desktop needs is there: the program, its menu entry, its AppStream
-# description, and the icon at every size of the theme.
+# description, the icon at every size of the theme, and the man pages with
+# the program's version.
 #   tests/install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -22,6 +23,15 @@ for file in bin/vorlat share/applications/$id.desktop share/metainfo/$id.metainf
             share/doc/vorlat/copyright share/doc/vorlat/changelog.gz; do
   if [ ! -s "$prefix/$file" ]; then
     echo "install: $file is missing" >&2
+    missing=1
+  fi
+done
+# Both man pages carry the program's version in their title line.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
+for page in share/man/man1/vorlat.1.gz share/man/zh_CN/man1/vorlat.1.gz; do
+  [ -s "$prefix/$page" ] || continue
+  if ! zcat "$prefix/$page" | grep -q "^\.TH VORLAT 1 \"[0-9-]*\" \"vorlat $version\""; then
+    echo "install: $page does not name version $version: $(zcat "$prefix/$page" | grep '^\.TH')" >&2
     missing=1
   fi
 done

@@ -32,6 +32,13 @@ icon=$(sed -n 's/^Icon=//p' /usr/share/applications/$id.desktop)
 [ "$icon" = $id ] || fail "the menu entry names the icon $icon"
 [ -s /usr/share/man/man1/vorlat.1.gz ] && [ -s /usr/share/man/zh_CN/man1/vorlat.1.gz ] || fail "a man page is missing"
 zcat /usr/share/man/zh_CN/man1/vorlat.1.gz | grep -q '模拟抛掷骰子' || fail "the Chinese man page reads wrong"
+# The package's version, less any Debian revision, in both man pages' title.
+version=$(dpkg-query -W -f='${Version}' vorlat)
+version=${version%%-*}
+for page in /usr/share/man/man1/vorlat.1.gz /usr/share/man/zh_CN/man1/vorlat.1.gz; do
+  zcat "$page" | grep -q "^\.TH VORLAT 1 \"[0-9-]*\" \"vorlat $version\"" ||
+    fail "$page does not name version $version"
+done
 ls /usr/share/qt6/translations/qtbase_zh_CN.qm >/dev/null || fail "Qt's Chinese translations are not installed"
 echo "package: menu entry, icons, man pages and Qt's translations in place"
 
