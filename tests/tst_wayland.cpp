@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Both windows on a real Wayland compositor (run by tests/wayland.sh under a
-// headless Weston): their sizes, no decorations of Qt's (whose buttons would
+// Weston of its own): their sizes, the throw count typed on the compositor's
+// keyboard, no decorations of Qt's (whose buttons would
 // ask the fixed-size throwing window to maximise, which ends the connection),
 // the throwing window's own border, the modal run to its end and its results,
 // and Close ending the program.
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,6 +27,26 @@
 #include <QWindow>
 
 using namespace Module1;
+
+namespace {
+
+// Types keys into the X11 window that Weston draws into (tests/wayland.sh).
+void TypeOnCompositor(const QString &keys)
+{
+    const QString display = qEnvironmentVariable("VORLAT_WESTON_X11_DISPLAY");
+    QVERIFY2(!display.isEmpty(), "VORLAT_WESTON_X11_DISPLAY is not set: run under tests/wayland.sh");
+    QProcess xdotool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    xdotool.setProcessEnvironment(env);
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("weston"),
+                   QStringLiteral("windowfocus"), QStringLiteral("type"), keys});
+    QVERIFY(xdotool.waitForFinished(10000));
+    QCOMPARE(xdotool.exitCode(), 0);
+}
+
+} // namespace
 
 class TestWayland : public QObject {
     Q_OBJECT
@@ -49,7 +71,18 @@ void TestWayland::runFromStartToResults()
     QCOMPARE(main.windowHandle()->frameMargins(), QMargins());
 
     main.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(1);
-    main.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("3"));
+    // The throw count typed on the compositor's keyboard, as a user types it:
+    // the key comes through Weston and Qt's keyboard handling of Wayland.
+    auto *count = main.findChild<QLineEdit *>(QStringLiteral("Text1"));
+    // Weston hands its window's keys on once that window has the X focus:
+    // a key typed before then is lost, and typed again.
+    count->setFocus();
+    for (int attempt = 0; attempt < 5 && count->text() != QLatin1String("3"); ++attempt) {
+        count->clear();
+        TypeOnCompositor(QStringLiteral("3"));
+        QTest::qWaitFor([&] { return !count->text().isEmpty(); }, 1000);
+    }
+    QCOMPARE(count->text(), QStringLiteral("3"));
     RunFixture::ScriptedDice dice({3, 6});
 
     const bool opened = RunFixture::DuringRun(main, [&](Form2 &run) {

@@ -4,8 +4,11 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs a test executable on a real Wayland compositor: a headless Weston on a
-# socket of its own, under a private XDG_RUNTIME_DIR. Fails when the test
+# Runs a test executable on a real Wayland compositor: a Weston on a socket of
+# its own, under a private XDG_RUNTIME_DIR, drawing into a window on an Xvfb
+# of its own, so that it has a keyboard and a pointer: keys typed into that
+# window with xdotool reach the program through Weston as a user's do (the
+# test is told the X display in VORLAT_WESTON_X11_DISPLAY). Fails when the test
 # fails or when Qt prints a warning of the Wayland platform (a protocol error,
 # a surface it could not configure). Skipped (exit 77) where Weston or Qt's
 # Wayland platform is missing.
@@ -18,12 +21,22 @@ if ! command -v weston >/dev/null || [ "$plugin_dir" = . ]; then
   echo "wayland: skipped: needs weston and qt6-wayland (scripts/install-deps installs them)"
   exit 77
 fi
+for tool in xvfb-run xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "wayland: skipped: $tool is not installed (scripts/install-deps installs it)"
+    exit 77
+  fi
+done
+if [ -z "${VORLAT_IN_XVFB:-}" ]; then
+  # -n: see tests/realwindow.sh.
+  exec xvfb-run -a -n 120 -s "-screen 0 1280x1024x24" env VORLAT_IN_XVFB=1 bash "$0" "$@"
+fi
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
 socket=vorlat-test-$$
-weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --width=1280 --height=1024 \
+weston --backend=x11-backend.so --socket="$socket" --idle-time=0 --width=1280 --height=1024 \
   >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
 cleanup() {
@@ -39,9 +52,11 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 [ -S "$runtime/$socket" ] || { echo "wayland: no socket from weston" >&2; exit 1; }
+timeout 10 xdotool search --sync --onlyvisible --class weston >/dev/null ||
+  { echo "wayland: weston's window did not show" >&2; exit 1; }
 
 code=0
-env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$test_program" \
+env -u DISPLAY VORLAT_WESTON_X11_DISPLAY="$DISPLAY" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$test_program" \
   >"$runtime/out.log" 2>"$runtime/err.log" || code=$?
 cat "$runtime/out.log"
 cat "$runtime/err.log" >&2
