@@ -26,6 +26,11 @@
 
 namespace {
 
+// The program's start may cost up to a quarter more than a label of Chinese
+// text: its title is the one text in a bold face, a second font to load.
+constexpr double GoalRatio = 1.25;
+const char *const Goal = "<= 1.25x";
+
 struct Start {
     double ms = -1;
     double peakKiB = -1;
@@ -143,11 +148,11 @@ int main(int argc, char *argv[])
     Figures::Report("start-up to the first frame, against the CJK-label floor" + where,
                     Figures::Format("%.1f ms / ", p) + Figures::Format("%.1f ms = ", t)
                         + Figures::Format("%.2fx", p / t),
-                    "<= 1.2x", p / t <= 1.2);
+                    Goal, p / t <= GoalRatio);
     Figures::Report("peak resident memory at the first frame, against the CJK-label floor" + where,
                     Figures::Format("%.0f KiB / ", pk) + Figures::Format("%.0f KiB = ", tk)
                         + Figures::Format("%.2fx", pk / tk),
-                    "<= 1.2x", pk / tk <= 1.2);
+                    Goal, pk / tk <= GoalRatio);
     Figures::Report("for reference: against an empty widget" + where,
                     Figures::Format("%.1f ms", b) + Figures::Format(" (program %.2fx), ", p / b)
                         + Figures::Format("%.0f KiB", bk) + Figures::Format(" (program %.2fx)", pk / bk),
@@ -155,7 +160,7 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(callgrindOption)) {
         if (QStandardPaths::findExecutable(QStringLiteral("valgrind")).isEmpty()) {
-            Figures::Report("start-up instructions" + where, "valgrind not installed", "<= 1.2x", false);
+            Figures::Report("start-up instructions" + where, "valgrind not installed", Goal, false);
         } else {
             const long long pi = CallgrindInstructions(subjects["program"], platform);
             const long long ti = CallgrindInstructions(subjects["text"], platform);
@@ -164,7 +169,7 @@ int main(int argc, char *argv[])
             Figures::Report("start-up instructions to the first frame, against the CJK-label floor" + where,
                             Figures::Format("%.1f M / ", pi / 1e6) + Figures::Format("%.1f M = ", ti / 1e6)
                                 + Figures::Format("%.2fx", ratio),
-                            "<= 1.2x", pi > 0 && ti > 0 && ratio <= 1.2);
+                            Goal, pi > 0 && ti > 0 && ratio <= GoalRatio);
             Figures::Report("for reference: instructions of an empty widget" + where,
                             Figures::Format("%.1f M", bi / 1e6)
                                 + Figures::Format(" (program: %.2fx)", bi > 0 ? double(pi) / double(bi) : -1),

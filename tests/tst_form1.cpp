@@ -8,9 +8,7 @@
 
 #include "core/module1.h"
 #include "ui/common/windowplace.h"
-#include "ui/common/transparentlabel.h"
 #include "ui/main/form1.h"
-#include "ui/main/titlelabel.h"
 #include "tests/support/controls.h"
 #include "tests/support/design.h"
 #include "tests/support/keys.h"
@@ -55,7 +53,6 @@ private slots:
     void layout();
     void stackingOrder();
     void picturesAndPointer();
-    void titleAsQtDrawsIt();
     void chineseFontsResolve_data();
     void chineseFontsResolve();
 
@@ -219,34 +216,6 @@ void TestForm1::picturesAndPointer()
     start->setDown(false);
     QVERIFY2(up.red() > up.blue() + 40, qPrintable(up.name()));        // light red
     QVERIFY2(qAbs(down.red() - down.blue()) < 12, qPrintable(down.name())); // grey
-}
-
-// At 100% the title shows the pixels the build drew for it: exactly what Qt
-// draws for a label of its text, font and colour at its place, in its size.
-void TestForm1::titleAsQtDrawsIt()
-{
-    auto *title = form->findChild<TitleLabel *>(QStringLiteral("Label7"));
-    QVERIFY(title);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QVERIFY2(title->IsPrerendered(), "the title is drawn from the build's pixels here");
-    const QImage prerendered = form->grab(title->geometry()).toImage();
-
-    QLabel *drawn = NewTransparentLabel(form.get(), QStringLiteral("drawn"),
-                                        title->palette().color(QPalette::WindowText), title->text());
-    drawn->setFont(title->font());
-    drawn->move(title->pos());
-    drawn->adjustSize();
-    QCOMPARE(drawn->size(), title->size());
-    title->hide();
-    drawn->show();
-    QCOMPARE(prerendered, form->grab(title->geometry()).toImage());
-
-    // Once its font is another, the title is drawn from its text.
-    QFont larger = title->font();
-    larger.setPointSizeF(30);
-    title->setFont(larger);
-    QVERIFY(!title->IsPrerendered());
 }
 
 void TestForm1::chineseFontsResolve_data()

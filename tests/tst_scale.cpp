@@ -9,7 +9,6 @@
 #include "core/module1.h"
 #include "ui/common/svgpicture.h"
 #include "ui/main/form1.h"
-#include "ui/main/titlelabel.h"
 #include "ui/throw/form2.h"
 
 #include <QPainter>
@@ -96,12 +95,6 @@ void TestScale::mainWindowAtTwoTimes()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.devicePixelRatioF(), 2.0);
-
-    // The title's prerendered pixels are for 100%: here Qt draws its text.
-    auto *title = form.findChild<TitleLabel *>(QStringLiteral("Label7"));
-    QVERIFY(title);
-    QVERIFY(!title->IsPrerendered());
-    QCOMPARE(title->size(), title->sizeHint());
 
     const QPixmap shot = form.grab();
     QCOMPARE(shot.devicePixelRatio(), 2.0);

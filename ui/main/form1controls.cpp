@@ -5,12 +5,13 @@
 #include "ui/main/form1controls.h"
 
 #include "ui/common/appearance.h"
+#include "ui/common/fontnames.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/pictureview.h"
 #include "ui/common/transparentlabel.h"
 #include "ui/common/twips.h"
-#include "ui/main/titlelabel.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,6 +27,7 @@ constexpr Twips::Place Layout[] = {
     {"Command2", 5940, 5790, 1440, 390},  // Close
     {"Command3", 1950, 5790, 1470, 375},  // Start
     {"Label6", 8010, 1890},               // the die caption, sized to its text
+    {"Label7", 3735, 405},                // the title, sized to its text
     {"Image1", 2715, 1575, 6390, 3060},
 };
 
@@ -79,7 +81,14 @@ Form1Controls Form1Controls::Build(QWidget *window)
     c.cells = ResultCells::Build(window);
 
     c.Label6 = NewSizedLabel(window, "Label6", At("Label6"), windowText, QStringLiteral("骰子1"));
-    c.Label7 = new TitleLabel(window);
+    // The title: "Vorlat" in bold 宋体, light cyan; its kerning shows, so it is shaped.
+    QFont title = Appearance::WithShaping(QFont(FontNames::SongTi));
+    title.setPointSizeF(21.75);
+    title.setBold(true);
+    c.Label7 = NewTransparentLabel(window, QStringLiteral("Label7"), QColor::fromRgb(0xC0FFFF));
+    c.Label7->setFont(title);
+    c.Label7->move(At("Label7").topLeft());
+    SetSizedText(c.Label7, QStringLiteral("Vorlat"));
 
     c.Command3 = NewPlateButton(window, "Command3", At("Command3"), "start", QStringLiteral("开始"),
                                 window->palette().color(QPalette::Highlight));
