@@ -10,7 +10,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
-#include <QGlyphRun>
 #include <QPainter>
 
 #include <algorithm>
@@ -191,58 +190,36 @@ const QPixmap &ChartView::Background(const QString &key,
     return background_;
 }
 
-const ChartView::Glyph &ChartView::GlyphOf(QChar c)
+const QStaticText &ChartView::StaticText(const QString &text)
 {
-    auto found = glyphs_.find(c);
-    if (found == glyphs_.end()) {
-        if (!rawFont_.isValid())
-            rawFont_ = QRawFont::fromFont(font());
-        Glyph glyph;
-        const QList<quint32> indexes = rawFont_.glyphIndexesForString(QString(c));
-        if (!indexes.isEmpty()) {
-            glyph.index = indexes.front();
-            const QList<QPointF> advances = rawFont_.advancesForGlyphIndexes(indexes);
-            glyph.advance = advances.isEmpty() ? 0 : advances.front().x();
-        }
-        found = glyphs_.insert(c, glyph);
+    auto found = texts_.find(text);
+    if (found == texts_.end()) {
+        // A long run passes through many counts: keep the last few hundred.
+        if (texts_.size() >= 512)
+            texts_.clear();
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), font());
+        found = texts_.insert(text, laidOut);
     }
     return *found;
 }
 
 double ChartView::ShortTextWidth(const QString &text)
 {
-    double width = 0;
-    for (const QChar c : text)
-        width += GlyphOf(c).advance;
-    return width;
+    return StaticText(text).size().width();
 }
 
 void ChartView::DrawShortText(QPainter &painter, QPointF topLeft, const QString &text)
 {
-    QList<quint32> indexes;
-    QList<QPointF> positions;
-    indexes.reserve(text.size());
-    positions.reserve(text.size());
-    qreal x = 0;
-    for (const QChar c : text) {
-        const Glyph &glyph = GlyphOf(c);
-        indexes << glyph.index;
-        positions << QPointF(x, 0);
-        x += glyph.advance;
-    }
-    QGlyphRun run;
-    run.setRawFont(rawFont_);
-    run.setGlyphIndexes(indexes);
-    run.setPositions(positions);
-    painter.drawGlyphRun(topLeft + QPointF(0, rawFont_.ascent()), run);
+    painter.drawStaticText(topLeft, StaticText(text));
 }
 
 void ChartView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
         backgroundKey_.clear();
-        glyphs_.clear();
-        rawFont_ = QRawFont();
+        texts_.clear();
         update();
     }
     QWidget::changeEvent(event);

@@ -11,7 +11,7 @@
 
 #include <QHash>
 #include <QPixmap>
-#include <QRawFont>
+#include <QStaticText>
 #include <QRectF>
 #include <QStringList>
 #include <QWidget>
@@ -66,22 +66,16 @@ protected:
     // ratio, and kept until key (what it depends on) changes.
     const QPixmap &Background(const QString &key, const std::function<void(QPainter &)> &paint);
 
-    // Numbers and short captions drawn again with every throw, as one run of
-    // glyphs looked up once per character: laying the whole text out anew
-    // each time costs more than the rest of the picture. topLeft is the
-    // text's top left corner.
+    // Numbers and short captions drawn again with every throw, each laid out
+    // once (QStaticText) and kept: a run shows the same few counts and
+    // percentages many times over. topLeft is the text's top left corner.
     double ShortTextWidth(const QString &text);
     void DrawShortText(QPainter &painter, QPointF topLeft, const QString &text);
 
 private:
-    struct Glyph {
-        quint32 index = 0;
-        qreal advance = 0;
-    };
-    const Glyph &GlyphOf(QChar c);
+    const QStaticText &StaticText(const QString &text);
 
-    QRawFont rawFont_;
-    QHash<QChar, Glyph> glyphs_;
+    QHash<QString, QStaticText> texts_;
     int die_ = 1;
     QPixmap background_;
     QString backgroundKey_;

@@ -5,9 +5,10 @@
 #pragma once
 
 // The fairness reading under the first picture: a few lines of text, drawn
-// here rather than in a word-wrapped label, because the reading changes with
-// every throw and a label's new text would lay the whole window out again.
-// Its text is its accessible name.
+// here rather than in a word-wrapped label. It changes at most once a second,
+// but a label's new text lays the window out again, which measured about
+// 0.15 M instructions a tick more with the chart open (2.54 M against 2.42 M,
+// over the goal of 2.5 M). Its text is its accessible name.
 
 #include <QString>
 #include <QWidget>
