@@ -4,7 +4,8 @@
 
 // Cost of the throwing window: showing a face on one die slot, and one tick of
 // a run of 6 dice with its six yields and the repaints they let through, on
-// the shown window. With --ticks N it only throws N ticks, for counting
+// the shown window, alone and with each view of the chart open; back to back
+// and, for the CPU a lesson sees, under the run's real 100 ms timer. With --ticks N it only throws N ticks, for counting
 // instructions under callgrind (scripts/run-bench does that).
 
 #include "core/module1.h"
@@ -15,6 +16,7 @@
 #include "bench/keepingreporter.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QCommandLineParser>
 #include <QPushButton>
 #include <QTabWidget>
@@ -23,7 +25,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <map>
+#include <string>
 #include <utility>
 #include <memory>
 
@@ -35,7 +39,9 @@ namespace {
 // its repaint falls in the next tick's yields.
 class RunningWindow {
 public:
-    explicit RunningWindow(int chartView = -1)
+    // paced: the run's own 100 ms timer throws, as in a lesson, instead of
+    // Tick().
+    explicit RunningWindow(int chartView = -1, bool paced = false)
     {
         Module1::DiceCount = 6;
         Module1::ThrowCount = 99999;
@@ -49,7 +55,10 @@ public:
         }
         form_->show();
         (void)QTest::qWaitForWindowExposed(form_.get());
-        RunFixture::StartDrivenRun(*form_);
+        if (paced)
+            form_->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        else
+            RunFixture::StartDrivenRun(*form_);
         timer_ = RunFixture::RunTimer(*form_);
     }
 
@@ -108,7 +117,36 @@ void BM_TickSixDiceWithChart(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_TickSixDiceWithChart)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickSixDiceWithChart)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+double ProcessCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// CPU time of one tick under the run's real 100 ms timer, the chart (view
+// chartView, or none) open: between ticks the caches go cold, so a tick costs
+// more than back to back.
+double PacedTickMs(int chartView, int ticks)
+{
+    RunningWindow window(chartView, true);
+    int thrown = 0;
+    double start = 0;
+    QEventLoop loop;
+    QObject::connect(&window.form(), &Form2::ThrowCompleted, &loop, [&] {
+        ++thrown;
+        if (thrown == 3)   // the first ticks warm up
+            start = ProcessCpuMs();
+        else if (thrown == 3 + ticks)
+            loop.quit();
+    });
+    loop.exec();
+    const double perTick = (ProcessCpuMs() - start) / ticks;
+    window.form().findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    return perTick;
+}
 
 } // namespace
 
@@ -142,18 +180,29 @@ int main(int argc, char **argv)
     if (ns.count("BM_Shaiz"))
         Figures::Report("Shaiz() on one slot", Figures::Format("%.2f us", ns.at("BM_Shaiz") / 1e3),
                         "(no goal)", true);
-    if (ns.count("BM_TickSixDice")) {
-        const double ms = ns.at("BM_TickSixDice") / 1e6;
-        Figures::Report("one tick of 6 dice, yields and repaints included (time)",
-                        Figures::Format("%.3f ms", ms), "<= 1.5 ms", ms <= 1.5);
+    // At a pixel ratio of 2 a tick has four times the pixels to fill: twice
+    // the time.
+    const double ratio = qApp->devicePixelRatio();
+    const std::string atRatio = ratio == 1.0 ? "" : Figures::Format(" at ratio %.0f", ratio);
+    const double goalMs = ratio == 1.0 ? 1.5 : 3.0;
+    const std::string goal = Figures::Format("<= %.1f ms", goalMs);
+    const std::pair<int, const char *> views[] = {
+        {-1, "one tick of 6 dice, yields and repaints included"},
+        {0, "one tick of 6 dice with the chart of its shares open, its repaint included"},
+        {1, "one tick of 6 dice with the chart of the sums open, its repaint included"},
+        {2, "one tick of 6 dice with the chart of the shares over the throws open, its repaint included"},
+    };
+    for (const auto &[view, what] : views) {
+        const std::string name =
+            view < 0 ? std::string("BM_TickSixDice") : "BM_TickSixDiceWithChart/" + std::to_string(view);
+        if (!ns.count(name))
+            continue;
+        const double ms = ns.at(name) / 1e6;
+        const double paced = PacedTickMs(view, 20);
+        Figures::Report(std::string(what) + atRatio + " (time)",
+                        Figures::Format("%.3f ms back to back, ", ms)
+                            + Figures::Format("%.3f ms CPU under the real 100 ms timer", paced),
+                        goal + " back to back", ms <= goalMs);
     }
-    for (const auto &[name, what] : {std::pair{"BM_TickSixDiceWithChart/0", "its shares"},
-                                     std::pair{"BM_TickSixDiceWithChart/2", "the shares over the throws"}})
-        if (ns.count(name)) {
-            const double ms = ns.at(name) / 1e6;
-            Figures::Report(std::string("one tick of 6 dice with the chart of ") + what
-                                + " open, its repaint included (time)",
-                            Figures::Format("%.3f ms", ms), "<= 1.5 ms", ms <= 1.5);
-        }
     return Figures::Status();
 }

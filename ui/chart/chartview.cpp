@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -176,18 +177,35 @@ void ChartView::PaintFairShareLine(QPainter &painter, const QRectF &plot, double
 const QPixmap &ChartView::Background(const QString &key,
                                      const std::function<void(QPainter &)> &paint)
 {
+    return Cached(background_, key, Qt::white, paint);
+}
+
+const QPixmap &ChartView::Overlay(const QString &key, const std::function<void(QPainter &)> &paint)
+{
+    return Cached(overlay_, key, Qt::transparent, paint);
+}
+
+const QPixmap &ChartView::Cached(Layer &layer, const QString &key, const QColor &fill,
+                                 const std::function<void(QPainter &)> &paint)
+{
     const QString full = QStringLiteral("%1 %2x%3@%4")
                              .arg(key).arg(width()).arg(height()).arg(devicePixelRatioF());
-    if (full != backgroundKey_ || background_.isNull()) {
-        backgroundKey_ = full;
-        background_ = QPixmap(size() * devicePixelRatioF());
-        background_.setDevicePixelRatio(devicePixelRatioF());
-        background_.fill(Qt::white);
-        QPainter painter(&background_);
+    if (full == layer.key && !layer.pixmap.isNull())
+        return layer.pixmap;
+    // Early in a run the axis goes back and forth between two scales: the
+    // picture before the last is kept as well.
+    std::swap(layer.pixmap, layer.previous);
+    std::swap(layer.key, layer.previousKey);
+    if (full != layer.key || layer.pixmap.isNull()) {
+        layer.key = full;
+        layer.pixmap = QPixmap(size() * devicePixelRatioF());
+        layer.pixmap.setDevicePixelRatio(devicePixelRatioF());
+        layer.pixmap.fill(fill);
+        QPainter painter(&layer.pixmap);
         painter.setFont(font());
         paint(painter);
     }
-    return background_;
+    return layer.pixmap;
 }
 
 const QStaticText &ChartView::StaticText(const QString &text)
@@ -218,7 +236,8 @@ void ChartView::DrawShortText(QPainter &painter, QPointF topLeft, const QString 
 void ChartView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
-        backgroundKey_.clear();
+        background_ = Layer();
+        overlay_ = Layer();
         texts_.clear();
         update();
     }

@@ -66,6 +66,10 @@ protected:
     // ratio, and kept until key (what it depends on) changes.
     const QPixmap &Background(const QString &key, const std::function<void(QPainter &)> &paint);
 
+    // The same for what is drawn over the changing part (a curve over the
+    // bars): painted on a transparent pixmap, kept until key changes.
+    const QPixmap &Overlay(const QString &key, const std::function<void(QPainter &)> &paint);
+
     // Numbers and short captions drawn again with every throw, each laid out
     // once (QStaticText) and kept: a run shows the same few counts and
     // percentages many times over. topLeft is the text's top left corner.
@@ -77,6 +81,15 @@ private:
 
     QHash<QString, QStaticText> texts_;
     int die_ = 1;
-    QPixmap background_;
-    QString backgroundKey_;
+    struct Layer {
+        QPixmap pixmap;
+        QString key;
+        QPixmap previous;
+        QString previousKey;
+    };
+    const QPixmap &Cached(Layer &layer, const QString &key, const QColor &fill,
+                          const std::function<void(QPainter &)> &paint);
+
+    Layer background_;
+    Layer overlay_;
 };

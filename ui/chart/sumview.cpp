@@ -9,6 +9,7 @@
 #include "ui/chart/chartmath.h"
 
 #include <QPainter>
+#include <QPolygonF>
 
 #include <algorithm>
 
@@ -85,44 +86,73 @@ QStringList SumView::AccessibleItems() const
 void SumView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
     if (!HasThrows()) {
+        painter.fillRect(rect(), Qt::white);
         PaintMessage(painter, QStringLiteral("尚无抛掷结果"));
         return;
     }
     if (History.Dice() < 2) {
+        painter.fillRect(rect(), Qt::white);
         PaintMessage(painter, QStringLiteral("只抛了一枚骰子：点数之和就是它的点数，请看“各点数频率”。\n"
                                              "选两枚或更多骰子再抛，就能看到点数之和的分布。"));
         return;
     }
-    painter.setRenderHint(QPainter::Antialiasing);
     const Layout layout = LayoutFor(size(), History.Dice(), History.Throws(), SumCounts());
-    PaintShareAxis(painter, layout.plot, layout.maximum, layout.step);
-
     const QFontMetricsF metrics(font());
     const int count = int(layout.bars.size());
-    const int labelEvery = count > 16 ? (count > 26 ? 5 : 2) : 1;
-    for (int k = 0; k < count; ++k) {
-        const QRectF &bar = layout.bars[std::size_t(k)];
-        painter.fillRect(bar, BarColour);
-        const int total = layout.lowest + k;
-        if (total % labelEvery == 0 || k == 0 || k == count - 1) {
-            painter.setPen(palette().color(QPalette::WindowText));
-            painter.drawText(QRectF(bar.center().x() - 20, layout.plot.bottom() + 4, 40, metrics.height()),
-                             Qt::AlignCenter, QString::number(total));
+
+    // The caption in three pieces, of which only the throw count changes with
+    // each throw; it is given the room of as many zeros, so that the others
+    // move only when it gains a digit.
+    const QString before = QStringLiteral("%1 枚骰子的点数之和，共 ").arg(History.Dice());
+    const QString number = QString::number(History.Throws());
+    const QString after = QStringLiteral(" 次　　蓝色：出现的频率　　红色：公平骰子的理论概率");
+    const double numberWidth = ShortTextWidth(QString(number.size(), QLatin1Char('0')));
+    const double captionLeft = layout.plot.center().x()
+        - (ShortTextWidth(before) + numberWidth + ShortTextWidth(after)) / 2;
+    const double captionTop = layout.plot.bottom() + 4 + metrics.height() + 2;
+
+    // The axes, the totals under them, the caption's fixed pieces and the
+    // exact chances change only with the dice and the axis' scale: kept, and
+    // only the bars and the throw count are drawn with every throw.
+    const QString key = QStringLiteral("%1 %2 %3").arg(History.Dice()).arg(layout.maximum).arg(layout.step);
+    const QString backgroundKey = key + QStringLiteral(" %1").arg(number.size());
+    painter.drawPixmap(0, 0, Background(backgroundKey, [&](QPainter &p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        PaintShareAxis(p, layout.plot, layout.maximum, layout.step);
+        const int labelEvery = count > 16 ? (count > 26 ? 5 : 2) : 1;
+        p.setPen(palette().color(QPalette::WindowText));
+        for (int k = 0; k < count; ++k) {
+            const int total = layout.lowest + k;
+            if (total % labelEvery == 0 || k == 0 || k == count - 1) {
+                const QRectF &bar = layout.bars[std::size_t(k)];
+                p.drawText(QRectF(bar.center().x() - 20, layout.plot.bottom() + 4, 40, metrics.height()),
+                           Qt::AlignCenter, QString::number(total));
+            }
         }
-    }
-    painter.setPen(QPen(ExpectedColour, 1.5));
-    painter.drawPolyline(layout.expected.data(), int(layout.expected.size()));
-    painter.setBrush(ExpectedColour);
-    for (const QPointF &p : layout.expected)
-        painter.drawEllipse(p, 3.0, 3.0);
+        DrawShortText(p, QPointF(captionLeft, captionTop), before);
+        DrawShortText(p, QPointF(captionLeft + ShortTextWidth(before) + numberWidth, captionTop), after);
+    }));
+    for (const QRectF &bar : layout.bars)
+        painter.fillRect(bar.toRect(), BarColour);
+    // Only the part of the overlay that the curve covers is composed.
+    const QPixmap &curve = Overlay(key, [&](QPainter &p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(ExpectedColour, 1.5));
+        p.drawPolyline(layout.expected.data(), int(layout.expected.size()));
+        p.setBrush(ExpectedColour);
+        for (const QPointF &point : layout.expected)
+            p.drawEllipse(point, 3.0, 3.0);
+    });
+    const QRectF covered =
+        QPolygonF(QList<QPointF>(layout.expected.begin(), layout.expected.end()))
+            .boundingRect()
+            .adjusted(-5, -5, 5, 5)
+            .toAlignedRect()
+            .intersected(rect());
+    const qreal ratio = devicePixelRatioF();
+    painter.drawPixmap(covered, curve, QRectF(covered.topLeft() * ratio, covered.size() * ratio));
 
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QRectF(layout.plot.left(), layout.plot.bottom() + 4 + metrics.height(),
-                            layout.plot.width(), metrics.height() + 4),
-                     Qt::AlignCenter,
-                     QStringLiteral("%1 枚骰子的点数之和，共 %2 次　　蓝色：出现的频率　　红色：公平骰子的理论概率")
-                         .arg(History.Dice())
-                         .arg(History.Throws()));
+    DrawShortText(painter, QPointF(captionLeft + ShortTextWidth(before), captionTop), number);
 }
