@@ -38,12 +38,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <random>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 using namespace Module1;
 using RunFixture::ScriptedDice;
@@ -66,6 +68,57 @@ void RecordOneDie(const std::array<int, 6> &counts)
             Tally.Increment(face, 0);
             Increment(ThrowCount);
         }
+}
+
+// Puts a finished run of two dice into the history and the tallies: each
+// pair is one throw (die 1, die 2).
+void RecordTwoDice(const std::vector<std::array<std::int32_t, 2>> &throws)
+{
+    Reset();
+    History.Start(2);
+    DiceCount = 2;
+    for (const auto &faces : throws) {
+        History.Record(std::span(faces.data(), 2));
+        Tally.Increment(faces[0], 0);
+        Tally.Increment(faces[1], 1);
+        Increment(ThrowCount);
+    }
+}
+
+// Whether two colours are alike, give or take antialiasing.
+bool Near(const QColor &a, const QColor &b, int by = 40)
+{
+    return std::abs(a.red() - b.red()) < by && std::abs(a.green() - b.green()) < by
+        && std::abs(a.blue() - b.blue()) < by;
+}
+
+// Whether a pixel like colour lies within reach of (x, y).
+bool ColourNear(const QImage &image, QPointF at, const QColor &colour, int reach = 2)
+{
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const QPoint p = at.toPoint() + QPoint(dx, dy);
+            if (image.rect().contains(p) && Near(image.pixelColor(p), colour))
+                return true;
+        }
+    return false;
+}
+
+// Whether a pixel of the hue of colour, however faint (a thin antialiased
+// line over white or grey), lies within two pixels of at.
+bool HueNear(const QImage &image, QPointF at, const QColor &colour)
+{
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QPoint p = at.toPoint() + QPoint(dx, dy);
+            if (!image.rect().contains(p))
+                continue;
+            const QColor c = image.pixelColor(p).toHsv();
+            const int apart = std::abs(c.hsvHue() - colour.toHsv().hsvHue());
+            if (c.hsvSaturation() > 40 && std::min(apart, 360 - apart) < 25)
+                return true;
+        }
+    return false;
 }
 
 // Whether the colour is the bars' blue, give or take antialiasing.
@@ -122,6 +175,9 @@ private slots:
     void barsAndFairLineInPlace_data();
     void barsAndFairLineInPlace();
     void followsTheShownDieAndPools();
+    void linesOfTheShownDie();
+    void sumsAgainstExactChances();
+    void oneDieHasNothingToPool();
     void liveDuringRun();
     void takesInputDuringRun();
     void blankAfterRefusedStart();
@@ -210,6 +266,12 @@ void TestChart::fairnessReading_data()
                                << QStringLiteral("太少");
     QTest::newRow("30 throws, judged") << QList<int>{5, 5, 5, 5, 5, 5} << 0.0 << true
                                        << QStringLiteral("很平常");
+    // 60 throws, 10 expected of each: chi-square 10.4, p = 0.065, just over
+    // the line; 13.0, p = 0.023, under it but not under 1%.
+    QTest::newRow("p just over 0.05") << QList<int>{4, 6, 10, 10, 14, 16} << 10.4 << true
+                                      << QStringLiteral("很平常");
+    QTest::newRow("p between 0.01 and 0.05") << QList<int>{3, 6, 10, 10, 14, 17} << 13.0 << true
+                                             << QStringLiteral("只有约 2.3%");
     // 60 throws, all sixes: 5 x 10^2 / 10 + 50^2 / 10.
     QTest::newRow("lopsided") << QList<int>{0, 0, 0, 0, 0, 60} << 300.0 << true
                               << QStringLiteral("不到千分之一");
@@ -498,6 +560,71 @@ void TestChart::followsTheShownDieAndPools()
 }
 
 // Open while a run throws, the chart follows every completed throw.
+// Two dice, die 1 always 1 and die 2 always 2: with die 2 shown, the line of
+// face 2 (blue) runs along the top of the convergence view (100%), and the
+// line of face 1 (red) does not.
+void TestChart::linesOfTheShownDie()
+{
+    std::vector<std::array<std::int32_t, 2>> throws(40, {1, 2});
+    RecordTwoDice(throws);
+    ConvergenceView view;
+    view.resize(560, 360);
+    view.SetDie(2);
+    QCOMPARE(view.AccessibleItems().value(1), QStringLiteral("点数2的频率线：40 次抛掷后为 100%"));
+    const QImage image = Rendered(&view, 1);
+    const QRectF plot = ChartView::PlotArea(view.size());
+    const QColor two = ConvergenceView::FaceColours()[1];
+    const QColor one = ConvergenceView::FaceColours()[0];
+    for (const double at : {5.0, 20.0, 38.0}) {
+        const QPointF top(ConvergenceView::ThrowsX(plot, at, 40), ChartView::ShareY(plot, 1.0, 1.0));
+        QVERIFY2(HueNear(image, top, two), qPrintable(QStringLiteral("face 2 at throw %1").arg(at)));
+        QVERIFY2(!HueNear(image, top, one), qPrintable(QStringLiteral("face 1 at throw %1").arg(at)));
+    }
+}
+
+// Two dice: the red dots of the sums view stand at the exact chance of
+// their own total (1/36 for 2 and 12, 6/36 for 7), over that total's bar, and
+// a screen reader hears the same chances.
+void TestChart::sumsAgainstExactChances()
+{
+    std::vector<std::array<std::int32_t, 2>> throws;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = 1; b <= 6; ++b)
+            throws.push_back({a, b});   // every outcome once: 36 throws
+    RecordTwoDice(throws);
+    SumView view;
+    view.resize(560, 360);
+    const QImage image = Rendered(&view, 1);
+    std::vector<double> counts;
+    for (int total = 2; total <= 12; ++total)
+        counts.push_back(History.SumCount(total));
+    const SumView::Layout layout = SumView::LayoutFor(view.size(), 2, 36, counts);
+    const QColor red(0xFF, 0x00, 0x00);
+    const int ways[] = {1, 2, 3, 4, 5, 6, 5, 4, 3, 2, 1};   // totals 2 to 12
+    for (int k = 0; k < 11; ++k) {
+        const QRectF &bar = layout.bars[std::size_t(k)];
+        const QPointF dot(bar.center().x(), ChartView::ShareY(layout.plot, ways[k] / 36.0, layout.maximum));
+        QVERIFY2(ColourNear(image, dot, red, 1), qPrintable(QStringLiteral("total %1").arg(k + 2)));
+    }
+    const QStringList items = view.AccessibleItems();
+    QCOMPARE(items.size(), 11);
+    QCOMPARE(items.first(), QStringLiteral("点数之和2：1 次，%1，理论概率 1/36").arg(PercentText(1, 36)));
+    QCOMPARE(items.at(5), QStringLiteral("点数之和7：6 次，%1，理论概率 6/36").arg(PercentText(6, 36)));
+    QCOMPARE(items.last(), QStringLiteral("点数之和12：1 次，%1，理论概率 1/36").arg(PercentText(1, 36)));
+}
+
+// A run of one die: nothing to pool, and no sums to draw.
+void TestChart::oneDieHasNothingToPool()
+{
+    RecordOneDie({10, 20, 30, 10, 20, 10});
+    ChartWindow chart;
+    chart.Refresh(1);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QVERIFY(!Controls::Find<QCheckBox>(&chart, "PoolDice")->isEnabled());
+    QVERIFY(Controls::Find<SumView>(&chart, "SumView")->AccessibleItems().isEmpty());
+}
+
 void TestChart::liveDuringRun()
 {
     Form1 main;

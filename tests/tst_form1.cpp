@@ -386,6 +386,19 @@ void TestForm1::combo1RefusesTyping()
     QCOMPARE(list->currentIndex().row(), highlighted);
     combo->hidePopup();
     QCOMPARE(combo->currentText(), QStringLiteral("3"));
+
+    // Enter in the open list picks the highlighted count and closes the list;
+    // it does not press Start, though the throw count would let it run.
+    form->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("10"));
+    combo->showPopup();
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Down);
+    const RunFixture::ModalSeen seen =
+        RunFixture::AnswerModal([&] { QTest::keyClick(list, Qt::Key_Return); });
+    QVERIFY(!seen.runOpened);
+    QVERIFY(!seen.shown);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(combo->currentText(), QStringLiteral("4"));
 }
 
 void TestForm1::startRefusesMissingThrowCount_data()
