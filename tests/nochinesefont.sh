@@ -8,10 +8,13 @@
 # Chinese and English, naming the package to install; where one has, it says
 # nothing of fonts. The windows are painted (tests/paint-windows.cpp) with a
 # font configuration that holds only the DejaVu faces, then with the system's.
-#   tests/nochinesefont.sh PATH/paint-windows WORK_DIR
+# The build's picture tool, which would outline the missing glyphs' boxes
+# into the pictures, fails instead, naming the face and the text.
+#   tests/nochinesefont.sh PATH/paint-windows PATH/vorlat-svg-outline WORK_DIR
 set -uo pipefail
 paint=$1
-work=$2
+outline=$2
+work=$3
 dejavu=/usr/share/fonts/truetype/dejavu
 if [ ! -d "$dejavu" ]; then
   echo "nochinesefont: skipped: the DejaVu fonts are not installed"
@@ -49,3 +52,19 @@ if grep -q 'fonts-noto-cjk' "$work/with.err"; then
   fail "with a Chinese face installed the program still speaks of fonts"
 fi
 echo "nochinesefont: with the system's fonts: nothing said of fonts"
+
+cat >"$work/picture.svg" <<'SVG'
+<svg xmlns="http://www.w3.org/2000/svg" width="93" height="23">
+  <text x="46" y="16" font-family="黑体" font-size="12" text-anchor="middle">开始</text>
+</svg>
+SVG
+if FONTCONFIG_FILE="$work/fonts.conf" QT_QPA_PLATFORM=offscreen \
+   "$outline" "$work/picture.svg" "$work/outlined.svg" 2>"$work/outline.err"; then
+  fail "the picture tool outlined a Chinese text without a Chinese face"
+fi
+grep -q '开始' "$work/outline.err" && grep -q 'has no glyph' "$work/outline.err" ||
+  { cat "$work/outline.err"; fail "the picture tool's failure names no text"; }
+QT_QPA_PLATFORM=offscreen "$outline" "$work/picture.svg" "$work/outlined.svg" 2>"$work/outline.err" ||
+  { cat "$work/outline.err"; fail "the picture tool failed with the system's fonts"; }
+grep -q '<path' "$work/outlined.svg" || fail "the picture tool wrote no outline"
+echo "nochinesefont: the picture tool fails without a Chinese face, naming it and the text"

@@ -4,9 +4,8 @@
 
 #pragma once
 
-// A transparent pixmap painted once and kept: what every cache of drawn
-// pictures holds (the SVG pictures, the round shapes of the dice). Drawn at
-// the screen's pixel ratio, so it stays crisp at any scale.
+// A transparent pixmap painted at the screen's pixel ratio, so it stays crisp
+// at any scale: what the cache of the dice's round shapes holds (shape.cpp).
 
 #include <QPixmap>
 #include <QRectF>

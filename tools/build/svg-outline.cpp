@@ -8,12 +8,15 @@
 // system has.
 //   vorlat-svg-outline IN.svg OUT.svg
 // A text takes x, y, font-family, font-size (required), font-weight, fill,
-// text-anchor and letter-spacing, from itself or an enclosing element.
+// text-anchor and letter-spacing, from itself or an enclosing element. A
+// character that the face chosen for it lacks fails the build, naming the
+// face and the text.
 
 #include "ui/common/fontnames.h"
 
 #include <QFile>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainterPath>
@@ -134,6 +137,20 @@ int main(int argc, char *argv[])
             font.setBold(style.bold);
             font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing);
             font.setHintingPreference(QFont::PreferNoHinting);
+            // A character the chosen face lacks would go into the picture as
+            // a box: without the face the pictures cannot be made.
+            const QFontMetricsF metrics(font);
+            for (const char32_t c : text.toUcs4()) {
+                if (QChar::isSpace(c) || metrics.inFontUcs4(c))
+                    continue;
+                std::fprintf(stderr,
+                             "vorlat-svg-outline: %s: the face %s (for %s) has no glyph for \"%s\" "
+                             "in \"%s\"; install a face with Chinese, such as Debian's "
+                             "fonts-noto-cjk\n",
+                             argv[1], qPrintable(QFontInfo(font).family()), qPrintable(style.family),
+                             qPrintable(QString::fromUcs4(&c, 1)), qPrintable(text));
+                return 1;
+            }
             const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
             qreal left = x;
             if (style.anchor == QLatin1String("middle"))
