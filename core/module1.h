@@ -16,7 +16,10 @@
 
 namespace Module1 {
 
-// Number of dice in the run, 1 to 6.
+// The most dice a run can have; the list offers 1 to this.
+inline constexpr int MaxDice = 6;
+
+// Number of dice in the run, 1 to MaxDice.
 extern std::int32_t DiceCount;
 // Before a run: the throws asked for. From the moment the throwing window loads:
 // the throws completed so far, which is the divisor of every percentage.

@@ -11,6 +11,8 @@
 // record). Recorded once per completed throw, where the tallies count it, so
 // it always agrees with Tally and ThrowCount. No widgets here.
 
+#include "core/module1.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -22,7 +24,6 @@ namespace Module1 {
 
 class RunHistory {
 public:
-    static constexpr int MaxDice = 6;
     static constexpr int Faces = 6;
     // Every throw up to here is recorded; after it, about every 2%.
     static constexpr std::int32_t EveryThrowUpTo = 200;
@@ -38,7 +39,7 @@ public:
         std::array<DieCounts, MaxDice> counts{};   // [die slot][face - 1]
     };
 
-    // A new run of dice (1 to 6): nothing recorded.
+    // A new run of dice (1 to MaxDice): nothing recorded.
     void Start(int dice);
 
     // One completed throw: faces[s] is the face (1 to 6) of die slot s, one

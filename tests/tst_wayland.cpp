@@ -80,7 +80,7 @@ void TestWayland::runFromStartToResults()
     for (int attempt = 0; attempt < 5 && count->text() != QLatin1String("3"); ++attempt) {
         count->clear();
         TypeOnCompositor(QStringLiteral("3"));
-        QTest::qWaitFor([&] { return !count->text().isEmpty(); }, 1000);
+        (void)QTest::qWaitFor([&] { return !count->text().isEmpty(); }, 1000);
     }
     QCOMPARE(count->text(), QStringLiteral("3"));
     RunFixture::ScriptedDice dice({3, 6});

@@ -4,6 +4,7 @@
 
 #include "ui/common/appearance.h"
 
+#include "rawpictures.h"
 #include "ui/common/fontnames.h"
 #include "ui/common/svgpicture.h"
 
@@ -156,7 +157,7 @@ QCursor HandCursor()
 {
     const qreal ratio = qGuiApp && qGuiApp->primaryScreen()
         ? qGuiApp->primaryScreen()->devicePixelRatio() : 1.0;
-    return QCursor(SvgPicture::Render(QStringLiteral(":/assets/hand.svg"), QSize(32, 32), ratio),
+    return QCursor(SvgPicture::Render(QStringLiteral(":/assets/hand.svg"), RawPictures::Hand, ratio),
                    12, 1);
 }
 

@@ -63,4 +63,11 @@ constexpr const Place &PlaceOf(std::span<const Place> layout, std::string_view n
     throw "no such control in the layout";
 }
 
+// The rectangle in pixels of the control called name in a window's layout
+// table, worked out while compiling.
+consteval QRect At(std::span<const Place> layout, std::string_view name)
+{
+    return Rect(PlaceOf(layout, name));
+}
+
 } // namespace Twips

@@ -4,6 +4,7 @@
 
 #include "ui/main/form1.h"
 
+#include "rawpictures.h"
 #include "ui/chart/chartwindow.h"
 #include "core/module1.h"
 #include "core/runexport.h"
@@ -42,7 +43,6 @@ using namespace Module1;
 namespace {
 
 constexpr QSize WindowSize = Twips::Size(9360, 7065);
-constexpr QSize BackgroundSize(625, 471);
 
 } // namespace
 
@@ -126,7 +126,7 @@ QAction *Form1::NewAction(const char *name, const QString &text, const QKeySeque
 void Form1::Form_Load()
 {
     // Adding the first item makes "1" the shown text; nothing else is selected.
-    for (int dice = 1; dice <= 6; ++dice)
+    for (int dice = 1; dice <= MaxDice; ++dice)
         Combo1->addItem(QString::number(dice));
     ClearResults();
     CurrentDie = 1;
@@ -342,7 +342,7 @@ void Form1::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, SvgPicture::Render(QStringLiteral(":/assets/background.svg"),
-                                                BackgroundSize, devicePixelRatioF()));
+                                                RawPictures::Background, devicePixelRatioF()));
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent *event)

@@ -4,6 +4,7 @@
 
 #include "ui/main/form1controls.h"
 
+#include "rawpictures.h"
 #include "ui/common/appearance.h"
 #include "ui/common/fontnames.h"
 #include "ui/common/picturebutton.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr QSize ButtonPlateSize(93, 23);
-
 // The controls of the window, in twips. The settings frame and the result
 // cells have tables of their own.
 constexpr Twips::Place Layout[] = {
@@ -31,10 +30,10 @@ constexpr Twips::Place Layout[] = {
     {"Image1", 2715, 1575, 6390, 3060},
 };
 
-consteval QRect At(std::string_view name)
-{
-    return Twips::Rect(Twips::PlaceOf(Layout, name));
-}
+using Twips::At;
+
+// The table's picture is stored as raw pixels at the size the table is shown.
+static_assert(At(Layout, "Image1").size() == RawPictures::Table);
 
 // A button with a picture on a plate, and its pressed picture.
 PictureButton *NewPlateButton(QWidget *window, const char *name, const QRect &place,
@@ -42,7 +41,7 @@ PictureButton *NewPlateButton(QWidget *window, const char *name, const QRect &pl
 {
     const QString picture = QStringLiteral(":/assets/%1.svg").arg(QLatin1String(plate));
     const QString pressed = QStringLiteral(":/assets/%1-pressed.svg").arg(QLatin1String(plate));
-    auto *button = new PictureButton(picture, pressed, ButtonPlateSize, text, window);
+    auto *button = new PictureButton(picture, pressed, RawPictures::Start, text, window);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
     button->SetBackground(background);
@@ -77,26 +76,26 @@ Form1Controls Form1Controls::Build(QWidget *window)
     const QColor windowText = window->palette().color(QPalette::WindowText);
     c.Image1 = new PictureView(QStringLiteral(":/assets/table.svg"), window);
     c.Image1->setObjectName(QStringLiteral("Image1"));
-    c.Image1->setGeometry(At("Image1"));
+    c.Image1->setGeometry(At(Layout, "Image1"));
     c.cells = ResultCells::Build(window);
 
-    c.Label6 = NewSizedLabel(window, "Label6", At("Label6"), windowText, QStringLiteral("骰子1"));
+    c.Label6 = NewSizedLabel(window, "Label6", At(Layout, "Label6"), windowText, QStringLiteral("骰子1"));
     // The title: "Vorlat" in bold 宋体, light cyan; its kerning shows, so it is shaped.
     QFont title = Appearance::WithShaping(QFont(FontNames::SongTi));
     title.setPointSizeF(21.75);
     title.setBold(true);
     c.Label7 = NewTransparentLabel(window, QStringLiteral("Label7"), QColor::fromRgb(0xC0FFFF));
     c.Label7->setFont(title);
-    c.Label7->move(At("Label7").topLeft());
+    c.Label7->move(At(Layout, "Label7").topLeft());
     SetSizedText(c.Label7, QStringLiteral("Vorlat"));
 
-    c.Command3 = NewPlateButton(window, "Command3", At("Command3"), "start", QStringLiteral("开始"),
+    c.Command3 = NewPlateButton(window, "Command3", At(Layout, "Command3"), "start", QStringLiteral("开始"),
                                 window->palette().color(QPalette::Highlight));
     c.settings = SettingsFrame::Build(window);
-    c.Command2 = NewPlateButton(window, "Command2", At("Command2"), "close", QStringLiteral("关闭"),
+    c.Command2 = NewPlateButton(window, "Command2", At(Layout, "Command2"), "close", QStringLiteral("关闭"),
                                 Qt::white);
-    c.Command1 = NewStepButton(window, "Command1", At("Command1"), QStringLiteral(">"));
-    c.Command4 = NewStepButton(window, "Command4", At("Command4"), QStringLiteral("<"));
+    c.Command1 = NewStepButton(window, "Command1", At(Layout, "Command1"), QStringLiteral(">"));
+    c.Command4 = NewStepButton(window, "Command4", At(Layout, "Command4"), QStringLiteral("<"));
 
     // What a screen reader says of each; the cells and the settings name themselves.
     c.Command3->setAccessibleDescription(QStringLiteral("按设置开始抛掷"));

@@ -4,6 +4,8 @@
 
 #include "ui/main/inputrules.h"
 
+#include "core/module1.h"
+
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -83,7 +85,7 @@ std::int32_t DiceCountOf(const QString &text)
 {
     bool ok = false;
     const int dice = text.toInt(&ok);
-    return ok && dice >= 1 && dice <= 6 ? dice : 1;
+    return ok && dice >= 1 && dice <= Module1::MaxDice ? dice : 1;
 }
 
 } // namespace InputRules

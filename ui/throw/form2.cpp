@@ -59,13 +59,12 @@ constexpr Twips::Place Layout[] = {
     {"Picture1(4)", 6390, 15, 1170, 1920},
 };
 
-consteval QRect At(std::string_view name)
-{
-    return Twips::Rect(Twips::PlaceOf(Layout, name));
-}
+using Twips::At;
 
 constexpr std::array<QRect, Form2::SlotCount - 1> PanelRects{
-    At("Picture1(0)"), At("Picture1(1)"), At("Picture1(2)"), At("Picture1(3)"), At("Picture1(4)")};
+    At(Layout, "Picture1(0)"), At(Layout, "Picture1(1)"),
+    At(Layout, "Picture1(2)"), At(Layout, "Picture1(3)"),
+    At(Layout, "Picture1(4)")};
 
 void SetBackground(QWidget *widget, const QColor &colour)
 {
@@ -99,17 +98,17 @@ void Form2::BuildControls()
     // Siblings made later are drawn on top: from the bottom of the stack up.
     Label2 = NewTransparentLabel(this, QStringLiteral("Label2"),
                                  palette().color(QPalette::WindowText), QStringLiteral("取数进度："));
-    Label2->move(At("Label2").topLeft());
+    Label2->move(At(Layout, "Label2").topLeft());
     Label2->adjustSize();
 
     Shape11 = new Shape(Shape::Kind::Rectangle, QColor::fromRgb(0xC0C0FF),
                         palette().color(QPalette::WindowText), this);
     Shape11->setObjectName(QStringLiteral("Shape11"));
-    Shape11->setGeometry(At("Shape11"));
+    Shape11->setGeometry(At(Layout, "Shape11"));
 
     Shape12 = new ProgressBar(QColor::fromRgb(0x0000FF), this);
     Shape12->setObjectName(QStringLiteral("Shape12"));
-    Shape12->setGeometry(At("Shape12"));
+    Shape12->setGeometry(At(Layout, "Shape12"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -121,18 +120,18 @@ void Form2::BuildControls()
     Command1 = new PictureButton(QStringLiteral(":/assets/cancel.svg"), QString(), PlateSize,
                                  QStringLiteral("取消"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(At("Command1"));
+    Command1->setGeometry(At(Layout, "Command1"));
     Command1->setCursor(Appearance::HandCursor());
 
     Command2 = new PictureButton(QStringLiteral(":/assets/throw.svg"),
                                  QStringLiteral(":/assets/throw-pressed.svg"), PlateSize,
                                  QStringLiteral("抛掷"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(At("Command2"));
+    Command2->setGeometry(At(Layout, "Command2"));
     Command2->setCursor(Appearance::HandCursor());
     Command2->setDefault(true);
 
-    slots_[0] = DieSlot::Build(this, At("slot 0").topLeft(), 0);
+    slots_[0] = DieSlot::Build(this, At(Layout, "slot 0").topLeft(), 0);
     for (int s = 1; s < SlotCount; ++s) {
         auto *panel = new QWidget(this);
         panel->setObjectName(QStringLiteral("Picture1(%1)").arg(s - 1));

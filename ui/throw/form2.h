@@ -11,6 +11,7 @@
 // finished run so the main window can show the results. It is built afresh
 // for every run and opened modally.
 
+#include "core/module1.h"
 #include "ui/throw/dieslot.h"
 
 #include <QDialog>
@@ -31,7 +32,7 @@ class Form2 : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int SlotCount = 6;
+    static constexpr int SlotCount = Module1::MaxDice;
 
     // Takes the run from the shared state: the dice count and, as the target,
     // the throw count, which from then on counts the completed throws.
