@@ -11,7 +11,7 @@
 
 #include "core/module1.h"
 #include "core/runhistory.h"
-#include "ui/chart/chartmath.h"
+#include "core/chartmath.h"
 #include "ui/chart/chartwindow.h"
 #include "ui/chart/convergenceview.h"
 #include "ui/chart/fairnessreading.h"

@@ -17,6 +17,7 @@
 //   vorlat-fairness [--out FILE] [--draws N] [--runs N] [--run-draws N]
 //                   [--throws N] [--dieharder TESTS|none] [--generator NAME]
 
+#include "core/chartmath.h"
 #include "core/module1.h"
 
 #include <QCommandLineParser>
@@ -29,7 +30,6 @@
 #include <QTextStream>
 #include <QThread>
 
-#include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/kolmogorov_smirnov.hpp>
 #include <boost/math/distributions/normal.hpp>
 
@@ -77,22 +77,15 @@ void AddExact(const QString &section, const QString &what, const QString &measur
     std::fflush(stdout);
 }
 
+// The chart's own chi-square: the reading a class sees and this check agree.
 double ChiSquareP(double statistic, int df)
 {
-    return boost::math::cdf(boost::math::complement(boost::math::chi_squared(df), statistic));
+    return ChartMath::ChiSquareUpperTail(statistic, df);
 }
 
-// The chi-square statistic of counts against equal expected shares.
 double ChiSquare(const std::vector<std::int64_t> &counts)
 {
-    std::int64_t n = 0;
-    for (auto c : counts)
-        n += c;
-    const double expected = double(n) / double(counts.size());
-    double statistic = 0;
-    for (auto c : counts)
-        statistic += (double(c) - expected) * (double(c) - expected) / expected;
-    return statistic;
+    return ChartMath::ChiSquare(counts);
 }
 
 // Two-sided p of an observed count against a binomial with n trials and

@@ -5,7 +5,7 @@
 #include "ui/chart/chartview.h"
 
 #include "core/runhistory.h"
-#include "ui/chart/chartmath.h"
+#include "core/chartmath.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -5,7 +5,7 @@
 #include "ui/chart/chartwindow.h"
 
 #include "core/runhistory.h"
-#include "ui/chart/chartmath.h"
+#include "core/chartmath.h"
 #include "ui/chart/convergenceview.h"
 #include "ui/chart/fairnessreading.h"
 #include "ui/chart/frequencyview.h"
@@ -134,7 +134,7 @@ void ChartWindow::UpdateReading()
     readingLater_->stop();
     readingAge_.start();
     const QString reading = ChartMath::FairnessText(ChartMath::FairnessOf(frequencies_->Counts()));
-    fairness_->SetText(frequencies_->Throws() > 0 ? QStringLiteral("公平吗？") + reading : reading);
+    fairness_->SetText(reading);
 }
 
 QImage ChartWindow::CurrentPicture() const

@@ -6,7 +6,7 @@
 
 #include "core/module1.h"
 #include "core/runhistory.h"
-#include "ui/chart/chartmath.h"
+#include "core/chartmath.h"
 
 #include <QPainter>
 #include <QPolygonF>

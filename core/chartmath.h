@@ -7,12 +7,14 @@
 // The numbers behind the pictures of a run, apart from any drawing: the
 // exact distribution of the sum of fair dice, the band where a fair die's
 // share of a face falls in 95% of runs, the chi-square reading of a die's
-// counts, and the scales of the axes. No widgets here.
+// counts, and the scales of the axes. No widgets here: the fairness checker
+// (make fairness) uses the same chi-square.
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace ChartMath {
@@ -47,7 +49,12 @@ Fairness FairnessOf(const std::array<std::int64_t, 6> &counts);
 // upper tail), from Boost.Math.
 double ChiSquareUpperTail(double statistic, int degreesOfFreedom);
 
-// The reading in words, for a class.
+// The chi-square statistic of counts against equal expected shares (0 for
+// no counts at all).
+double ChiSquare(std::span<const std::int64_t> counts);
+
+// The reading in words, for a class, the question it answers included
+// ("公平吗？..."): what the chart shows under its bars.
 QString FairnessText(const Fairness &fairness);
 
 // An axis from 0 to a round maximum at or above value, with a round step

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/chart/chartmath.h"
+#include "core/chartmath.h"
 
 #include <boost/math/distributions/chi_squared.hpp>
 
@@ -46,6 +46,20 @@ double ChiSquareUpperTail(double statistic, int degreesOfFreedom)
     return boost::math::cdf(boost::math::complement(distribution, statistic));
 }
 
+double ChiSquare(std::span<const std::int64_t> counts)
+{
+    std::int64_t n = 0;
+    for (const std::int64_t c : counts)
+        n += c;
+    if (n == 0 || counts.empty())
+        return 0;
+    const double expected = double(n) / double(counts.size());
+    double statistic = 0;
+    for (const std::int64_t c : counts)
+        statistic += (double(c) - expected) * (double(c) - expected) / expected;
+    return statistic;
+}
+
 Fairness FairnessOf(const std::array<std::int64_t, 6> &counts)
 {
     Fairness fairness;
@@ -55,8 +69,7 @@ Fairness FairnessOf(const std::array<std::int64_t, 6> &counts)
     fairness.judged = expected >= 5.0;
     if (fairness.throws == 0)
         return fairness;
-    for (const std::int64_t c : counts)
-        fairness.statistic += (double(c) - expected) * (double(c) - expected) / expected;
+    fairness.statistic = ChiSquare(counts);
     fairness.p = ChiSquareUpperTail(fairness.statistic, fairness.degreesOfFreedom);
     return fairness;
 }
@@ -65,10 +78,11 @@ QString FairnessText(const Fairness &f)
 {
     if (f.throws == 0)
         return QStringLiteral("尚无抛掷结果");
+    const QString question = QStringLiteral("公平吗？");
     if (!f.judged)
-        return QStringLiteral("抛掷次数太少：每个点数预期出现不到 5 次，还不能判断骰子是否公平。"
+        return question + QStringLiteral("抛掷次数太少：每个点数预期出现不到 5 次，还不能判断骰子是否公平。"
                               "多抛几次再看。");
-    const QString reading = QStringLiteral("卡方值 %1（自由度 %2），p = %3。")
+    const QString reading = question + QStringLiteral("卡方值 %1（自由度 %2），p = %3。")
                                 .arg(f.statistic, 0, 'f', 2)
                                 .arg(f.degreesOfFreedom)
                                 .arg(f.p < 0.001 ? QStringLiteral("< 0.001") : QString::number(f.p, 'f', 3));
