@@ -5,6 +5,7 @@
 #include "core/chartmath.h"
 
 #include <boost/math/distributions/chi_squared.hpp>
+#include <boost/math/distributions/normal.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -33,9 +34,16 @@ std::vector<std::uint64_t> SumWays(int dice)
     return ways;
 }
 
+QString FairBandLevelText()
+{
+    return QString::number(FairBandLevel * 100, 'g', 3) + QLatin1Char('%');
+}
+
 double FairBandHalfWidth(double n)
 {
-    return n >= 1 ? 1.96 * std::sqrt(FairShare * (1 - FairShare) / n) : 0.0;
+    static const double z =
+        boost::math::quantile(boost::math::normal(), 1 - (1 - FairBandLevel) / 2);
+    return n >= 1 ? z * std::sqrt(FairShare * (1 - FairShare) / n) : 0.0;
 }
 
 double ChiSquareUpperTail(double statistic, int degreesOfFreedom)

@@ -28,8 +28,14 @@ std::uint64_t Outcomes(int dice);
 // the total dice + k, up to 6 x dice. Exact, in integers.
 std::vector<std::uint64_t> SumWays(int dice);
 
+// The share of runs of a fair die that its band holds, and that share as the
+// captions write it ("95%").
+inline constexpr double FairBandLevel = 0.95;
+QString FairBandLevelText();
+
 // Half the width of the band around 1/6 where a fair die's share of one face
-// falls in 95% of runs of n throws: 1.96 x sqrt((1/6)(5/6) / n). 0 for n < 1.
+// falls in FairBandLevel of runs of n throws: z x sqrt((1/6)(5/6) / n), z the
+// normal quantile of the level (1.96 for 95%). 0 for n < 1.
 double FairBandHalfWidth(double n);
 
 // The chi-square goodness-of-fit reading of six face counts against a fair

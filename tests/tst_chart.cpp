@@ -296,9 +296,10 @@ void TestChart::fairnessReading()
 
 void TestChart::fairBand()
 {
-    // 1.96 x sqrt((1/6)(5/6) / n)
-    QVERIFY(std::abs(ChartMath::FairBandHalfWidth(100) - 0.0730454) < 1e-6);
-    QVERIFY(std::abs(ChartMath::FairBandHalfWidth(10000) - 0.00730454) < 1e-7);
+    // z x sqrt((1/6)(5/6) / n), z = 1.959964, the normal quantile of 97.5%
+    QVERIFY(std::abs(ChartMath::FairBandHalfWidth(100) - 0.0730435) < 1e-7);
+    QVERIFY(std::abs(ChartMath::FairBandHalfWidth(10000) - 0.00730435) < 1e-8);
+    QCOMPARE(ChartMath::FairBandLevelText(), QStringLiteral("95%"));
     QCOMPARE(ChartMath::FairBandHalfWidth(0), 0.0);
 }
 

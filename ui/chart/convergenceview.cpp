@@ -203,6 +203,7 @@ void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, dou
     painter.drawText(QRectF(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(),
                             metrics.height() + 4),
                      Qt::AlignCenter,
-                     QStringLiteral("抛掷次数（对数刻度）　　骰子%1　　绿色漏斗：公平骰子 95% 的范围")
-                         .arg(die + 1));
+                     QStringLiteral("抛掷次数（对数刻度）　　骰子%1　　绿色漏斗：公平骰子 %2 的范围")
+                         .arg(die + 1)
+                         .arg(ChartMath::FairBandLevelText()));
 }

@@ -143,7 +143,7 @@ void FrequencyView::paintEvent(QPaintEvent *)
         }
         p.drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("点数"));
         p.drawText(captionBox, Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("绿色带：公平骰子 95% 的范围"));
+                   QStringLiteral("绿色带：公平骰子 %1 的范围").arg(ChartMath::FairBandLevelText()));
     }));
 
     painter.fillRect(QRectF(QPointF(plot.left(), layout.bandTop), QPointF(plot.right(), layout.bandBottom)),
