@@ -53,6 +53,21 @@ def named(root, name, role=None):
         root, lambda a: a is not None and a.name == name and (role is None or a.getRole() == role))
 
 
+def after_key(send, find, attempts=3):
+    """Sends a key and waits up to 5 s for find() to find something; a key
+    sent before the window had the focus is lost, so it is sent again, up to
+    attempts times. What was found, or None."""
+    for attempt in range(attempts):
+        send()
+        end = time.time() + 5
+        while time.time() < end:
+            found = find()
+            if found is not None:
+                return found
+            time.sleep(0.2)
+    return None
+
+
 app = wait_for("the program on the accessibility bus", application)
 main = wait_for("the main window", lambda: named(app, "Vorlat程序", pyatspi.ROLE_FRAME))
 
@@ -75,16 +90,9 @@ if text != "3":
 # Enter presses the focused button, or Start when the focus is in a field.
 start = named(main, "开始", pyatspi.ROLE_PUSH_BUTTON)
 start.queryComponent().grabFocus()
-throw = None
 # A key sent before the focus has reached Start is lost; then it is sent again.
-for attempt in range(3):
-    pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)   # Return
-    end = time.time() + 5
-    while throw is None and time.time() < end:
-        throw = named(app, "抛掷", pyatspi.ROLE_PUSH_BUTTON)
-        time.sleep(0.2)
-    if throw is not None:
-        break
+throw = after_key(lambda: pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM),  # Return
+                  lambda: named(app, "抛掷", pyatspi.ROLE_PUSH_BUTTON))
 if throw is None:
     fail("Enter on Start did not open the run window")
 for name, role in [("取消", pyatspi.ROLE_PUSH_BUTTON), ("抛掷进度", pyatspi.ROLE_PROGRESS_BAR),
@@ -103,18 +111,10 @@ if not summary.name.endswith("骰子数目为：1 枚   各抛掷次数为：3�
 
 # Ctrl+J opens the chart: a window of its own, a frame to the screen reader.
 named(main, "开始", pyatspi.ROLE_PUSH_BUTTON).queryComponent().grabFocus()
-chart = None
-for attempt in range(3):
-    subprocess.run(["xdotool", "search", "--name", "^Vorlat程序$", "windowfocus", "key", "ctrl+j"],
-                   check=True)
-    end = time.time() + 5
-    while chart is None and time.time() < end:
-        chart = named(app, "统计图", pyatspi.ROLE_FRAME)
-        time.sleep(0.2)
-    if chart is not None:
-        break
+chart = after_key(lambda: subprocess.run(["xdotool", "search", "--name", "^Vorlat程序$", "windowfocus",
+                                          "key", "ctrl+j"], check=True),
+                  lambda: named(app, "统计图", pyatspi.ROLE_FRAME))
 if chart is None:
-    print([(c.name, c.getRoleName()) for c in app], file=sys.stderr)
     fail("Ctrl+J did not open the chart as a frame")
 print("atspi: Ctrl+J opened the chart, a frame named 统计图")
 

@@ -19,13 +19,9 @@ if ! ls "$plugins"/platformthemes/libqgtk3.so >/dev/null 2>&1; then
   echo "darkdesktop: skipped: Qt's GTK platform theme is not installed (scripts/install-deps installs it)"
   exit 77
 fi
-if ! command -v xvfb-run >/dev/null; then
-  echo "darkdesktop: skipped: xvfb-run is not installed"
-  exit 77
-fi
-if [ -z "${VORLAT_IN_XVFB:-}" ]; then
-  exec xvfb-run -a -n 100 -s "-screen 0 1280x1024x24" env VORLAT_IN_XVFB=1 bash "$0" "$@"
-fi
+source "$(dirname "$0")/xvfb.sh"
+need_tools darkdesktop xvfb-run
+in_xvfb 100 "$@"
 
 rm -rf "$work"
 mkdir -p "$work"

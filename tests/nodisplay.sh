@@ -42,15 +42,9 @@ for row in "${cases[@]}"; do
   echo "nodisplay: $what: says so in Chinese and English, exit status 1"
 done
 
-for tool in xvfb-run xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "nodisplay: the scale factors skipped: $tool is not installed"
-    exit 0
-  fi
-done
-if [ -z "${VORLAT_IN_XVFB:-}" ]; then
-  exec xvfb-run -a -n 110 -s "-screen 0 1280x1024x24" env VORLAT_IN_XVFB=1 bash "$0" "$@"
-fi
+source "$(dirname "$0")/xvfb.sh"
+need_tools nodisplay xvfb-run xdotool   # the scale factors; the table above has run
+in_xvfb 110 "$@"
 # factor | whether a word is expected
 for row in "0|yes" "-1|yes" "two|yes" "1.5|no"; do
   IFS='|' read -r factor word <<<"$row"

@@ -15,17 +15,9 @@
 set -euo pipefail
 program=$1
 
-for tool in xvfb-run openbox xdotool xprop; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "realwindow: skipped: $tool is not installed (scripts/install-deps installs it)"
-    exit 77
-  fi
-done
-if [ -z "${VORLAT_IN_XVFB:-}" ]; then
-  # -n: a display number of its own to start looking from, so that two such
-  # checks starting at once do not race for the same one.
-  exec xvfb-run -a -n 80 -s "-screen 0 1280x1024x24" env VORLAT_IN_XVFB=1 "$0" "$@"
-fi
+source "$(dirname "$0")/xvfb.sh"
+need_tools realwindow xvfb-run openbox xdotool xprop
+in_xvfb 80 "$@"
 
 fail() {
   echo "realwindow: $*" >&2

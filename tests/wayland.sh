@@ -21,16 +21,9 @@ if ! command -v weston >/dev/null || [ "$plugin_dir" = . ]; then
   echo "wayland: skipped: needs weston and qt6-wayland (scripts/install-deps installs them)"
   exit 77
 fi
-for tool in xvfb-run xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "wayland: skipped: $tool is not installed (scripts/install-deps installs it)"
-    exit 77
-  fi
-done
-if [ -z "${VORLAT_IN_XVFB:-}" ]; then
-  # -n: see tests/realwindow.sh.
-  exec xvfb-run -a -n 120 -s "-screen 0 1280x1024x24" env VORLAT_IN_XVFB=1 bash "$0" "$@"
-fi
+source "$(dirname "$0")/xvfb.sh"
+need_tools wayland xvfb-run xdotool
+in_xvfb 120 "$@"
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
