@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <cmath>
@@ -17,8 +20,10 @@ namespace {
 // Whether a display is named at all. Without one Qt would abort with its
 // generic advice to reinstall the program; on Linux and the other X11 and
 // Wayland systems that is checked here first.
-bool HasDisplay()
+bool HasDisplay(bool platformGiven)
 {
+    if (platformGiven)   // -platform on the command line
+        return true;
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_ANDROID)
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
@@ -80,11 +85,84 @@ void DropBadScaleFactor()
     qunsetenv("QT_SCALE_FACTOR");
 }
 
+// What the command line asks for: the program's window (with Qt's own
+// options, such as -platform or -display, passed on to Qt), or a word only.
+enum class Asked { Window, Version, Help, Wrong };
+
+struct CommandLine {
+    Asked asked = Asked::Window;
+    bool platformGiven = false;
+};
+
+CommandLine ReadCommandLine(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    // Qt's options are written with one dash: -platform offscreen.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    parser.addOption(version);
+    parser.addOption(help);
+    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
+                             "geometry", "qwindowgeometry", "qwindowicon", "qwindowtitle", "style",
+                             "stylesheet", "session", "name", "title", "visual"})
+        parser.addOption(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value")));
+    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync"})
+        parser.addOption(QCommandLineOption(QLatin1String(name), QString()));
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        const QString wrong = parser.positionalArguments().isEmpty()
+            ? parser.errorText()
+            : QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        std::fprintf(stderr,
+                     "vorlat：无法理解命令行（%s）。请用 vorlat --help 查看可用的选项。\n"
+                     "vorlat: %s See vorlat --help for the options.\n",
+                     qPrintable(wrong), qPrintable(wrong));
+        return {Asked::Wrong};
+    }
+    if (parser.isSet(help))
+        return {Asked::Help};
+    if (parser.isSet(version))
+        return {Asked::Version};
+    return {Asked::Window, parser.isSet(QStringLiteral("platform"))};
+}
+
+void SayHelp()
+{
+    std::fputs("用法：vorlat [选项]\n"
+               "模拟抛掷 1 到 6 枚骰子，统计各点数出现的频数和频率。\n"
+               "  -h, --help     显示本帮助后退出\n"
+               "  -v, --version  显示版本后退出\n"
+               "Qt 的通用选项（如 -platform、-display、-style）照常有效。\n"
+               "\n"
+               "Usage: vorlat [options]\n"
+               "Simulates throwing 1 to 6 dice and counts how often each face comes up.\n"
+               "  -h, --help     show this help and exit\n"
+               "  -v, --version  show the version and exit\n"
+               "Qt's general options (such as -platform, -display, -style) work as usual.\n",
+               stdout);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (!HasDisplay()) {
+    const CommandLine commandLine = ReadCommandLine(argc, argv);
+    switch (commandLine.asked) {
+    case Asked::Help:
+        SayHelp();
+        return 0;
+    case Asked::Version:
+        std::printf("vorlat %s\n", VORLAT_VERSION);
+        return 0;
+    case Asked::Wrong:
+        return 2;
+    case Asked::Window:
+        break;
+    }
+    if (!HasDisplay(commandLine.platformGiven)) {
         SayNoDisplay();
         return 1;
     }
@@ -92,6 +170,10 @@ int main(int argc, char *argv[])
     previousHandler = qInstallMessageHandler(DuringSetUp);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
+    // The window's identity on Wayland (its app_id): the menu entry's name,
+    // so that docks tie the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VORLAT_APP_ID));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VORLAT_VERSION));
     Form1 form;
     form.show();
     return app.exec();

@@ -11,9 +11,12 @@
 # input while the run is open, open the chart from it and close the chart,
 # let the run finish, and Close. The program must
 # end with exit code 0.
-#   tests/realwindow.sh PATH/vorlat
+# The window's WM_CLASS must be the menu entry's StartupWMClass, so that
+# docks tie the window to its entry.
+#   tests/realwindow.sh PATH/vorlat PATH/MENU_ENTRY.desktop
 set -euo pipefail
 program=$1
+entry=$2
 
 source "$(dirname "$0")/xvfb.sh"
 need_tools realwindow xvfb-run openbox xdotool xprop
@@ -122,6 +125,12 @@ app=$!
 main=$(xdotool search --sync --onlyvisible --name 'Vorlat')
 [ -n "$(wait_for_property "$main" _NET_FRAME_EXTENTS)" ] || fail "openbox did not take the main window"
 read -r mx my <<<"$(position "$main")"
+
+wm_class=$(xprop -id "$main" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "\([^"]*\)", "\([^"]*\)"$/\2/p')
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ -n "$startup_class" ] && [ "$wm_class" = "$startup_class" ] ||
+  fail "the window's WM_CLASS class is '$wm_class', the menu entry's StartupWMClass '$startup_class'"
+echo "realwindow: WM_CLASS $wm_class, as the menu entry says"
 
 # The white panel above the table is bare surface.
 moved=$(drag_with_every_button "$main" 300 90 60 40 "the main window") || exit 1

@@ -12,9 +12,13 @@
 # fails or when Qt prints a warning of the Wayland platform (a protocol error,
 # a surface it could not configure). Skipped (exit 77) where Weston or Qt's
 # Wayland platform is missing.
-#   tests/wayland.sh PATH/tst_wayland
+# Then the program itself starts there, and its window's app_id (in
+# WAYLAND_DEBUG's trace) must be the menu entry's name.
+#   tests/wayland.sh PATH/tst_wayland PATH/vorlat PATH/MENU_ENTRY.desktop
 set -euo pipefail
 test_program=$1
+program=$2
+entry=$3
 
 plugin_dir=$(dirname "$(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-generic.so' 2>/dev/null | head -n 1)")
 if ! command -v weston >/dev/null || [ "$plugin_dir" = . ]; then
@@ -58,4 +62,20 @@ if grep -Ei 'wayland|protocol error|qt\.qpa|xdg_' "$runtime/err.log" >/dev/null;
   echo "wayland: Qt printed warnings of the Wayland platform (above)" >&2
   exit 1
 fi
+# The program's own window: its app_id is the menu entry's name.
+expected=$(basename "$entry" .desktop)
+env -u DISPLAY WAYLAND_DEBUG=1 WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$program" \
+  >/dev/null 2>"$runtime/trace.log" &
+app=$!
+app_id=""
+for _ in $(seq 100); do
+  app_id=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$runtime/trace.log" | head -n 1)
+  [ -n "$app_id" ] && break
+  sleep 0.05
+done
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+[ "$app_id" = "$expected" ] || { echo "wayland: the window's app_id is '$app_id', not '$expected'" >&2; exit 1; }
+echo "wayland: the window's app_id is $app_id, the menu entry's name"
+
 echo "wayland: passed on Weston ($(weston --version 2>/dev/null))"
