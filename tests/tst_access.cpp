@@ -71,6 +71,7 @@ private slots:
     void copyWithoutRunKeepsClipboard();
     void copyWithFocusInThrowField();
     void tableContextMenu();
+    void aboutAndQuitByKey();
 
 private:
     template <typename T = QWidget>
@@ -313,9 +314,39 @@ void TestAccess::tableContextMenu()
     const QPoint onTable = control(QStringLiteral("Image1"))->geometry().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, onTable, main->mapToGlobal(onTable));
     QCoreApplication::sendEvent(main.get(), &event);
-    QCOMPARE(entries, (QStringList{QStringLiteral("复制结果"), QStringLiteral("显示统计图")}));
+    QCOMPARE(entries, (QStringList{QStringLiteral("复制结果"), QStringLiteral("显示统计图"), QString(),
+                                   QStringLiteral("关于 Vorlat")}));
     QVERIFY(enabled);
     QCOMPARE(QGuiApplication::clipboard()->text(), main->ResultsText());
+}
+
+// F1 (and the menu's last entry) opens the About box; Ctrl+Q closes the
+// window as Close does, and not while a run is open.
+void TestAccess::aboutAndQuitByKey()
+{
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    const RunFixture::ModalSeen about = RunFixture::AnswerModal(
+        [&] { QTest::keyClick(main->windowHandle(), Qt::Key_F1); });
+    QVERIFY(about.shown);
+    QCOMPARE(about.title, QStringLiteral("关于 Vorlat"));
+    for (const QString &part : {QStringLiteral("Vorlat</b> " VORLAT_VERSION), QStringLiteral("课堂教学工具"),
+                                QStringLiteral("Copyright © 2026 The Vorlat developers"),
+                                QStringLiteral("GPL-3.0-or-later"),
+                                QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html")})
+        QVERIFY2(about.text.contains(part), qPrintable(part));
+
+    control<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("5"));
+    QVERIFY(RunFixture::DuringRun(*main, [&](Form2 &run) {
+        QTest::keyClick(main->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(main->isVisible());
+        Controls::Find<QPushButton>(&run, "Command1")->click();   // cancel
+    }));
+    QVERIFY(main->isVisible());
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    QTest::keyClick(main->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(main->isHidden());
 }
 
 QTEST_MAIN(TestAccess)

@@ -11,6 +11,7 @@
 //                                          6 dice and 40 throws has finished
 //   vorlat-shot OUTPUT.png --message-box   the message box of a Start without
 //                                          a throw count
+//   vorlat-shot OUTPUT.png --about         the About box (F1)
 //   vorlat-shot OUTPUT.png --chart K       the chart window, view K (0, 1, 2),
 //                                          after a run of 3 dice and 600 throws
 //                                          thrown without the 100 ms pacing
@@ -57,7 +58,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr,
-                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--chart K]\n");
+                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--about|--chart K]\n");
         return 2;
     }
     const QString output = args.at(1);
@@ -130,6 +131,18 @@ int main(int argc, char *argv[])
             chart->findChild<QTabWidget *>()->setCurrentIndex(view);
             QTimer::singleShot(800, &app, [&, chart] { finish(chart); });
         });
+    } else if (mode == QLatin1String("--about")) {
+        QTimer::singleShot(800, &app, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box) {
+                app.exit(1);
+                return;
+            }
+            save(box);
+            box->close();
+            QTimer::singleShot(100, &app, &QCoreApplication::quit);
+        });
+        QTimer::singleShot(300, &app, [&] { form.findChild<QAction *>(QStringLiteral("About"))->trigger(); });
     } else if (mode == QLatin1String("--message-box")) {
         form.findChild<QLineEdit *>(QStringLiteral("Text1"))->clear();
         QTimer::singleShot(800, &app, [&] {

@@ -101,6 +101,11 @@ void Form1::BuildControls()
                                    &Form1::CopyResults);
     showChartAction_ = NewAction("ShowChart", QStringLiteral("显示统计图"),
                                  QKeySequence(Qt::CTRL | Qt::Key_J), &Form1::ShowChart);
+    aboutAction_ = NewAction("About", QStringLiteral("关于 Vorlat"), QKeySequence(Qt::Key_F1),
+                             &Form1::ShowAbout);
+    // Ctrl+Q does what Close does, and is refused while a run is open as
+    // Close is; it is in no menu.
+    NewAction("Quit", QStringLiteral("退出"), QKeySequence(Qt::CTRL | Qt::Key_Q), &Form1::Command2_Click);
 
     setTabOrder(Combo1, Text1);
     setTabOrder(Text1, Command3);
@@ -357,9 +362,27 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
     QMenu menu(this);
     menu.addAction(copyResultsAction_);
     menu.addAction(showChartAction_);
+    menu.addSeparator();
+    menu.addAction(aboutAction_);
     copyResultsAction_->setEnabled(published_);
     menu.exec(event->globalPos());
     copyResultsAction_->setEnabled(true);
+}
+
+void Form1::ShowAbout()
+{
+    QString text = QStringLiteral(
+        "<p><b>Vorlat</b> %1</p>"
+        "<p>模拟抛掷 1 到 6 枚骰子、统计各点数出现的频数和频率的课堂教学工具。</p>"
+        "<p>Copyright © 2026 The Vorlat developers</p>"
+        "<p>许可证：GPL-3.0-or-later<br>"
+        "<a href=\"https://www.gnu.org/licenses/gpl-3.0.html\">"
+        "https://www.gnu.org/licenses/gpl-3.0.html</a></p>")
+                       .arg(QStringLiteral(VORLAT_VERSION));
+    const QString homepage = QStringLiteral(VORLAT_HOMEPAGE);
+    if (!homepage.isEmpty())
+        text += QStringLiteral("<p>主页：<a href=\"%1\">%1</a></p>").arg(homepage.toHtmlEscaped());
+    QMessageBox::about(this, QStringLiteral("关于 Vorlat"), text);
 }
 
 void Form1::changeEvent(QEvent *event)

@@ -82,6 +82,8 @@ private:
     void ShowDieCaption();
     void CopyResults();
     void ShowChart();
+    // The About box: name, version, what the program is, copyright, licence.
+    void ShowAbout();
     void RefreshChart();
     void PressDefaultButton();
 
@@ -101,6 +103,7 @@ private:
 
     QAction *copyResultsAction_ = nullptr;
     QAction *showChartAction_ = nullptr;
+    QAction *aboutAction_ = nullptr;
     std::unique_ptr<ChartWindow> chart_;   // the pictures of the run, once asked for
     Form2 *throwWindow_ = nullptr;   // the open run, while Start waits for it
     bool published_ = false;         // a run's results are on show
