@@ -73,6 +73,21 @@ int main(int argc, char *argv[])
         app.quit();
     };
 
+    // Opens a modal box by open, photographs it, closes it and quits.
+    const auto photographModal = [&](const std::function<void()> &open) {
+        QTimer::singleShot(800, &app, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box) {
+                app.exit(1);
+                return;
+            }
+            save(box);
+            box->close();
+            QTimer::singleShot(100, &app, &QCoreApplication::quit);
+        });
+        QTimer::singleShot(300, &app, open);
+    };
+
     form.show();
 
     if (mode == QLatin1String("--throwing") || mode == QLatin1String("--after-run")) {
@@ -132,30 +147,10 @@ int main(int argc, char *argv[])
             QTimer::singleShot(800, &app, [&, chart] { finish(chart); });
         });
     } else if (mode == QLatin1String("--about")) {
-        QTimer::singleShot(800, &app, [&] {
-            QWidget *box = QApplication::activeModalWidget();
-            if (!box) {
-                app.exit(1);
-                return;
-            }
-            save(box);
-            box->close();
-            QTimer::singleShot(100, &app, &QCoreApplication::quit);
-        });
-        QTimer::singleShot(300, &app, [&] { form.findChild<QAction *>(QStringLiteral("About"))->trigger(); });
+        photographModal([&] { form.findChild<QAction *>(QStringLiteral("About"))->trigger(); });
     } else if (mode == QLatin1String("--message-box")) {
         form.findChild<QLineEdit *>(QStringLiteral("Text1"))->clear();
-        QTimer::singleShot(800, &app, [&] {
-            QWidget *box = QApplication::activeModalWidget();
-            if (!box) {
-                app.exit(1);
-                return;
-            }
-            save(box);
-            box->close();
-            QTimer::singleShot(100, &app, &QCoreApplication::quit);
-        });
-        QTimer::singleShot(300, &app, [&] { Button(&form, "Command3")->click(); });
+        photographModal([&] { Button(&form, "Command3")->click(); });
     } else {
         QTimer::singleShot(800, &app, [&] { finish(&form); });
     }
