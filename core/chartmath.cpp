@@ -4,6 +4,7 @@
 
 #include "core/chartmath.h"
 
+#include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/normal.hpp>
 
@@ -37,6 +38,19 @@ std::vector<std::uint64_t> SumWays(int dice)
 QString FairBandLevelText()
 {
     return QString::number(FairBandLevel * 100, 'g', 3) + QLatin1Char('%');
+}
+
+CountRange FairBand(std::int64_t n)
+{
+    if (n < 1)
+        return {};
+    const double perFace = std::pow(FairBandLevel, 1.0 / 6.0);
+    const double tail = (1 - perFace) / 2;
+    // Boost rounds a discrete quantile outwards: the range holds at least
+    // perFace of the chance.
+    const boost::math::binomial faces(double(n), FairShare);
+    return {std::int64_t(boost::math::quantile(faces, tail)),
+            std::int64_t(boost::math::quantile(boost::math::complement(faces, tail)))};
 }
 
 double FairBandHalfWidth(double n)

@@ -33,6 +33,17 @@ std::vector<std::uint64_t> SumWays(int dice);
 inline constexpr double FairBandLevel = 0.95;
 QString FairBandLevelText();
 
+// The band of the frequency view: the counts between which all six faces of
+// a fair die lie together in at least FairBandLevel of runs of n throws. Each
+// face's range holds its count with the chance FairBandLevel^(1/6) (about
+// 99.15%), from the exact binomial distribution of n throws and 1/6, widened
+// to whole counts. low = high = 0 for n < 1.
+struct CountRange {
+    std::int64_t low = 0;
+    std::int64_t high = 0;
+};
+CountRange FairBand(std::int64_t n);
+
 // Half the width of the band around 1/6 where a fair die's share of one face
 // falls in FairBandLevel of runs of n throws: z x sqrt((1/6)(5/6) / n), z the
 // normal quantile of the level (1.96 for 95%). 0 for n < 1.

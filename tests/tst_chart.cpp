@@ -161,6 +161,8 @@ private slots:
     void fairnessReading_data();
     void fairnessReading();
     void fairBand();
+    void fairBandHoldsAllSixBars_data();
+    void fairBandHoldsAllSixBars();
     void niceAxis_data();
     void niceAxis();
     void placeBeside_data();
@@ -301,6 +303,38 @@ void TestChart::fairBand()
     QVERIFY(std::abs(ChartMath::FairBandHalfWidth(10000) - 0.00730435) < 1e-8);
     QCOMPARE(ChartMath::FairBandLevelText(), QStringLiteral("95%"));
     QCOMPARE(ChartMath::FairBandHalfWidth(0), 0.0);
+}
+
+void TestChart::fairBandHoldsAllSixBars_data()
+{
+    QTest::addColumn<int>("throws");
+    for (const int n : {5, 10, 30, 100, 1000})
+        QTest::addRow("%d throws", n) << n;
+}
+
+// What the frequency view's caption says of its band, checked on fair runs
+// of the program's own dice: all six bars lie in it together in at least 95%
+// of runs (3 standard errors of slack for 4000 runs), and it is not so wide
+// that nearly every run stays inside.
+void TestChart::fairBandHoldsAllSixBars()
+{
+    QFETCH(int, throws);
+    const ChartMath::CountRange band = ChartMath::FairBand(throws);
+    QVERIFY(band.low <= throws / 6 && band.high >= (throws + 5) / 6);
+    constexpr int runs = 4000;
+    int inside = 0;
+    for (int r = 0; r < runs; ++r) {
+        std::array<std::int64_t, 6> counts{};
+        for (int i = 0; i < throws; ++i)
+            ++counts[std::size_t(DrawFace() - 1)];
+        inside += std::all_of(counts.begin(), counts.end(), [&](std::int64_t c) {
+            return c >= band.low && c <= band.high;
+        });
+    }
+    const double coverage = double(inside) / runs;
+    const double slack = 3 * std::sqrt(0.95 * 0.05 / runs);
+    QVERIFY2(coverage >= ChartMath::FairBandLevel - slack, qPrintable(QString::number(coverage)));
+    QVERIFY2(coverage <= 0.995, qPrintable(QString::number(coverage)));
 }
 
 void TestChart::niceAxis_data()

@@ -278,7 +278,7 @@ void TestGlyphs::chartWindow()
             shown.append({view->objectName(), item, view->font()});
         shown.append({view->objectName(), view->accessibleName(), view->font()});
         shown.append({view->objectName(), QStringLiteral("尚无抛掷结果　点数　骰子1，共 40 次　"
-                                                         "绿色带：公平骰子 95% 的范围“各点数频率”"),
+                                                         "绿色带：公平骰子六根柱子全在带内的机会至少 95%“各点数频率”"),
                       view->font()});
     }
     ExpectAllDrawn(shown, 20);

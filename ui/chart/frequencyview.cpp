@@ -76,8 +76,12 @@ FrequencyView::Layout FrequencyView::LayoutFor(QSizeF size, const std::array<std
     std::int64_t throws = 0;
     for (const std::int64_t c : counts)
         throws += c;
-    const double halfBand = ChartMath::FairBandHalfWidth(double(throws));
-    double highest = ChartMath::FairShare + halfBand;
+    // The band in which all six bars of a fair die lie together in at least
+    // 95% of runs of this many throws.
+    const ChartMath::CountRange band = ChartMath::FairBand(throws);
+    const double bandLow = throws > 0 ? double(band.low) / double(throws) : 0.0;
+    const double bandHigh = throws > 0 ? double(band.high) / double(throws) : 0.0;
+    double highest = std::max(ChartMath::FairShare, bandHigh);
     for (const std::int64_t c : counts)
         highest = std::max(highest, throws > 0 ? double(c) / double(throws) : 0.0);
     // Room above the highest bar for its count and percentage.
@@ -94,9 +98,8 @@ FrequencyView::Layout FrequencyView::LayoutFor(QSizeF size, const std::array<std
                                                      layout.plot.bottom()));
     }
     layout.fairY = ShareY(layout.plot, ChartMath::FairShare, layout.maximum);
-    layout.bandTop = ShareY(layout.plot, ChartMath::FairShare + halfBand, layout.maximum);
-    layout.bandBottom = ShareY(layout.plot, std::max(0.0, ChartMath::FairShare - halfBand),
-                               layout.maximum);
+    layout.bandTop = ShareY(layout.plot, bandHigh, layout.maximum);
+    layout.bandBottom = ShareY(layout.plot, bandLow, layout.maximum);
     return layout;
 }
 
@@ -143,7 +146,8 @@ void FrequencyView::paintEvent(QPaintEvent *)
         }
         p.drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("点数"));
         p.drawText(captionBox, Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("绿色带：公平骰子 %1 的范围").arg(ChartMath::FairBandLevelText()));
+                   QStringLiteral("绿色带：公平骰子六根柱子全在带内的机会至少 %1")
+                       .arg(ChartMath::FairBandLevelText()));
     }));
 
     painter.fillRect(QRectF(QPointF(plot.left(), layout.bandTop), QPointF(plot.right(), layout.bandBottom)),
@@ -171,8 +175,9 @@ void FrequencyView::paintEvent(QPaintEvent *)
     const QString caption = pooled_
         ? QStringLiteral("全部 %1 枚骰子合计，共 %2 次").arg(History.Dice()).arg(Throws())
         : QStringLiteral("骰子%1，共 %2 次").arg(ShownDie()).arg(Throws());
+    // Above the plot, as its title: the line beneath is the band's.
     DrawShortText(painter,
-                  QPointF(captionBox.center().x() - ShortTextWidth(caption) / 2,
-                          captionBox.center().y() - metrics.height() / 2),
+                  QPointF(plot.center().x() - ShortTextWidth(caption) / 2,
+                          std::max(0.0, (plot.top() - metrics.height()) / 2)),
                   caption);
 }
