@@ -104,13 +104,16 @@ QString FairnessText(const Fairness &f)
     if (!f.judged)
         return question + QStringLiteral("抛掷次数太少：每个点数预期出现不到 5 次，还不能判断骰子是否公平。"
                               "多抛几次再看。");
+    // The sentence is chosen by the p the reading shows (to three places), so
+    // that a shown "p = 0.050" never comes with the words for under 5%.
+    const double p = f.p < 0.001 ? f.p : std::round(f.p * 1000) / 1000;
     const QString reading = question + QStringLiteral("卡方值 %1（自由度 %2），p = %3。")
                                 .arg(f.statistic, 0, 'f', 2)
                                 .arg(f.degreesOfFreedom)
-                                .arg(f.p < 0.001 ? QStringLiteral("< 0.001") : QString::number(f.p, 'f', 3));
-    const QString share = f.p < 0.001 ? QStringLiteral("不到千分之一")
-                                      : QStringLiteral("约 %1%").arg(f.p * 100, 0, 'f', f.p < 0.1 ? 1 : 0);
-    if (f.p >= 0.05)
+                                .arg(p < 0.001 ? QStringLiteral("< 0.001") : QString::number(p, 'f', 3));
+    const QString share = p < 0.001 ? QStringLiteral("不到千分之一")
+                                    : QStringLiteral("约 %1%").arg(p * 100, 0, 'f', p < 0.1 ? 1 : 0);
+    if (p >= 0.05)
         return reading + QStringLiteral("即使骰子完全公平，%1的同样次数的抛掷也会偏离平均这么多或更多："
                                         "这样的偏差很平常。").arg(share);
     return reading + QStringLiteral("骰子若是公平的，只有%1的同样次数的抛掷会偏离平均这么多或更多。"

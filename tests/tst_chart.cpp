@@ -160,6 +160,8 @@ private slots:
     void chiSquareMatchesTables();
     void fairnessReading_data();
     void fairnessReading();
+    void readingFollowsTheShownP_data();
+    void readingFollowsTheShownP();
     void fairBand();
     void fairBandHoldsAllSixBars_data();
     void fairBandHoldsAllSixBars();
@@ -294,6 +296,34 @@ void TestChart::fairnessReading()
     QCOMPARE(fairness.judged, judged);
     const QString text = ChartMath::FairnessText(fairness);
     QVERIFY2(text.contains(says), qPrintable(text));
+}
+
+void TestChart::readingFollowsTheShownP_data()
+{
+    QTest::addColumn<double>("p");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("ordinary");
+    QTest::newRow("0.0494") << 0.0494 << "p = 0.049" << false;
+    QTest::newRow("0.0496, shown as 0.050") << 0.0496 << "p = 0.050" << true;
+    QTest::newRow("0.0499, shown as 0.050") << 0.0499 << "p = 0.050" << true;
+    QTest::newRow("0.0504") << 0.0504 << "p = 0.050" << true;
+    QTest::newRow("0.0009") << 0.0009 << "p = < 0.001" << false;
+}
+
+// Near the 5% line the sentence goes with the p the reading shows.
+void TestChart::readingFollowsTheShownP()
+{
+    QFETCH(double, p);
+    QFETCH(QString, shown);
+    QFETCH(bool, ordinary);
+    ChartMath::Fairness fairness;
+    fairness.throws = 600;
+    fairness.statistic = 11.07;
+    fairness.p = p;
+    fairness.judged = true;
+    const QString text = ChartMath::FairnessText(fairness);
+    QVERIFY2(text.contains(shown), qPrintable(text));
+    QCOMPARE(text.contains(QStringLiteral("很平常")), ordinary);
 }
 
 void TestChart::fairBand()
