@@ -4,6 +4,8 @@
 
 #include "core/chartmath.h"
 
+#include <QStringList>
+
 #include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/normal.hpp>
@@ -119,6 +121,20 @@ QString FairnessText(const Fairness &f)
     return reading + QStringLiteral("骰子若是公平的，只有%1的同样次数的抛掷会偏离平均这么多或更多。"
                                     "这并不证明骰子不公平，偶尔也会碰上；再抛一轮看看是否还这样。")
                          .arg(share);
+}
+
+QString RunningText(const std::array<std::int64_t, 6> &counts)
+{
+    std::int64_t throws = 0;
+    QStringList each;
+    for (const std::int64_t c : counts) {
+        throws += c;
+        each << QString::number(c);
+    }
+    return QStringLiteral("抛掷还在进行：已抛 %1 次，点数 1 到 6 目前各出现 %2 次。"
+                          "等这一轮抛完，再判断骰子是否公平。")
+        .arg(throws)
+        .arg(each.join(QStringLiteral("、")));
 }
 
 Axis NiceAxis(double value, int ticks)

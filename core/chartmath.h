@@ -74,6 +74,11 @@ double ChiSquare(std::span<const std::int64_t> counts);
 // ("公平吗？..."): what the chart shows under its bars.
 QString FairnessText(const Fairness &fairness);
 
+// The reading while a run is still going on: how the six counts stand, and
+// that the judgement comes once the run has ended (a reading rewritten during
+// the run would judge a fair die unfair now and then).
+QString RunningText(const std::array<std::int64_t, 6> &counts);
+
 // An axis from 0 to a round maximum at or above value, with a round step
 // between its ticks (1, 2 or 5 times a power of ten) and about ticks of them.
 struct Axis {

@@ -702,6 +702,8 @@ void TestChart::liveDuringRun()
     Controls::Find<QLineEdit>(&main, "Text1")->setText(QStringLiteral("6"));
     ScriptedDice dice({3});
     QStringList seen;
+    auto *reading = Controls::Find<FairnessReading>(chart, "FairnessReading");
+    QString duringRun;
     QVERIFY(RunFixture::DuringRun(main, [&](Form2 &run) {
         // The new run, before its first throw: nothing yet.
         seen << frequencies->AccessibleItems().value(2, QStringLiteral("(empty)"));
@@ -710,8 +712,16 @@ void TestChart::liveDuringRun()
             RunFixture::Tick(run);
             seen << frequencies->AccessibleItems().value(2);
         }
+        // While the run goes on the reading tells how the counts stand and
+        // judges nothing (it follows within a second).
+        (void)QTest::qWaitFor([&] { return reading->Text().startsWith(QStringLiteral("抛掷还在进行")); });
+        duringRun = reading->Text();
         Controls::Find<QPushButton>(&run, "Command1")->click();   // Cancel after 4
     }));
+    QCOMPARE(duringRun, QStringLiteral("抛掷还在进行：已抛 4 次，点数 1 到 6 目前各出现 0、0、4、0、0、0 次。"
+                                       "等这一轮抛完，再判断骰子是否公平。"));
+    // Once the run has ended, the judgement (here: too few throws to judge).
+    QVERIFY2(reading->Text().contains(QStringLiteral("太少")), qPrintable(reading->Text()));
     QCOMPARE(seen, (QStringList{"(empty)", "点数3：1 次，100%", "点数3：2 次，100%", "点数3：3 次，100%",
                                 "点数3：4 次，100%"}));
     QCOMPARE(frequencies->Throws(), 4);

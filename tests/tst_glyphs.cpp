@@ -8,6 +8,7 @@
 // message box, the results table's menu and the throw field's own menu. A
 // character that no face of the font draws comes out as glyph 0, the box.
 
+#include "core/chartmath.h"
 #include "core/module1.h"
 #include "ui/chart/chartview.h"
 #include "ui/chart/chartwindow.h"
@@ -273,6 +274,8 @@ void TestGlyphs::chartWindow()
     shown.append({QStringLiteral("title"), chart->windowTitle(), chart->font()});
     auto *reading = chart->findChild<FairnessReading *>();
     shown.append({QStringLiteral("fairness reading"), reading->Text(), reading->font()});
+    shown.append({QStringLiteral("reading during a run"), ChartMath::RunningText({1, 2, 3, 4, 5, 6}),
+                  reading->font()});
     for (ChartView *view : chart->findChildren<ChartView *>()) {
         for (const QString &item : view->AccessibleItems())
             shown.append({view->objectName(), item, view->font()});

@@ -57,7 +57,7 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
 
     connect(pooled_, &QCheckBox::toggled, this, [this](bool pooled) {
         frequencies_->SetPooled(pooled);
-        Refresh(die_);
+        Refresh(die_, running_);
     });
 
     auto *copy = new QAction(QStringLiteral("复制图片"), this);
@@ -103,9 +103,10 @@ void ChartWindow::ShowBeside(const QWidget *window)
     activateWindow();
 }
 
-void ChartWindow::Refresh(int die)
+void ChartWindow::Refresh(int die, bool running)
 {
     die_ = die;
+    running_ = running;
     for (ChartView *view : std::initializer_list<ChartView *>{frequencies_, sums_, convergence_})
         view->SetDie(die);
     pooled_->setEnabled(Module1::History.Dice() > 1);
@@ -133,7 +134,10 @@ void ChartWindow::UpdateReading()
 {
     readingLater_->stop();
     readingAge_.start();
-    const QString reading = ChartMath::FairnessText(ChartMath::FairnessOf(frequencies_->Counts()));
+    const auto counts = frequencies_->Counts();
+    const QString reading = running_ && frequencies_->Throws() > 0
+        ? ChartMath::RunningText(counts)
+        : ChartMath::FairnessText(ChartMath::FairnessOf(counts));
     fairness_->SetText(reading);
 }
 

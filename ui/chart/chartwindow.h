@@ -37,8 +37,10 @@ public:
     // The run's history has changed, or the die shown: everything is drawn
     // again, for die (1-based): the die the results table shows, or the
     // first die of a run going on; 0 while the table is blank and no run is
-    // going on, which shows nothing.
-    void Refresh(int die);
+    // going on, which shows nothing. While running, the run is still going
+    // on: the reading says how the counts stand and gives its judgement only
+    // once the run has ended.
+    void Refresh(int die, bool running = false);
 
     // One more throw of a run that is going on: the pictures follow it at
     // once, the fairness reading (a text that no one can read ten times a
@@ -68,4 +70,5 @@ private:
     QElapsedTimer readingAge_;   // since the reading was last written
     QTimer *readingLater_ = nullptr;
     int die_ = 1;   // until Refresh() tells
+    bool running_ = false;
 };

@@ -247,7 +247,7 @@ void Form1::RefreshChart()
 {
     // The chart shows what the table shows, or the run going on.
     if (chart_)
-        chart_->Refresh(throwWindow_ ? CurrentDie : tableDie_);
+        chart_->Refresh(throwWindow_ ? CurrentDie : tableDie_, throwWindow_ != nullptr);
 }
 
 void Form1::PublishRun()
