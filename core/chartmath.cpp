@@ -98,7 +98,12 @@ Fairness FairnessOf(const std::array<std::int64_t, 6> &counts)
     return fairness;
 }
 
-QString FairnessText(const Fairness &f)
+double AnyDieRareChance(int dice)
+{
+    return 1 - std::pow(0.95, std::max(1, dice));
+}
+
+QString FairnessText(const Fairness &f, int dice)
 {
     if (f.throws == 0)
         return QStringLiteral("尚无抛掷结果");
@@ -118,9 +123,14 @@ QString FairnessText(const Fairness &f)
     if (p >= 0.05)
         return reading + QStringLiteral("即使骰子完全公平，%1的同样次数的抛掷也会偏离平均这么多或更多："
                                         "这样的偏差很平常。").arg(share);
-    return reading + QStringLiteral("骰子若是公平的，只有%1的同样次数的抛掷会偏离平均这么多或更多。"
-                                    "这并不证明骰子不公平，偶尔也会碰上；再抛一轮看看是否还这样。")
-                         .arg(share);
+    QString rare = reading + QStringLiteral("骰子若是公平的，只有%1的同样次数的抛掷会偏离平均这么多或更多。"
+                                            "这并不证明骰子不公平，偶尔也会碰上；再抛一轮看看是否还这样。")
+                                 .arg(share);
+    if (dice > 1)
+        rare += QStringLiteral("这一轮有 %1 枚骰子：即使都是公平的，其中至少一枚这样不均的机会也有约 %2%。")
+                    .arg(dice)
+                    .arg(std::round(AnyDieRareChance(dice) * 100));
+    return rare;
 }
 
 QString RunningText(const std::array<std::int64_t, 6> &counts)

@@ -71,8 +71,13 @@ double ChiSquareUpperTail(double statistic, int degreesOfFreedom);
 double ChiSquare(std::span<const std::int64_t> counts);
 
 // The reading in words, for a class, the question it answers included
-// ("公平吗？..."): what the chart shows under its bars.
-QString FairnessText(const Fairness &fairness);
+// ("公平吗？..."): what the chart shows under its bars. dice is the number of
+// dice of the run when one of them is shown alone: among several fair dice one
+// that looks lopsided is common, and the reading says how common.
+QString FairnessText(const Fairness &fairness, int dice = 1);
+
+// The chance that at least one of dice fair dice reads under 5%: 1 - 0.95^dice.
+double AnyDieRareChance(int dice);
 
 // The reading while a run is still going on: how the six counts stand, and
 // that the judgement comes once the run has ended (a reading rewritten during

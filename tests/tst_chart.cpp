@@ -162,6 +162,7 @@ private slots:
     void fairnessReading();
     void readingFollowsTheShownP_data();
     void readingFollowsTheShownP();
+    void oneOfSeveralFairDiceLooksLopsided();
     void fairBand();
     void fairBandHoldsAllSixBars_data();
     void fairBandHoldsAllSixBars();
@@ -324,6 +325,39 @@ void TestChart::readingFollowsTheShownP()
     const QString text = ChartMath::FairnessText(fairness);
     QVERIFY2(text.contains(shown), qPrintable(text));
     QCOMPARE(text.contains(QStringLiteral("很平常")), ordinary);
+}
+
+// What the reading says of a run of several dice, checked on fair runs of
+// the program's own dice: in about 1 - 0.95^6 = 26% of runs of 6 dice, at
+// least one die reads under 5%. 2000 runs of 300 throws, 3 standard errors.
+void TestChart::oneOfSeveralFairDiceLooksLopsided()
+{
+    constexpr int runs = 2000;
+    int some = 0;
+    for (int r = 0; r < runs; ++r) {
+        std::array<std::array<std::int64_t, 6>, 6> counts{};
+        for (int t = 0; t < 300; ++t)
+            for (auto &die : counts)
+                ++die[std::size_t(DrawFace() - 1)];
+        some += std::any_of(counts.begin(), counts.end(), [](const auto &die) {
+            return !ChartMath::FairnessText(ChartMath::FairnessOf(die)).contains(QStringLiteral("很平常"));
+        });
+    }
+    const double expected = ChartMath::AnyDieRareChance(6);
+    const double seen = double(some) / runs;
+    QVERIFY2(std::abs(seen - expected) < 3 * std::sqrt(expected * (1 - expected) / runs),
+             qPrintable(QStringLiteral("%1 against %2").arg(seen).arg(expected)));
+
+    ChartMath::Fairness rare;
+    rare.throws = 300;
+    rare.statistic = 12;
+    rare.p = 0.035;
+    rare.judged = true;
+    QVERIFY(ChartMath::FairnessText(rare, 6).endsWith(
+        QStringLiteral("这一轮有 6 枚骰子：即使都是公平的，其中至少一枚这样不均的机会也有约 26%。")));
+    QVERIFY(!ChartMath::FairnessText(rare, 1).contains(QStringLiteral("枚骰子：")));
+    rare.p = 0.5;
+    QVERIFY(!ChartMath::FairnessText(rare, 6).contains(QStringLiteral("枚骰子：")));
 }
 
 void TestChart::fairBand()

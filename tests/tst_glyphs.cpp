@@ -276,6 +276,12 @@ void TestGlyphs::chartWindow()
     shown.append({QStringLiteral("fairness reading"), reading->Text(), reading->font()});
     shown.append({QStringLiteral("reading during a run"), ChartMath::RunningText({1, 2, 3, 4, 5, 6}),
                   reading->font()});
+    ChartMath::Fairness rare;
+    rare.throws = 300;
+    rare.p = 0.02;
+    rare.judged = true;
+    shown.append({QStringLiteral("a rare reading of one of 6 dice"), ChartMath::FairnessText(rare, 6),
+                  reading->font()});
     for (ChartView *view : chart->findChildren<ChartView *>()) {
         for (const QString &item : view->AccessibleItems())
             shown.append({view->objectName(), item, view->font()});

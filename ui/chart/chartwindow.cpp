@@ -137,7 +137,8 @@ void ChartWindow::UpdateReading()
     const auto counts = frequencies_->Counts();
     const QString reading = running_ && frequencies_->Throws() > 0
         ? ChartMath::RunningText(counts)
-        : ChartMath::FairnessText(ChartMath::FairnessOf(counts));
+        : ChartMath::FairnessText(ChartMath::FairnessOf(counts),
+                                  frequencies_->Pooled() ? 1 : Module1::History.Dice());
     fairness_->SetText(reading);
 }
 
