@@ -100,7 +100,7 @@ Fairness FairnessOf(const std::array<std::int64_t, 6> &counts)
 
 double AnyDieRareChance(int dice)
 {
-    return 1 - std::pow(0.95, std::max(1, dice));
+    return 1 - std::pow(1 - RareP, std::max(1, dice));
 }
 
 QString FairnessText(const Fairness &f, int dice)
@@ -120,7 +120,7 @@ QString FairnessText(const Fairness &f, int dice)
                                 .arg(p < 0.001 ? QStringLiteral("< 0.001") : QString::number(p, 'f', 3));
     const QString share = p < 0.001 ? QStringLiteral("不到千分之一")
                                     : QStringLiteral("约 %1%").arg(p * 100, 0, 'f', p < 0.1 ? 1 : 0);
-    if (p >= 0.05)
+    if (p >= RareP)
         return reading + QStringLiteral("即使骰子完全公平，%1的同样次数的抛掷也会偏离平均这么多或更多："
                                         "这样的偏差很平常。").arg(share);
     QString rare = reading + QStringLiteral("骰子若是公平的，只有%1的同样次数的抛掷会偏离平均这么多或更多。"

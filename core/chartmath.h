@@ -76,7 +76,9 @@ double ChiSquare(std::span<const std::int64_t> counts);
 // that looks lopsided is common, and the reading says how common.
 QString FairnessText(const Fairness &fairness, int dice = 1);
 
-// The chance that at least one of dice fair dice reads under 5%: 1 - 0.95^dice.
+// The p under which the reading calls a deviation rare (5%), and the chance
+// that at least one of dice fair dice reads under it: 1 - 0.95^dice.
+inline constexpr double RareP = 0.05;
 double AnyDieRareChance(int dice);
 
 // The reading while a run is still going on: how the six counts stand, and
