@@ -66,13 +66,18 @@ bench:
 	scripts/run-bench $(BENCH_DIR)
 
 PACKAGE_DIR ?= build-package
+# The package's maintainer, "Name <address>": the builder's, as Debian's own
+# tools take it (DEBFULLNAME and DEBEMAIL, else git's user), unless given.
+VORLAT_MAINTAINER ?= $(shell scripts/package-maintainer)
 
 # vorlat_VERSION_ARCH.deb in the top directory, built with Debian's hardening
 # flags; lintian checks it.
 package:
 	scripts/install-deps package
+	@[ -n "$(VORLAT_MAINTAINER)" ] || { echo "make package: no maintainer; set VORLAT_MAINTAINER='Name <address>' (or DEBFULLNAME and DEBEMAIL)" >&2; exit 2; }
 	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
 	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DVORLAT_MAINTAINER="$(VORLAT_MAINTAINER)" \
 	  -DVORLAT_BUILD_TESTS=OFF -DVORLAT_BUILD_BENCH=OFF \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"

@@ -19,6 +19,11 @@ sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 id=io.github.vorlat.Vorlat
 
+# The package names a maintainer with an address, and no placeholder.
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+[[ "$maintainer" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "the package's maintainer reads \"$maintainer\""
+dpkg-deb -I "$deb" | grep -q 'example\.org' && fail "the package names a placeholder address"
+
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get install -y -q "$deb" >/dev/null
 echo "package: installed $(dpkg-query -W -f='${Package} ${Version}' vorlat)"
