@@ -4,6 +4,7 @@
 
 #include "core/chartmath.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <boost/math/distributions/binomial.hpp>
@@ -12,6 +13,13 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+// The texts of the chart's readings, for translators (Qt's tr()).
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ChartMath)
+};
+} // namespace
 
 namespace ChartMath {
 
@@ -106,28 +114,28 @@ double AnyDieRareChance(int dice)
 QString FairnessText(const Fairness &f, int dice)
 {
     if (f.throws == 0)
-        return QStringLiteral("尚无抛掷结果");
-    const QString question = QStringLiteral("公平吗？");
+        return Words::tr("尚无抛掷结果");
+    const QString question = Words::tr("公平吗？");
     if (!f.judged)
-        return question + QStringLiteral("抛掷次数太少：每个点数预期出现不到 5 次，还不能判断骰子是否公平。"
-                              "多抛几次再看。");
+        return question + Words::tr("抛掷次数太少：每个点数预期出现不到 5 次，还不能判断骰子是否公平。"
+                                    "多抛几次再看。");
     // The sentence is chosen by the p the reading shows (to three places), so
     // that a shown "p = 0.050" never comes with the words for under 5%.
     const double p = f.p < 0.001 ? f.p : std::round(f.p * 1000) / 1000;
-    const QString reading = question + QStringLiteral("卡方值 %1（自由度 %2），p = %3。")
+    const QString reading = question + Words::tr("卡方值 %1（自由度 %2），p = %3。")
                                 .arg(f.statistic, 0, 'f', 2)
                                 .arg(f.degreesOfFreedom)
                                 .arg(p < 0.001 ? QStringLiteral("< 0.001") : QString::number(p, 'f', 3));
-    const QString share = p < 0.001 ? QStringLiteral("不到千分之一")
-                                    : QStringLiteral("约 %1%").arg(p * 100, 0, 'f', p < 0.1 ? 1 : 0);
+    const QString share = p < 0.001 ? Words::tr("不到千分之一")
+                                    : Words::tr("约 %1%").arg(p * 100, 0, 'f', p < 0.1 ? 1 : 0);
     if (p >= RareP)
-        return reading + QStringLiteral("即使骰子完全公平，%1的同样次数的抛掷也会偏离平均这么多或更多："
-                                        "这样的偏差很平常。").arg(share);
-    QString rare = reading + QStringLiteral("骰子若是公平的，只有%1的同样次数的抛掷会偏离平均这么多或更多。"
-                                            "这并不证明骰子不公平，偶尔也会碰上；再抛一轮看看是否还这样。")
+        return reading + Words::tr("即使骰子完全公平，%1的同样次数的抛掷也会偏离平均这么多或更多："
+                                   "这样的偏差很平常。").arg(share);
+    QString rare = reading + Words::tr("骰子若是公平的，只有%1的同样次数的抛掷会偏离平均这么多或更多。"
+                                       "这并不证明骰子不公平，偶尔也会碰上；再抛一轮看看是否还这样。")
                                  .arg(share);
     if (dice > 1)
-        rare += QStringLiteral("这一轮有 %1 枚骰子：即使都是公平的，其中至少一枚这样不均的机会也有约 %2%。")
+        rare += Words::tr("这一轮有 %1 枚骰子：即使都是公平的，其中至少一枚这样不均的机会也有约 %2%。")
                     .arg(dice)
                     .arg(std::round(AnyDieRareChance(dice) * 100));
     return rare;
@@ -141,10 +149,10 @@ QString RunningText(const std::array<std::int64_t, 6> &counts)
         throws += c;
         each << QString::number(c);
     }
-    return QStringLiteral("抛掷还在进行：已抛 %1 次，点数 1 到 6 目前各出现 %2 次。"
-                          "等这一轮抛完，再判断骰子是否公平。")
+    return Words::tr("抛掷还在进行：已抛 %1 次，点数 1 到 6 目前各出现 %2 次。"
+                     "等这一轮抛完，再判断骰子是否公平。")
         .arg(throws)
-        .arg(each.join(QStringLiteral("、")));
+        .arg(each.join(Words::tr("、")));
 }
 
 Axis NiceAxis(double value, int ticks)

@@ -13,6 +13,14 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <QCoreApplication>
+
+namespace {
+// The texts of the results' summary line, for translators (Qt's tr()).
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Module1)
+};
+} // namespace
 
 namespace Module1 {
 
@@ -123,9 +131,9 @@ QString CountText(std::int32_t count)
 
 QString SummaryText(std::int32_t dice, std::int32_t throws)
 {
-    return QStringLiteral("骰子数目为：") + QString::number(dice)
-           + QStringLiteral(" 枚   各抛掷次数为：") + QString::number(throws)
-           + QStringLiteral("次");
+    return Words::tr("骰子数目为：%1 枚   各抛掷次数为：%2次")
+        .arg(dice)
+        .arg(throws);
 }
 
 void Reset()

@@ -28,14 +28,14 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
 {
     setObjectName(QStringLiteral("ChartWindow"));
     AnnounceAsWindow(this);
-    setWindowTitle(QStringLiteral("统计图"));
+    setWindowTitle(tr("统计图"));
     setWindowIcon(Appearance::WindowIcon());
     // Its readings mix Latin letters with the Chinese ("p = 0.541。"): shaped.
     setFont(Appearance::WithShaping(font()));
     setAttribute(Qt::WA_QuitOnClose, false);   // the main window's closing ends the program
 
     frequencies_ = new FrequencyView;
-    pooled_ = new QCheckBox(QStringLiteral("合并本轮所有骰子"));
+    pooled_ = new QCheckBox(tr("合并本轮所有骰子"));
     pooled_->setObjectName(QStringLiteral("PoolDice"));
     fairness_ = new FairnessReading;
     auto *first = new QWidget;
@@ -48,10 +48,10 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     convergence_ = new ConvergenceView;
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("Views"));
-    tabs_->addTab(first, QStringLiteral("各点数频率"));
-    tabs_->addTab(sums_, QStringLiteral("点数之和"));
-    tabs_->addTab(convergence_, QStringLiteral("频率的变化"));
-    tabs_->setAccessibleName(QStringLiteral("统计图"));
+    tabs_->addTab(first, tr("各点数频率"));
+    tabs_->addTab(sums_, tr("点数之和"));
+    tabs_->addTab(convergence_, tr("频率的变化"));
+    tabs_->setAccessibleName(tr("统计图"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
 
@@ -60,12 +60,12 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
         Refresh(die_, running_);
     });
 
-    auto *copy = new QAction(QStringLiteral("复制图片"), this);
+    auto *copy = new QAction(tr("复制图片"), this);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WindowShortcut);
     connect(copy, &QAction::triggered, this, &ChartWindow::CopyPicture);
     addAction(copy);
-    auto *close = new QAction(QStringLiteral("关闭"), this);
+    auto *close = new QAction(tr("关闭"), this);
     close->setShortcut(QKeySequence::Close);
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);

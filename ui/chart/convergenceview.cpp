@@ -25,7 +25,7 @@ const QColor FunnelColour(0x30, 0xB0, 0x60, 0x40);
 ConvergenceView::ConvergenceView(QWidget *parent) : ChartView(parent)
 {
     setObjectName(QStringLiteral("ConvergenceView"));
-    setAccessibleName(QStringLiteral("各点数频率随抛掷次数的变化"));
+    setAccessibleName(tr("各点数频率随抛掷次数的变化"));
 }
 
 const std::array<QColor, 6> &ConvergenceView::FaceColours()
@@ -65,7 +65,7 @@ QStringList ConvergenceView::AccessibleItems() const
     const RunHistory::Point &last = points.back();
     for (int f = 0; f < 6; ++f) {
         const std::int32_t count = last.counts[std::size_t(ShownDie() - 1)][std::size_t(f)];
-        items << QStringLiteral("点数%1的频率线：%2 次抛掷后为 %3")
+        items << tr("点数%1的频率线：%2 次抛掷后为 %3")
                      .arg(f + 1)
                      .arg(last.throws)
                      .arg(PercentText(count, last.throws));
@@ -79,7 +79,7 @@ void ConvergenceView::paintEvent(QPaintEvent *)
     const auto points = History.Points();
     if (points.empty() || !HasThrows()) {
         painter.fillRect(rect(), Qt::white);
-        PaintMessage(painter, QStringLiteral("尚无抛掷结果"));
+        PaintMessage(painter, tr("尚无抛掷结果"));
         return;
     }
     const QRectF plot = PlotArea(size());
@@ -198,12 +198,12 @@ void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, dou
         painter.drawLine(QPointF(legend.left() + 6, y), QPointF(legend.left() + 30, y));
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(QRectF(legend.left() + 36, y - row / 2, 56, row), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("点数%1").arg(f + 1));
+                         tr("点数%1").arg(f + 1));
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(),
                             metrics.height() + 4),
                      Qt::AlignCenter,
-                     QStringLiteral("抛掷次数（对数刻度）　　骰子%1　　绿色漏斗：公平骰子 %2 的范围")
+                     tr("抛掷次数（对数刻度）　　骰子%1　　绿色漏斗：公平骰子 %2 的范围")
                          .arg(die + 1)
                          .arg(ChartMath::FairBandLevelText()));
 }

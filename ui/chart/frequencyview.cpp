@@ -32,7 +32,7 @@ QString Percent(std::int64_t count, std::int64_t throws)
 FrequencyView::FrequencyView(QWidget *parent) : ChartView(parent)
 {
     setObjectName(QStringLiteral("FrequencyView"));
-    setAccessibleName(QStringLiteral("各点数出现的频率"));
+    setAccessibleName(tr("各点数出现的频率"));
 }
 
 void FrequencyView::SetPooled(bool pooled)
@@ -110,7 +110,7 @@ QStringList FrequencyView::AccessibleItems() const
         return items;
     const auto counts = Counts();
     for (int f = 0; f < 6; ++f)
-        items << QStringLiteral("点数%1：%2 次，%3")
+        items << tr("点数%1：%2 次，%3")
                      .arg(f + 1)
                      .arg(counts[std::size_t(f)])
                      .arg(Percent(counts[std::size_t(f)], Throws()));
@@ -122,7 +122,7 @@ void FrequencyView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (!HasThrows()) {
         painter.fillRect(rect(), Qt::white);
-        PaintMessage(painter, QStringLiteral("尚无抛掷结果"));
+        PaintMessage(painter, tr("尚无抛掷结果"));
         return;
     }
     const auto counts = Counts();
@@ -144,9 +144,9 @@ void FrequencyView::paintEvent(QPaintEvent *)
             p.drawText(QRectF(bar.left() - 20, plot.bottom() + 4, bar.width() + 40, metrics.height()),
                        Qt::AlignCenter, QString::number(f + 1));
         }
-        p.drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("点数"));
+        p.drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter, tr("点数"));
         p.drawText(captionBox, Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("绿色带：公平骰子六根柱子全在带内的机会至少 %1")
+                   tr("绿色带：公平骰子六根柱子全在带内的机会至少 %1")
                        .arg(ChartMath::FairBandLevelText()));
     }));
 
@@ -173,8 +173,8 @@ void FrequencyView::paintEvent(QPaintEvent *)
 
     painter.setPen(text);
     const QString caption = pooled_
-        ? QStringLiteral("全部 %1 枚骰子合计，共 %2 次").arg(History.Dice()).arg(Throws())
-        : QStringLiteral("骰子%1，共 %2 次").arg(ShownDie()).arg(Throws());
+        ? tr("全部 %1 枚骰子合计，共 %2 次").arg(History.Dice()).arg(Throws())
+        : tr("骰子%1，共 %2 次").arg(ShownDie()).arg(Throws());
     // Above the plot, as its title: the line beneath is the band's.
     DrawShortText(painter,
                   QPointF(plot.center().x() - ShortTextWidth(caption) / 2,

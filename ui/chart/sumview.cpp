@@ -33,7 +33,7 @@ std::vector<double> SumCounts()
 SumView::SumView(QWidget *parent) : ChartView(parent)
 {
     setObjectName(QStringLiteral("SumView"));
-    setAccessibleName(QStringLiteral("点数之和的频率与理论概率"));
+    setAccessibleName(tr("点数之和的频率与理论概率"));
 }
 
 SumView::Layout SumView::LayoutFor(QSizeF size, int dice, double throws,
@@ -73,7 +73,7 @@ QStringList SumView::AccessibleItems() const
     const std::uint64_t outcomes = ChartMath::Outcomes(History.Dice());
     for (int total = History.Dice(); total <= 6 * History.Dice(); ++total) {
         const std::int32_t count = History.SumCount(total);
-        items << QStringLiteral("点数之和%1：%2 次，%3，理论概率 %4/%5")
+        items << tr("点数之和%1：%2 次，%3，理论概率 %4/%5")
                      .arg(total)
                      .arg(count)
                      .arg(PercentText(count, History.Throws()))
@@ -88,13 +88,13 @@ void SumView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (!HasThrows()) {
         painter.fillRect(rect(), Qt::white);
-        PaintMessage(painter, QStringLiteral("尚无抛掷结果"));
+        PaintMessage(painter, tr("尚无抛掷结果"));
         return;
     }
     if (History.Dice() < 2) {
         painter.fillRect(rect(), Qt::white);
-        PaintMessage(painter, QStringLiteral("只抛了一枚骰子：点数之和就是它的点数，请看“各点数频率”。\n"
-                                             "选两枚或更多骰子再抛，就能看到点数之和的分布。"));
+        PaintMessage(painter, tr("只抛了一枚骰子：点数之和就是它的点数，请看“各点数频率”。\n"
+                                 "选两枚或更多骰子再抛，就能看到点数之和的分布。"));
         return;
     }
     const Layout layout = LayoutFor(size(), History.Dice(), History.Throws(), SumCounts());
@@ -104,9 +104,9 @@ void SumView::paintEvent(QPaintEvent *)
     // The caption in three pieces, of which only the throw count changes with
     // each throw; it is given the room of as many zeros, so that the others
     // move only when it gains a digit.
-    const QString before = QStringLiteral("%1 枚骰子的点数之和，共 ").arg(History.Dice());
+    const QString before = tr("%1 枚骰子的点数之和，共 ").arg(History.Dice());
     const QString number = QString::number(History.Throws());
-    const QString after = QStringLiteral(" 次　　蓝色：出现的频率　　红色：公平骰子的理论概率");
+    const QString after = tr(" 次　　蓝色：出现的频率　　红色：公平骰子的理论概率");
     const double numberWidth = ShortTextWidth(QString(number.size(), QLatin1Char('0')));
     const double captionLeft = layout.plot.center().x()
         - (ShortTextWidth(before) + numberWidth + ShortTextWidth(after)) / 2;

@@ -133,6 +133,15 @@ void SetUpOnce()
             QCoreApplication::installTranslator(translator);
         else
             delete translator;
+#ifdef VORLAT_TRANSLATED
+        // The windows' own texts in the user's language, where one is built
+        // in; the Chinese source texts otherwise.
+        auto *own = new QTranslator(app);
+        if (own->load(QLocale(), QStringLiteral("vorlat"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+            QCoreApplication::installTranslator(own);
+        else
+            delete own;
+#endif
     }
 }
 

@@ -51,7 +51,7 @@ Form1::Form1(QWidget *parent)
 {
     AnnounceAsWindow(this);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Vorlat程序"));
+    setWindowTitle(tr("Vorlat程序"));
     setWindowIcon(Appearance::WindowIcon());
     setFont(QFont(FontNames::SongTi, 9));
     setFixedSize(WindowSize);
@@ -97,15 +97,15 @@ void Form1::BuildControls()
     // Copying the whole run, every die, for a spreadsheet, and the pictures
     // of the run in a window of their own (built when first asked for): by
     // their keys anywhere in the window, and in the results table's menu.
-    copyResultsAction_ = NewAction("CopyResults", QStringLiteral("复制结果"), QKeySequence::Copy,
+    copyResultsAction_ = NewAction("CopyResults", tr("复制结果"), QKeySequence::Copy,
                                    &Form1::CopyResults);
-    showChartAction_ = NewAction("ShowChart", QStringLiteral("显示统计图"),
+    showChartAction_ = NewAction("ShowChart", tr("显示统计图"),
                                  QKeySequence(Qt::CTRL | Qt::Key_J), &Form1::ShowChart);
-    aboutAction_ = NewAction("About", QStringLiteral("关于 Vorlat"), QKeySequence(Qt::Key_F1),
+    aboutAction_ = NewAction("About", tr("关于 Vorlat"), QKeySequence(Qt::Key_F1),
                              &Form1::ShowAbout);
     // Ctrl+Q does what Close does, and is refused while a run is open as
     // Close is; it is in no menu.
-    NewAction("Quit", QStringLiteral("退出"), QKeySequence(Qt::CTRL | Qt::Key_Q), &Form1::Command2_Click);
+    NewAction("Quit", tr("退出"), QKeySequence(Qt::CTRL | Qt::Key_Q), &Form1::Command2_Click);
 
     setTabOrder(Combo1, Text1);
     setTabOrder(Text1, Command3);
@@ -166,9 +166,9 @@ void Form1::Command3_Click()
     DiceCount = InputRules::DiceCountOf(Combo1->currentText());
     ThrowCount = InputRules::ThrowCountOf(Text1->text());
     if (ThrowCount == 0) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("错误"),
-                        QStringLiteral("请设置投掷次数！"), QMessageBox::Ok, this);
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+        QMessageBox box(QMessageBox::Critical, tr("错误"),
+                        tr("请设置投掷次数！"), QMessageBox::Ok, this);
+        box.button(QMessageBox::Ok)->setText(tr("确定"));
         box.exec();
         return;
     }
@@ -273,7 +273,7 @@ void Form1::ClearResults()
 
 void Form1::ShowDieCaption()
 {
-    SetSizedText(Label6, QStringLiteral("骰子") + QString::number(CurrentDie));
+    SetSizedText(Label6, tr("骰子") + QString::number(CurrentDie));
 }
 
 void Form1::CopyResults()
@@ -371,18 +371,17 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
 
 void Form1::ShowAbout()
 {
-    QString text = QStringLiteral(
-        "<p><b>Vorlat</b> %1</p>"
-        "<p>模拟抛掷 1 到 6 枚骰子、统计各点数出现的频数和频率的课堂教学工具。</p>"
-        "<p>Copyright © 2026 The Vorlat developers</p>"
-        "<p>许可证：GPL-3.0-or-later<br>"
-        "<a href=\"https://www.gnu.org/licenses/gpl-3.0.html\">"
-        "https://www.gnu.org/licenses/gpl-3.0.html</a></p>")
+    QString text = tr("<p><b>Vorlat</b> %1</p>"
+                      "<p>模拟抛掷 1 到 6 枚骰子、统计各点数出现的频数和频率的课堂教学工具。</p>"
+                      "<p>Copyright © 2026 The Vorlat developers</p>"
+                      "<p>许可证：GPL-3.0-or-later<br>"
+                      "<a href=\"https://www.gnu.org/licenses/gpl-3.0.html\">"
+                      "https://www.gnu.org/licenses/gpl-3.0.html</a></p>")
                        .arg(QStringLiteral(VORLAT_VERSION));
     const QString homepage = QStringLiteral(VORLAT_HOMEPAGE);
     if (!homepage.isEmpty())
-        text += QStringLiteral("<p>主页：<a href=\"%1\">%1</a></p>").arg(homepage.toHtmlEscaped());
-    QMessageBox::about(this, QStringLiteral("关于 Vorlat"), text);
+        text += tr("<p>主页：<a href=\"%1\">%1</a></p>").arg(homepage.toHtmlEscaped());
+    QMessageBox::about(this, tr("关于 Vorlat"), text);
 }
 
 void Form1::changeEvent(QEvent *event)

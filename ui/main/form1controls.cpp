@@ -12,11 +12,17 @@
 #include "ui/common/transparentlabel.h"
 #include "ui/common/twips.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
+
+// The texts of the main window, for translators (Qt's tr()).
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Form1)
+};
 
 // The controls of the window, in twips. The settings frame and the result
 // cells have tables of their own.
@@ -79,7 +85,7 @@ Form1Controls Form1Controls::Build(QWidget *window)
     c.Image1->setGeometry(At(Layout, "Image1"));
     c.cells = ResultCells::Build(window);
 
-    c.Label6 = NewSizedLabel(window, "Label6", At(Layout, "Label6"), windowText, QStringLiteral("骰子1"));
+    c.Label6 = NewSizedLabel(window, "Label6", At(Layout, "Label6"), windowText, Words::tr("骰子1"));
     // The title: "Vorlat" in bold 宋体, light cyan; its kerning shows, so it is shaped.
     QFont title = Appearance::WithShaping(QFont(FontNames::SongTi));
     title.setPointSizeF(21.75);
@@ -89,22 +95,22 @@ Form1Controls Form1Controls::Build(QWidget *window)
     c.Label7->move(At(Layout, "Label7").topLeft());
     SetSizedText(c.Label7, QStringLiteral("Vorlat"));
 
-    c.Command3 = NewPlateButton(window, "Command3", At(Layout, "Command3"), "start", QStringLiteral("开始"),
+    c.Command3 = NewPlateButton(window, "Command3", At(Layout, "Command3"), "start", Words::tr("开始"),
                                 window->palette().color(QPalette::Highlight));
     c.settings = SettingsFrame::Build(window);
-    c.Command2 = NewPlateButton(window, "Command2", At(Layout, "Command2"), "close", QStringLiteral("关闭"),
+    c.Command2 = NewPlateButton(window, "Command2", At(Layout, "Command2"), "close", Words::tr("关闭"),
                                 Qt::white);
     c.Command1 = NewStepButton(window, "Command1", At(Layout, "Command1"), QStringLiteral(">"));
     c.Command4 = NewStepButton(window, "Command4", At(Layout, "Command4"), QStringLiteral("<"));
 
     // What a screen reader says of each; the cells and the settings name themselves.
-    c.Command3->setAccessibleDescription(QStringLiteral("按设置开始抛掷"));
-    c.Command2->setAccessibleDescription(QStringLiteral("关闭程序"));
-    c.Command4->setAccessibleName(QStringLiteral("上一枚骰子"));
-    c.Command4->setAccessibleDescription(QStringLiteral("显示上一枚骰子的结果"));
-    c.Command1->setAccessibleName(QStringLiteral("下一枚骰子"));
-    c.Command1->setAccessibleDescription(QStringLiteral("显示下一枚骰子的结果"));
-    c.Image1->setAccessibleName(QStringLiteral("各点数出现频数频率表"));
-    c.Label6->setAccessibleDescription(QStringLiteral("表中显示的骰子"));
+    c.Command3->setAccessibleDescription(Words::tr("按设置开始抛掷"));
+    c.Command2->setAccessibleDescription(Words::tr("关闭程序"));
+    c.Command4->setAccessibleName(Words::tr("上一枚骰子"));
+    c.Command4->setAccessibleDescription(Words::tr("显示上一枚骰子的结果"));
+    c.Command1->setAccessibleName(Words::tr("下一枚骰子"));
+    c.Command1->setAccessibleDescription(Words::tr("显示下一枚骰子的结果"));
+    c.Image1->setAccessibleName(Words::tr("各点数出现频数频率表"));
+    c.Label6->setAccessibleDescription(Words::tr("表中显示的骰子"));
     return c;
 }

@@ -9,11 +9,17 @@
 #include "ui/common/transparentlabel.h"
 #include "ui/common/twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 using namespace Module1;
 
 namespace {
+
+// The texts of the main window, for translators (Qt's tr()).
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Form1)
+};
 
 // Left and top edges of the cells of faces 1 to 7, in twips.
 constexpr std::array<int, ResultCells::Faces> CountLefts{4290, 5025, 5715, 6420, 7125, 7860, 8535};
@@ -32,8 +38,9 @@ constexpr QRect CountDesigned(int k)
 // A screen reader reads each cell by its place in the table and its value.
 QString CellName(int k, const char *row, const QString &text)
 {
-    const QString place = QStringLiteral("点数%1 %2").arg(k + 1).arg(QString::fromUtf8(row));
-    return text.isEmpty() ? place : place + QStringLiteral("：") + text;
+    const QString place =
+        Words::tr("点数%1 %2").arg(k + 1).arg(Words::tr(row));
+    return text.isEmpty() ? place : place + Words::tr("：") + text;
 }
 
 } // namespace
@@ -78,7 +85,7 @@ void ResultCells::Clear()
         SetPercent(k, QString());
     }
     SetSizedText(Label3, QString());
-    Label3->setAccessibleName(QStringLiteral("统计结果"));
+    Label3->setAccessibleName(Words::tr("统计结果"));
 }
 
 void ResultCells::ShowDie(std::int32_t n)
@@ -94,7 +101,7 @@ void ResultCells::ShowRunEnd()
 {
     SetSizedText(Label3, SummaryText(DiceCount, ThrowCount));
     // The summary's new name is how a screen reader hears that the run is over.
-    Label3->setAccessibleName(QStringLiteral("抛掷结束。") + Label3->text());
+    Label3->setAccessibleName(Words::tr("抛掷结束。") + Label3->text());
     SetCount(6, QStringLiteral("0"));
     SetPercent(6, QStringLiteral("0%"));
 }
@@ -106,7 +113,7 @@ void ResultCells::SetCount(int k, const QString &text)
 {
     QLabel *cell = Label4[k];
     cell->setText(text);
-    cell->setAccessibleName(CellName(k, "频数", text));
+    cell->setAccessibleName(CellName(k, QT_TRANSLATE_NOOP("Form1", "频数"), text));
     const QRect designed = CountDesigned(k);
     const QSize size = text.isEmpty() ? designed.size() : cell->sizeHint();
     QRect box(QPoint(0, designed.top()), size);
@@ -117,5 +124,5 @@ void ResultCells::SetCount(int k, const QString &text)
 void ResultCells::SetPercent(int k, const QString &text)
 {
     Label5[k]->setText(text);
-    Label5[k]->setAccessibleName(CellName(k, "频率", text));
+    Label5[k]->setAccessibleName(CellName(k, QT_TRANSLATE_NOOP("Form1", "频率"), text));
 }

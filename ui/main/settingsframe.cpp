@@ -9,10 +9,16 @@
 #include "ui/common/twips.h"
 #include "ui/main/inputrules.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
 namespace {
+
+// The texts of the main window, for translators (Qt's tr()).
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Form1)
+};
 
 // In twips; the frame relative to the window, its controls relative to it.
 constexpr Twips::Place Layout[] = {
@@ -31,27 +37,27 @@ SettingsFrame SettingsFrame::Build(QWidget *window)
 {
     SettingsFrame frame;
     const QColor text = window->palette().color(QPalette::WindowText);
-    frame.Frame1 = new CaptionFrame(QStringLiteral("设置"), Qt::white, QColor::fromRgb(0x0000C0), window);
+    frame.Frame1 = new CaptionFrame(Words::tr("设置"), Qt::white, QColor::fromRgb(0x0000C0), window);
     frame.Frame1->setObjectName(QStringLiteral("Frame1"));
     frame.Frame1->setGeometry(At(Layout, "Frame1"));
-    frame.Label1 = NewTransparentLabel(frame.Frame1, QStringLiteral("Label1"), text, QStringLiteral("骰子数目"));
+    frame.Label1 = NewTransparentLabel(frame.Frame1, QStringLiteral("Label1"), text, Words::tr("骰子数目"));
     frame.Label1->setGeometry(At(Layout, "Label1"));
-    frame.Label2 = NewTransparentLabel(frame.Frame1, QStringLiteral("Label2"), text, QStringLiteral("投掷次数"));
+    frame.Label2 = NewTransparentLabel(frame.Frame1, QStringLiteral("Label2"), text, Words::tr("投掷次数"));
     frame.Label2->setGeometry(At(Layout, "Label2"));
 
     QComboBox *combo = frame.Combo1 = new QComboBox(frame.Frame1);
     combo->setObjectName(QStringLiteral("Combo1"));
     combo->setGeometry(At(Layout, "Combo1"));
     combo->setAttribute(Qt::WA_InputMethodEnabled, false);   // it takes no text
-    combo->setAccessibleName(QStringLiteral("骰子数目"));
-    combo->setAccessibleDescription(QStringLiteral("选择抛掷几枚骰子，1 到 6 枚"));
+    combo->setAccessibleName(Words::tr("骰子数目"));
+    combo->setAccessibleDescription(Words::tr("选择抛掷几枚骰子，1 到 6 枚"));
 
     QLineEdit *field = frame.Text1 = new QLineEdit(QStringLiteral("40"), frame.Frame1);
     field->setObjectName(QStringLiteral("Text1"));
     field->setGeometry(At(Layout, "Text1"));
     field->setValidator(InputRules::NewThrowCountValidator(field));
-    field->setAccessibleName(QStringLiteral("投掷次数"));
-    field->setAccessibleDescription(QStringLiteral("每枚骰子抛掷的次数，1 到 99999"));
+    field->setAccessibleName(Words::tr("投掷次数"));
+    field->setAccessibleDescription(Words::tr("每枚骰子抛掷的次数，1 到 99999"));
 
     frame.Label1->setBuddy(combo);
     frame.Label2->setBuddy(field);

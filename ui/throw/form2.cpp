@@ -97,7 +97,7 @@ void Form2::BuildControls()
 {
     // Siblings made later are drawn on top: from the bottom of the stack up.
     Label2 = NewTransparentLabel(this, QStringLiteral("Label2"),
-                                 palette().color(QPalette::WindowText), QStringLiteral("取数进度："));
+                                 palette().color(QPalette::WindowText), tr("取数进度："));
     Label2->move(At(Layout, "Label2").topLeft());
     Label2->adjustSize();
 
@@ -118,14 +118,14 @@ void Form2::BuildControls()
     Timer1->setTimerType(Qt::PreciseTimer);
 
     Command1 = new PictureButton(QStringLiteral(":/assets/cancel.svg"), QString(), PlateSize,
-                                 QStringLiteral("取消"), this);
+                                 tr("取消"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(At(Layout, "Command1"));
     Command1->setCursor(Appearance::HandCursor());
 
     Command2 = new PictureButton(QStringLiteral(":/assets/throw.svg"),
                                  QStringLiteral(":/assets/throw-pressed.svg"), PlateSize,
-                                 QStringLiteral("抛掷"), this);
+                                 tr("抛掷"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(At(Layout, "Command2"));
     Command2->setCursor(Appearance::HandCursor());
@@ -143,10 +143,10 @@ void Form2::BuildControls()
         slots_[s] = DieSlot::Build(panel, QPoint(0, 0), s);
     }
 
-    setAccessibleName(QStringLiteral("抛掷窗口"));
-    Command2->setAccessibleDescription(QStringLiteral("开始、暂停或继续抛掷"));
-    Command1->setAccessibleDescription(QStringLiteral("结束这次抛掷，显示已完成的结果"));
-    Shape12->setAccessibleName(QStringLiteral("抛掷进度"));
+    setAccessibleName(tr("抛掷窗口"));
+    Command2->setAccessibleDescription(tr("开始、暂停或继续抛掷"));
+    Command1->setAccessibleDescription(tr("结束这次抛掷，显示已完成的结果"));
+    Shape12->setAccessibleName(tr("抛掷进度"));
 
     setTabOrder(Command2, Command1);
     Command2->setFocus();
@@ -167,7 +167,7 @@ void Form2::Form_Load()
     SetBackground(this, RunBackground);
     for (PictureButton *button : {Command1, Command2})
         button->SetBackground(RunBackground);
-    SetSizedText(Label2, QStringLiteral("抛掷进度："));
+    SetSizedText(Label2, tr("抛掷进度："));
     for (int s = 0; s < SlotsInUse(); ++s) {
         if (s > 0) {
             QWidget *panel = Picture1[s - 1];
@@ -205,8 +205,8 @@ void Form2::ShowNumber(int s, std::int32_t face)
 {
     QLabel *number = slots_[s].Label1;
     SetSizedText(number, face == 0 ? QString() : QString::number(face));
-    number->setAccessibleName(face == 0 ? QStringLiteral("骰子%1：未抛掷").arg(s + 1)
-                                        : QStringLiteral("骰子%1：%2点").arg(s + 1).arg(face));
+    number->setAccessibleName(face == 0 ? tr("骰子%1：未抛掷").arg(s + 1)
+                                        : tr("骰子%1：%2点").arg(s + 1).arg(face));
 }
 
 void Form2::Command2_Click()

@@ -1,0 +1,368 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" sourcelanguage="zh_CN">
+<context>
+    <name>ChartMath</name>
+    <message>
+        <source>尚无抛掷结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公平吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抛掷次数太少：每个点数预期出现不到 5 次，还不能判断骰子是否公平。多抛几次再看。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>卡方值 %1（自由度 %2），p = %3。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不到千分之一</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>约 %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>即使骰子完全公平，%1的同样次数的抛掷也会偏离平均这么多或更多：这样的偏差很平常。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子若是公平的，只有%1的同样次数的抛掷会偏离平均这么多或更多。这并不证明骰子不公平，偶尔也会碰上；再抛一轮看看是否还这样。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这一轮有 %1 枚骰子：即使都是公平的，其中至少一枚这样不均的机会也有约 %2%。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抛掷还在进行：已抛 %1 次，点数 1 到 6 目前各出现 %2 次。等这一轮抛完，再判断骰子是否公平。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartWindow</name>
+    <message>
+        <source>统计图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合并本轮所有骰子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>各点数频率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点数之和</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>频率的变化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConvergenceView</name>
+    <message>
+        <source>各点数频率随抛掷次数的变化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点数%1的频率线：%2 次抛掷后为 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尚无抛掷结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点数%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抛掷次数（对数刻度）&#x3000;&#x3000;骰子%1&#x3000;&#x3000;绿色漏斗：公平骰子 %2 的范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Vorlat程序</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示统计图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关于 Vorlat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请设置投掷次数！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Vorlat&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;模拟抛掷 1 到 6 枚骰子、统计各点数出现的频数和频率的课堂教学工具。&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Vorlat developers&lt;/p&gt;&lt;p&gt;许可证：GPL-3.0-or-later&lt;br&gt;&lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;主页：&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按设置开始抛掷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭程序</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上一枚骰子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示上一枚骰子的结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下一枚骰子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示下一枚骰子的结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>各点数出现频数频率表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表中显示的骰子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点数%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>统计结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抛掷结束。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>频数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子数目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>投掷次数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择抛掷几枚骰子，1 到 6 枚</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每枚骰子抛掷的次数，1 到 99999</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>取数进度：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抛掷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抛掷窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始、暂停或继续抛掷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束这次抛掷，显示已完成的结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抛掷进度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抛掷进度：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子%1：未抛掷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子%1：%2点</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyView</name>
+    <message>
+        <source>各点数出现的频率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点数%1：%2 次，%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尚无抛掷结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绿色带：公平骰子六根柱子全在带内的机会至少 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部 %1 枚骰子合计，共 %2 次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子%1，共 %2 次</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Module1</name>
+    <message>
+        <source>骰子数目为：%1 枚   各抛掷次数为：%2次</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunExport</name>
+    <message>
+        <source>点数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子%1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>频数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SumView</name>
+    <message>
+        <source>点数之和的频率与理论概率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点数之和%1：%2 次，%3，理论概率 %4/%5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尚无抛掷结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只抛了一枚骰子：点数之和就是它的点数，请看“各点数频率”。
+选两枚或更多骰子再抛，就能看到点数之和的分布。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 枚骰子的点数之和，共 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 次&#x3000;&#x3000;蓝色：出现的频率&#x3000;&#x3000;红色：公平骰子的理论概率</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
