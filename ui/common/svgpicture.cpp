@@ -4,10 +4,13 @@
 
 #include "ui/common/svgpicture.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QResource>
 #include <QtDebug>
+
+#include <future>
 
 namespace SvgPicture {
 
@@ -44,8 +47,8 @@ QPixmap Prerendered(const QString &resource, QSize size, qreal devicePixelRatio)
 
 // The picture rendered from its SVG, stretched to the size, through Qt's SVG
 // image plugin: Qt SVG is loaded the first time a picture is not prerendered,
-// and never in a start at 100%.
-QPixmap Rendered(const QString &resource, QSize logicalSize, qreal devicePixelRatio)
+// and never in a start at 100%. Safe on any thread (it paints a QImage).
+QImage Rendered(const QString &resource, QSize logicalSize, qreal devicePixelRatio)
 {
     QImageReader reader(resource, "svg");
     reader.setScaledSize(logicalSize * devicePixelRatio);
@@ -57,7 +60,30 @@ QPixmap Rendered(const QString &resource, QSize logicalSize, qreal devicePixelRa
         image.fill(Qt::transparent);
     }
     image.setDevicePixelRatio(devicePixelRatio);
-    return QPixmap::fromImage(image, Qt::NoOpaqueDetection);
+    return image;
+}
+
+QHash<RenderKey, QPixmap> &Done()
+{
+    static QHash<RenderKey, QPixmap> done;
+    return done;
+}
+
+// Pictures being rendered on threads of their own (Prefetch); only the GUI
+// thread reads and changes this table.
+QHash<RenderKey, std::shared_future<QImage>> &Pending()
+{
+    static QHash<RenderKey, std::shared_future<QImage>> pending;
+    return pending;
+}
+
+// Before the application goes, every thread still rendering is waited for:
+// none may outlive Qt's image plugins.
+void SettlePending()
+{
+    for (const std::shared_future<QImage> &image : std::as_const(Pending()))
+        image.wait();
+    Pending().clear();
 }
 
 } // namespace
@@ -69,15 +95,37 @@ QPixmap Render(const QString &resource, QSize logicalSize, qreal devicePixelRati
     // Kept here rather than in QPixmapCache: at 200% the background and the
     // table alone take 8 MB, near its 10 MB limit, and a picture evicted
     // there would be rendered again in the middle of a run.
-    static QHash<RenderKey, QPixmap> rendered;
+    QHash<RenderKey, QPixmap> &rendered = Done();
     const RenderKey key{resource, logicalSize, devicePixelRatio};
     if (auto found = rendered.constFind(key); found != rendered.constEnd())
         return *found;
     QPixmap pixmap = Prerendered(resource, logicalSize, devicePixelRatio);
-    if (pixmap.isNull())
-        pixmap = Rendered(resource, logicalSize, devicePixelRatio);
+    if (pixmap.isNull()) {
+        const std::shared_future<QImage> started = Pending().take(key);
+        const QImage image = started.valid() ? started.get()
+                                             : Rendered(resource, logicalSize, devicePixelRatio);
+        pixmap = QPixmap::fromImage(image, Qt::NoOpaqueDetection);
+    }
     rendered.insert(key, pixmap);
     return pixmap;
+}
+
+void Prefetch(const QList<Picture> &pictures, qreal devicePixelRatio)
+{
+    static const bool settles = [] {
+        qAddPostRoutine(SettlePending);
+        return true;
+    }();
+    Q_UNUSED(settles);
+    for (const Picture &picture : pictures) {
+        const RenderKey key{picture.resource, picture.logicalSize, devicePixelRatio};
+        if (Done().contains(key) || Pending().contains(key)
+            || !Prerendered(picture.resource, picture.logicalSize, devicePixelRatio).isNull())
+            continue;
+        Pending().insert(key, std::async(std::launch::async, Rendered, picture.resource,
+                                         picture.logicalSize, devicePixelRatio)
+                                  .share());
+    }
 }
 
 } // namespace SvgPicture

@@ -8,6 +8,7 @@
 // the device pixel ratio of the screen they are shown on, so they stay crisp
 // at any scale.
 
+#include <QList>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -19,5 +20,16 @@ namespace SvgPicture {
 // for the next call. A picture that cannot be drawn is transparent, with a
 // warning.
 QPixmap Render(const QString &resource, QSize logicalSize, qreal devicePixelRatio);
+
+struct Picture {
+    QString resource;
+    QSize logicalSize;
+};
+
+// Starts rendering the pictures a window is about to show, each on a thread
+// of its own, so that the window builds its widgets meanwhile; Render() then
+// takes each picture when it is done. Pictures the build prerendered for this
+// ratio, or already rendered, are not started.
+void Prefetch(const QList<Picture> &pictures, qreal devicePixelRatio);
 
 } // namespace SvgPicture

@@ -57,6 +57,14 @@ Form1::Form1(QWidget *parent)
     setFixedSize(WindowSize);
     CentreOnScreen(this);
 
+    // Where the build did not prerender them (at other ratios than 100%),
+    // the pictures of the first frame are rendered while the widgets are built.
+    SvgPicture::Prefetch({{QStringLiteral(":/assets/background.svg"), RawPictures::Background},
+                          {QStringLiteral(":/assets/table.svg"), RawPictures::Table},
+                          {QStringLiteral(":/assets/hand.svg"), RawPictures::Hand},
+                          {QStringLiteral(":/assets/start.svg"), RawPictures::Start},
+                          {QStringLiteral(":/assets/close.svg"), RawPictures::Close}},
+                         devicePixelRatioF());
     BuildControls();
     Form_Load();
 }
