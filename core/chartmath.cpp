@@ -70,6 +70,33 @@ double FairBandHalfWidth(double n)
     return n >= 1 ? z * std::sqrt(FairShare * (1 - FairShare) / n) : 0.0;
 }
 
+double FunnelZ(std::int64_t length)
+{
+    // Z(n) = (count - n/6) / sqrt(n (1/6)(5/6)) is nearly a stationary
+    // Ornstein-Uhlenbeck process in t = ln n, correlation exp(-|dt|/2): the
+    // chance that it leaves [-z, z] between FunnelStart and length is about
+    // that of starting outside, 2 (1 - Phi(z)), plus the crossings on the way,
+    // ln(length / FunnelStart) x z phi(z) (Pickands' constant 1).
+    const double span = std::log(double(std::max(length, FunnelStart)) / double(FunnelStart));
+    const double allowed = 1 - std::pow(FairBandLevel, 1.0 / 6.0);
+    const boost::math::normal normal;
+    const auto leaves = [&](double z) {
+        return 2 * boost::math::cdf(boost::math::complement(normal, z))
+            + span * z * boost::math::pdf(normal, z);
+    };
+    double low = 1, high = 10;
+    for (int i = 0; i < 60; ++i) {
+        const double middle = (low + high) / 2;
+        (leaves(middle) > allowed ? low : high) = middle;
+    }
+    return high;
+}
+
+double FunnelHalfWidth(double n, std::int64_t length)
+{
+    return n >= 1 ? FunnelZ(length) * std::sqrt(FairShare * (1 - FairShare) / n) : 0.0;
+}
+
 double ChiSquareUpperTail(double statistic, int degreesOfFreedom)
 {
     if (!(statistic > 0))
@@ -111,34 +138,145 @@ double AnyDieRareChance(int dice)
     return 1 - std::pow(1 - RareP, std::max(1, dice));
 }
 
-QString FairnessText(const Fairness &f, int dice)
+namespace {
+
+// A whole number of throws or runs as a class reads it: 2 significant digits
+// from 100 on (6415 as 6400), whole below.
+QString Rounded(double value)
+{
+    if (value >= 100) {
+        const double unit = std::pow(10.0, std::floor(std::log10(value)) - 1);
+        value = std::round(value / unit) * unit;
+    }
+    return QString::number(qint64(std::llround(value)));
+}
+
+// ThrowsToReveal of each of Loadings, worked out once.
+const std::array<double, Loadings.size()> &ThrowsToRevealLoadings()
+{
+    static const std::array<double, Loadings.size()> throws = [] {
+        std::array<double, Loadings.size()> each{};
+        for (std::size_t k = 0; k < Loadings.size(); ++k)
+            each[k] = ThrowsToReveal(Loadings[k]);
+        return each;
+    }();
+    return throws;
+}
+
+// The expected count of each face, as the sentence says it: "100" for 600
+// throws, "约 16.7" for 100.
+QString ExpectedEach(std::int64_t throws)
+{
+    if (throws % 6 == 0)
+        return QString::number(throws / 6);
+    return Words::tr("约 %1").arg(double(throws) / 6, 0, 'f', 1);
+}
+
+} // namespace
+
+Reading FairnessText(const Fairness &f, int dice)
 {
     if (f.throws == 0)
-        return Words::tr("尚无抛掷结果");
-    const QString question = Words::tr("公平吗？");
+        return {Words::tr("尚无抛掷结果"), {}};
     if (!f.judged)
-        return question + Words::tr("抛掷次数太少：每个点数预期出现不到 5 次，还不能判断骰子是否公平。"
-                                    "多抛几次再看。");
+        return {Words::tr("抛掷次数太少：每个点数预期出现不到 5 次，还不能判断骰子是否公平。"
+                          "多抛几次再看。"),
+                {}};
     // The sentence is chosen by the p the reading shows (to three places), so
     // that a shown "p = 0.050" never comes with the words for under 5%.
     const double p = f.p < 0.001 ? f.p : std::round(f.p * 1000) / 1000;
-    const QString reading = question + Words::tr("卡方值 %1（自由度 %2），p = %3。")
-                                .arg(f.statistic, 0, 'f', 2)
-                                .arg(f.degreesOfFreedom)
-                                .arg(p < 0.001 ? QStringLiteral("< 0.001") : QString::number(p, 'f', 3));
-    const QString share = p < 0.001 ? Words::tr("不到千分之一")
-                                    : Words::tr("约 %1%").arg(p * 100, 0, 'f', p < 0.1 ? 1 : 0);
-    if (p >= RareP)
-        return reading + Words::tr("即使骰子完全公平，%1的同样次数的抛掷也会偏离平均这么多或更多："
-                                   "这样的偏差很平常。").arg(share);
-    QString rare = reading + Words::tr("骰子若是公平的，只有%1的同样次数的抛掷会偏离平均这么多或更多。"
-                                       "这并不证明骰子不公平，偶尔也会碰上；再抛一轮看看是否还这样。")
-                                 .arg(share);
+    Reading reading;
+    reading.details = Words::tr("卡方检验：卡方值 %1，自由度 %2，p = %3。")
+                          .arg(f.statistic, 0, 'f', 2)
+                          .arg(f.degreesOfFreedom)
+                          .arg(p < 0.001 ? QStringLiteral("< 0.001") : QString::number(p, 'f', 3));
+    const QString each = Words::tr("每个点数平均应出现 %1 次。").arg(ExpectedEach(f.throws));
+    if (p >= RareP) {
+        reading.plain = each
+            + Words::tr("如果骰子是公平的，每 100 轮这样的 %1 次抛掷，大约有 %2 轮各点数的次数"
+                        "整体上相差这么多，甚至更多：这样的偏差很平常。"
+                        "但这不能证明骰子公平：略有偏向的骰子（某个点数的机会是 1/6 的 %3 倍），"
+                        "要抛约 %4 次才看得出来。")
+                  .arg(f.throws)
+                  .arg(std::llround(p * 100))
+                  .arg(Loadings.front())
+                  .arg(Rounded(ThrowsToRevealLoadings().front()));
+        return reading;
+    }
+    const QString often = p >= 0.01
+        ? Words::tr("每 100 轮这样的 %1 次抛掷，只有大约 %2 轮").arg(f.throws).arg(std::llround(p * 100))
+        : p >= 0.001
+        ? Words::tr("每 1000 轮这样的 %1 次抛掷，只有大约 %2 轮").arg(f.throws).arg(std::llround(p * 1000))
+        : Words::tr("每 1000 轮这样的 %1 次抛掷，还不到 1 轮").arg(f.throws);
+    reading.plain = each
+        + Words::tr("如果骰子是公平的，%1各点数的次数整体上相差这么多，甚至更多：这样的偏差少见。"
+                    "但这并不证明骰子不公平，偶尔也会碰上；再抛一轮看看是否还这样。")
+              .arg(often);
     if (dice > 1)
-        rare += Words::tr("这一轮有 %1 枚骰子：即使都是公平的，其中至少一枚这样不均的机会也有约 %2%。")
-                    .arg(dice)
-                    .arg(std::round(AnyDieRareChance(dice) * 100));
-    return rare;
+        reading.plain += Words::tr("这一轮有 %1 枚骰子：即使都是公平的，其中至少一枚这样不均的机会也有约 %2%。")
+                             .arg(dice)
+                             .arg(std::round(AnyDieRareChance(dice) * 100));
+    return reading;
+}
+
+double ChanceToReveal(double factor, std::int64_t n)
+{
+    if (n < 1)
+        return 0;
+    // With one face at factor / 6 and the other five alike, the chi-square
+    // of the six counts is 6/n x (c1^2 + the others' squares) - n. Given the
+    // loaded face's count c1, the other five share the remaining m throws
+    // alike, so their squares are m^2/5 + m/5 x a chi-square of 4 degrees of
+    // freedom: the chance is a sum over c1 of binomial weights times a
+    // central chi-square tail. (The noncentral chi-square of 5 degrees of
+    // freedom, the usual shortcut, overstates it for strong loadings: 80%
+    // where runs show 72% for a face twice as likely.)
+    const double critical =
+        boost::math::quantile(boost::math::complement(boost::math::chi_squared(5), RareP));
+    const double squaresOver = (critical + double(n)) * double(n) / 6;
+    const boost::math::binomial loadedFace(double(n), factor * FairShare);
+    const boost::math::chi_squared others(4);
+    const double mean = double(n) * factor * FairShare;
+    const double spread = std::sqrt(mean * (1 - factor * FairShare));
+    const std::int64_t from = std::max<std::int64_t>(0, std::int64_t(mean - 10 * spread - 1));
+    const std::int64_t to = std::min<std::int64_t>(n, std::int64_t(mean + 10 * spread + 1));
+    double chance = 0;
+    for (std::int64_t c1 = from; c1 <= to; ++c1) {
+        const double m = double(n - c1);
+        const double rest = squaresOver - double(c1) * double(c1) - m * m / 5;
+        const double tail = m == 0 ? (rest < 0 ? 1.0 : 0.0)
+            : rest <= 0 ? 1.0
+            : boost::math::cdf(boost::math::complement(others, rest * 5 / m));
+        chance += boost::math::pdf(loadedFace, double(c1)) * tail;
+    }
+    return chance;
+}
+
+double ThrowsToReveal(double factor)
+{
+    // The fewest throws that catch the loading with the chance Power (the
+    // chance grows with the throws, up to the unevenness of whole counts).
+    std::int64_t low = 1, high = 1;
+    while (ChanceToReveal(factor, high) < Power && high < (std::int64_t(1) << 40))
+        high *= 2;
+    while (low < high) {
+        const std::int64_t middle = low + (high - low) / 2;
+        if (ChanceToReveal(factor, middle) >= Power)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return double(high);
+}
+
+QString RevealText()
+{
+    QStringList each;
+    for (std::size_t k = 0; k < Loadings.size(); ++k)
+        each << Words::tr("%1 倍：约 %2 次").arg(Loadings[k]).arg(Rounded(ThrowsToRevealLoadings()[k]));
+    return Words::tr("偏向的骰子要抛多少次才看得出来（有 %1% 的机会读成“少见”）：某个点数的机会是 1/6 的 %2。")
+        .arg(Power * 100)
+        .arg(each.join(Words::tr("；")));
 }
 
 QString RunningText(const std::array<std::int64_t, 6> &counts)

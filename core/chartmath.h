@@ -49,6 +49,17 @@ CountRange FairBand(std::int64_t n);
 // normal quantile of the level (1.96 for 95%). 0 for n < 1.
 double FairBandHalfWidth(double n);
 
+// The funnel of the convergence view, drawn from throw FunnelStart to a
+// run's length: all six share lines of a fair die stay inside it together,
+// throw after throw, in about FairBandLevel of runs. Its half width at n
+// throws is FunnelZ(length) x sqrt((1/6)(5/6) / n), FunnelZ from the chance
+// that a line's standardised path crosses a level on the way (a stationary
+// Gaussian process in the logarithm of the throws), the six lines taken
+// together at the level FairBandLevel^(1/6).
+inline constexpr std::int64_t FunnelStart = 30;
+double FunnelZ(std::int64_t length);
+double FunnelHalfWidth(double n, std::int64_t length);
+
 // The chi-square goodness-of-fit reading of six face counts against a fair
 // die: the statistic, its degrees of freedom (5) and the chance p that a fair
 // die deviates at least this much. A run is long enough to judge when every
@@ -70,16 +81,35 @@ double ChiSquareUpperTail(double statistic, int degreesOfFreedom);
 // no counts at all).
 double ChiSquare(std::span<const std::int64_t> counts);
 
-// The reading in words, for a class, the question it answers included
-// ("公平吗？..."): what the chart shows under its bars. dice is the number of
-// dice of the run when one of them is shown alone: among several fair dice one
-// that looks lopsided is common, and the reading says how common.
-QString FairnessText(const Fairness &fairness, int dice = 1);
+// The reading in words, for a class: first a plain sentence of what the
+// counts mean ("如果骰子是公平的，每 100 轮这样的抛掷，大约有 48 轮……"),
+// chosen by the p the statistics show rounded as shown; then the statistics
+// themselves, for the smaller type under it. dice is the number of dice of
+// the run when one of them is shown alone: among several fair dice one that
+// looks lopsided is common, and the reading says how common.
+struct Reading {
+    QString plain;
+    QString details;
+    QString Whole() const { return details.isEmpty() ? plain : plain + QLatin1Char(' ') + details; }
+};
+Reading FairnessText(const Fairness &fairness, int dice = 1);
 
 // The p under which the reading calls a deviation rare (5%), and the chance
 // that at least one of dice fair dice reads under it: 1 - 0.95^dice.
 inline constexpr double RareP = 0.05;
 double AnyDieRareChance(int dice);
+
+// How many throws it takes to catch a loaded die. ChanceToReveal: the chance
+// that n throws of a die whose one face comes up factor times as often as
+// 1/6 (the other five sharing the rest alike) read under RareP, from the
+// binomial distribution of that face and the chi-square of the other five
+// (Boost.Math). ThrowsToReveal: the fewest throws for which that chance is
+// Power. The loadings shown are Loadings; RevealText() says it for a class.
+inline constexpr double Power = 0.8;
+inline constexpr std::array<double, 4> Loadings{1.1, 1.25, 1.5, 2.0};
+double ChanceToReveal(double factor, std::int64_t n);
+double ThrowsToReveal(double factor);
+QString RevealText();
 
 // The reading while a run is still going on: how the six counts stand, and
 // that the judgement comes once the run has ended (a reading rewritten during

@@ -14,10 +14,11 @@ namespace Module1 {
 
 RunHistory History;
 
-void RunHistory::Start(int dice)
+void RunHistory::Start(int dice, std::int32_t planned)
 {
     ++run_;
     dice_ = std::clamp(dice, 1, MaxDice);
+    planned_ = std::max<std::int32_t>(0, planned);
     throws_ = 0;
     sums_.fill(0);
     current_ = Point{};

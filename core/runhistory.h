@@ -39,8 +39,8 @@ public:
         std::array<DieCounts, MaxDice> counts{};   // [die slot][face - 1]
     };
 
-    // A new run of dice (1 to MaxDice): nothing recorded.
-    void Start(int dice);
+    // A new run of dice (1 to MaxDice) of planned throws: nothing recorded.
+    void Start(int dice, std::int32_t planned = 0);
 
     // One completed throw: faces[s] is the face (1 to 6) of die slot s, one
     // for each die of the run. Throws std::invalid_argument for a face out of
@@ -51,6 +51,8 @@ public:
     // Which run this is: one more with every Start().
     std::uint64_t Run() const { return run_; }
     std::int32_t Throws() const { return throws_; }
+    // The throws the run was started for (it may end sooner, cancelled).
+    std::int32_t Planned() const { return planned_; }
 
     // How many throws had total as the sum of their dice (0 outside Dice()
     // to 6 x Dice()).
@@ -68,6 +70,7 @@ private:
 
     std::uint64_t run_ = 0;
     int dice_ = 1;
+    std::int32_t planned_ = 0;
     std::int32_t throws_ = 0;
     std::array<std::int32_t, MaxDice * Faces + 1> sums_{};
     Point current_;

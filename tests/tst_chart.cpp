@@ -163,9 +163,15 @@ private slots:
     void readingFollowsTheShownP_data();
     void readingFollowsTheShownP();
     void oneOfSeveralFairDiceLooksLopsided();
+    void readingInRunsOfAHundred_data();
+    void readingInRunsOfAHundred();
+    void throwsToRevealALoadedDie_data();
+    void throwsToRevealALoadedDie();
     void fairBand();
     void fairBandHoldsAllSixBars_data();
     void fairBandHoldsAllSixBars();
+    void funnelHoldsAllSixLines_data();
+    void funnelHoldsAllSixLines();
     void niceAxis_data();
     void niceAxis();
     void placeBeside_data();
@@ -276,10 +282,10 @@ void TestChart::fairnessReading_data()
     QTest::newRow("p just over 0.05") << QList<int>{4, 6, 10, 10, 14, 16} << 10.4 << true
                                       << QStringLiteral("很平常");
     QTest::newRow("p between 0.01 and 0.05") << QList<int>{3, 6, 10, 10, 14, 17} << 13.0 << true
-                                             << QStringLiteral("只有约 2.3%");
+                                             << QStringLiteral("每 100 轮这样的 60 次抛掷，只有大约 2 轮");
     // 60 throws, all sixes: 5 x 10^2 / 10 + 50^2 / 10.
     QTest::newRow("lopsided") << QList<int>{0, 0, 0, 0, 0, 60} << 300.0 << true
-                              << QStringLiteral("不到千分之一");
+                              << QStringLiteral("每 1000 轮这样的 60 次抛掷，还不到 1 轮");
 }
 
 void TestChart::fairnessReading()
@@ -295,7 +301,7 @@ void TestChart::fairnessReading()
     QVERIFY2(std::abs(fairness.statistic - statistic) < 1e-4, qPrintable(QString::number(fairness.statistic)));
     QCOMPARE(fairness.degreesOfFreedom, 5);
     QCOMPARE(fairness.judged, judged);
-    const QString text = ChartMath::FairnessText(fairness);
+    const QString text = ChartMath::FairnessText(fairness).plain;
     QVERIFY2(text.contains(says), qPrintable(text));
 }
 
@@ -322,9 +328,9 @@ void TestChart::readingFollowsTheShownP()
     fairness.statistic = 11.07;
     fairness.p = p;
     fairness.judged = true;
-    const QString text = ChartMath::FairnessText(fairness);
-    QVERIFY2(text.contains(shown), qPrintable(text));
-    QCOMPARE(text.contains(QStringLiteral("很平常")), ordinary);
+    const ChartMath::Reading reading = ChartMath::FairnessText(fairness);
+    QVERIFY2(reading.details.contains(shown), qPrintable(reading.details));
+    QCOMPARE(reading.plain.contains(QStringLiteral("很平常")), ordinary);
 }
 
 // What the reading says of a run of several dice, checked on fair runs of
@@ -340,7 +346,7 @@ void TestChart::oneOfSeveralFairDiceLooksLopsided()
             for (auto &die : counts)
                 ++die[std::size_t(DrawFace() - 1)];
         some += std::any_of(counts.begin(), counts.end(), [](const auto &die) {
-            return !ChartMath::FairnessText(ChartMath::FairnessOf(die)).contains(QStringLiteral("很平常"));
+            return !ChartMath::FairnessText(ChartMath::FairnessOf(die)).plain.contains(QStringLiteral("很平常"));
         });
     }
     const double expected = ChartMath::AnyDieRareChance(6);
@@ -353,11 +359,96 @@ void TestChart::oneOfSeveralFairDiceLooksLopsided()
     rare.statistic = 12;
     rare.p = 0.035;
     rare.judged = true;
-    QVERIFY(ChartMath::FairnessText(rare, 6).endsWith(
+    QVERIFY(ChartMath::FairnessText(rare, 6).plain.endsWith(
         QStringLiteral("这一轮有 6 枚骰子：即使都是公平的，其中至少一枚这样不均的机会也有约 26%。")));
-    QVERIFY(!ChartMath::FairnessText(rare, 1).contains(QStringLiteral("枚骰子：")));
+    QVERIFY(!ChartMath::FairnessText(rare, 1).plain.contains(QStringLiteral("枚骰子：")));
     rare.p = 0.5;
-    QVERIFY(!ChartMath::FairnessText(rare, 6).contains(QStringLiteral("枚骰子：")));
+    QVERIFY(!ChartMath::FairnessText(rare, 6).plain.contains(QStringLiteral("枚骰子：")));
+}
+
+void TestChart::readingInRunsOfAHundred_data()
+{
+    QTest::addColumn<double>("p");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("andThen");
+    const QString ordinary = QStringLiteral("这样的偏差很平常。但这不能证明骰子公平：略有偏向的骰子"
+                                            "（某个点数的机会是 1/6 的 1.1 倍），要抛约 6500 次才看得出来。");
+    const QString rare = QStringLiteral("这样的偏差少见。但这并不证明骰子不公平");
+    QTest::newRow("0.48") << 0.48 << QStringLiteral("每 100 轮这样的 600 次抛掷，大约有 48 轮各点数的次数")
+                          << ordinary;
+    QTest::newRow("0.0501") << 0.0501 << QStringLiteral("每 100 轮这样的 600 次抛掷，大约有 5 轮") << ordinary;
+    QTest::newRow("0.023") << 0.023 << QStringLiteral("每 100 轮这样的 600 次抛掷，只有大约 2 轮") << rare;
+    QTest::newRow("0.004") << 0.004 << QStringLiteral("每 1000 轮这样的 600 次抛掷，只有大约 4 轮") << rare;
+    QTest::newRow("0.0004") << 0.0004 << QStringLiteral("每 1000 轮这样的 600 次抛掷，还不到 1 轮") << rare;
+}
+
+// The plain sentence leads, in runs of a hundred (or a thousand) of the same
+// length, and says what a reading cannot prove; no question heads it that the
+// words after could seem to answer with a yes.
+void TestChart::readingInRunsOfAHundred()
+{
+    QFETCH(double, p);
+    QFETCH(QString, says);
+    QFETCH(QString, andThen);
+    ChartMath::Fairness fairness;
+    fairness.throws = 600;
+    fairness.statistic = 5;
+    fairness.p = p;
+    fairness.judged = true;
+    const ChartMath::Reading reading = ChartMath::FairnessText(fairness);
+    QVERIFY2(reading.plain.startsWith(QStringLiteral("每个点数平均应出现 100 次。如果骰子是公平的，")),
+             qPrintable(reading.plain));
+    QVERIFY2(reading.plain.contains(says), qPrintable(reading.plain));
+    QVERIFY2(reading.plain.contains(andThen), qPrintable(reading.plain));
+    QVERIFY(!reading.Whole().contains(QStringLiteral("公平吗")));
+    QVERIFY2(reading.details.startsWith(QStringLiteral("卡方检验：卡方值 5.00，自由度 5，p = ")),
+             qPrintable(reading.details));
+    fairness.throws = 100;
+    QVERIFY(ChartMath::FairnessText(fairness).plain.startsWith(QStringLiteral("每个点数平均应出现 约 16.7 次。")));
+}
+
+void TestChart::throwsToRevealALoadedDie_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<int>("runs");
+    QTest::newRow("1.1x") << 1.1 << 600;
+    QTest::newRow("1.25x") << 1.25 << 1500;
+    QTest::newRow("1.5x") << 1.5 << 3000;
+    QTest::newRow("2x") << 2.0 << 3000;
+}
+
+// The throws the reading says it takes to catch a loaded die, checked on runs
+// of a die loaded so: at that many throws about Power of the runs read
+// "rare", and at a sixth fewer clearly fewer do (so it is not far too many).
+// 3 standard errors.
+void TestChart::throwsToRevealALoadedDie()
+{
+    QFETCH(double, factor);
+    QFETCH(int, runs);
+    const double loaded = factor / 6;
+    std::discrete_distribution<int> face{loaded, (1 - loaded) / 5, (1 - loaded) / 5, (1 - loaded) / 5,
+                                         (1 - loaded) / 5, (1 - loaded) / 5};
+    std::mt19937_64 random(std::uint64_t(factor * 1000));
+    const auto caught = [&](std::int64_t throws) {
+        int rare = 0;
+        for (int r = 0; r < runs; ++r) {
+            std::array<std::int64_t, 6> counts{};
+            for (std::int64_t t = 0; t < throws; ++t)
+                ++counts[std::size_t(face(random))];
+            rare += !ChartMath::FairnessText(ChartMath::FairnessOf(counts)).plain.contains(QStringLiteral("很平常"));
+        }
+        return double(rare) / runs;
+    };
+    const std::int64_t n = std::llround(ChartMath::ThrowsToReveal(factor));
+    const double error = 3 * std::sqrt(0.16 / runs);
+    const double atN = caught(n);
+    QVERIFY2(std::abs(atN - ChartMath::Power) < error,
+             qPrintable(QStringLiteral("%1 throws caught it in %2 of runs").arg(n).arg(atN)));
+    QVERIFY2(std::abs(ChartMath::ChanceToReveal(factor, n) - atN) < error,
+             qPrintable(QStringLiteral("%1 against %2").arg(ChartMath::ChanceToReveal(factor, n)).arg(atN)));
+    const double fewer = caught(n * 5 / 6);
+    QVERIFY2(fewer < ChartMath::Power - error / 2,
+             qPrintable(QStringLiteral("%1 throws caught it in %2 of runs").arg(n * 5 / 6).arg(fewer)));
 }
 
 void TestChart::fairBand()
@@ -399,6 +490,45 @@ void TestChart::fairBandHoldsAllSixBars()
     const double slack = 3 * std::sqrt(0.95 * 0.05 / runs);
     QVERIFY2(coverage >= ChartMath::FairBandLevel - slack, qPrintable(QString::number(coverage)));
     QVERIFY2(coverage <= 0.995, qPrintable(QString::number(coverage)));
+}
+
+void TestChart::funnelHoldsAllSixLines_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("runs");
+    QTest::newRow("31 throws") << 31 << 3000;
+    QTest::newRow("100 throws") << 100 << 3000;
+    QTest::newRow("1000 throws") << 1000 << 1000;
+}
+
+// What the funnel's caption says, on fair runs of the program's own dice: all
+// six share lines stay inside it from throw 30 to the run's end, throw after
+// throw, in about 95% of runs (3 standard errors, and half a point for the
+// approximation the funnel is worked out by).
+void TestChart::funnelHoldsAllSixLines()
+{
+    QFETCH(int, length);
+    QFETCH(int, runs);
+    std::vector<double> halves(std::size_t(length) + 1);
+    for (int n = 1; n <= length; ++n)
+        halves[std::size_t(n)] = ChartMath::FunnelHalfWidth(n, length);
+    int inside = 0;
+    for (int r = 0; r < runs; ++r) {
+        std::array<std::int64_t, 6> counts{};
+        bool in = true;
+        for (int n = 1; n <= length; ++n) {
+            ++counts[std::size_t(DrawFace() - 1)];
+            if (n < ChartMath::FunnelStart)
+                continue;
+            const double half = halves[std::size_t(n)];
+            for (const std::int64_t c : counts)
+                in = in && std::abs(double(c) / n - ChartMath::FairShare) <= half;
+        }
+        inside += in;
+    }
+    const double coverage = double(inside) / runs;
+    const double slack = 3 * std::sqrt(0.95 * 0.05 / runs) + 0.005;
+    QVERIFY2(std::abs(coverage - ChartMath::FairBandLevel) <= slack, qPrintable(QString::number(coverage)));
 }
 
 void TestChart::niceAxis_data()
@@ -675,7 +805,7 @@ void TestChart::linesOfTheShownDie()
     const QColor two = ConvergenceView::FaceColours()[1];
     const QColor one = ConvergenceView::FaceColours()[0];
     for (const double at : {5.0, 20.0, 38.0}) {
-        const QPointF top(ConvergenceView::ThrowsX(plot, at, 40), ChartView::ShareY(plot, 1.0, 1.0));
+        const QPointF top(ConvergenceView::ThrowsX(plot, at, view.AxisEnd()), ChartView::ShareY(plot, 1.0, 1.0));
         QVERIFY2(HueNear(image, top, two), qPrintable(QStringLiteral("face 2 at throw %1").arg(at)));
         QVERIFY2(!HueNear(image, top, one), qPrintable(QStringLiteral("face 1 at throw %1").arg(at)));
     }

@@ -274,20 +274,23 @@ void TestGlyphs::chartWindow()
     shown.append({QStringLiteral("title"), chart->windowTitle(), chart->font()});
     auto *reading = chart->findChild<FairnessReading *>();
     shown.append({QStringLiteral("fairness reading"), reading->Text(), reading->font()});
+    shown.append({QStringLiteral("throws to catch a loaded die"), ChartMath::RevealText(), reading->font()});
     shown.append({QStringLiteral("reading during a run"), ChartMath::RunningText({1, 2, 3, 4, 5, 6}),
                   reading->font()});
     ChartMath::Fairness rare;
     rare.throws = 300;
     rare.p = 0.02;
     rare.judged = true;
-    shown.append({QStringLiteral("a rare reading of one of 6 dice"), ChartMath::FairnessText(rare, 6),
+    shown.append({QStringLiteral("a rare reading of one of 6 dice"), ChartMath::FairnessText(rare, 6).Whole(),
                   reading->font()});
     for (ChartView *view : chart->findChildren<ChartView *>()) {
         for (const QString &item : view->AccessibleItems())
             shown.append({view->objectName(), item, view->font()});
         shown.append({view->objectName(), view->accessibleName(), view->font()});
         shown.append({view->objectName(), QStringLiteral("尚无抛掷结果　点数　骰子1，共 40 次　"
-                                                         "绿色带：公平骰子六根柱子全在带内的机会至少 95%“各点数频率”"),
+                                                         "绿色带：公平骰子六根柱子全在带内的机会至少 95%“各点数频率”"
+                                                         "抛掷次数（对数刻度）绿色漏斗：公平骰子的六条线从第 30 次起"
+                                                         "一直在漏斗内的机会约 95%　抛满 30 次以后才画出漏斗"),
                       view->font()});
     }
     ExpectAllDrawn(shown, 20);

@@ -8,31 +8,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>公平吗？</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>抛掷次数太少：每个点数预期出现不到 5 次，还不能判断骰子是否公平。多抛几次再看。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>卡方值 %1（自由度 %2），p = %3。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>不到千分之一</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>约 %1%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>即使骰子完全公平，%1的同样次数的抛掷也会偏离平均这么多或更多：这样的偏差很平常。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>骰子若是公平的，只有%1的同样次数的抛掷会偏离平均这么多或更多。这并不证明骰子不公平，偶尔也会碰上；再抛一轮看看是否还这样。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -45,6 +21,50 @@
     </message>
     <message>
         <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>约 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>卡方检验：卡方值 %1，自由度 %2，p = %3。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每个点数平均应出现 %1 次。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>如果骰子是公平的，每 100 轮这样的 %1 次抛掷，大约有 %2 轮各点数的次数整体上相差这么多，甚至更多：这样的偏差很平常。但这不能证明骰子公平：略有偏向的骰子（某个点数的机会是 1/6 的 %3 倍），要抛约 %4 次才看得出来。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每 100 轮这样的 %1 次抛掷，只有大约 %2 轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每 1000 轮这样的 %1 次抛掷，只有大约 %2 轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每 1000 轮这样的 %1 次抛掷，还不到 1 轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>如果骰子是公平的，%1各点数的次数整体上相差这么多，甚至更多：这样的偏差少见。但这并不证明骰子不公平，偶尔也会碰上；再抛一轮看看是否还这样。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 倍：约 %2 次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>偏向的骰子要抛多少次才看得出来（有 %1% 的机会读成“少见”）：某个点数的机会是 1/6 的 %2。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>；</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -98,7 +118,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>抛掷次数（对数刻度）&#x3000;&#x3000;骰子%1&#x3000;&#x3000;绿色漏斗：公平骰子 %2 的范围</source>
+        <source>抛掷次数（对数刻度）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子%1&#x3000;&#x3000;绿色漏斗：公平骰子的六条线从第 %2 次起一直在漏斗内的机会约 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子%1&#x3000;&#x3000;抛满 %2 次以后才画出漏斗</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -109,6 +109,7 @@ void ChartWindow::Refresh(int die, bool running)
     running_ = running;
     for (ChartView *view : std::initializer_list<ChartView *>{frequencies_, sums_, convergence_})
         view->SetDie(die);
+    convergence_->SetRunOpen(running);
     pooled_->setEnabled(Module1::History.Dice() > 1);
     UpdateReading();
     UpdateViews();
@@ -135,11 +136,16 @@ void ChartWindow::UpdateReading()
     readingLater_->stop();
     readingAge_.start();
     const auto counts = frequencies_->Counts();
-    const QString reading = running_ && frequencies_->Throws() > 0
-        ? ChartMath::RunningText(counts)
-        : ChartMath::FairnessText(ChartMath::FairnessOf(counts),
-                                  frequencies_->Pooled() ? 1 : Module1::History.Dice());
-    fairness_->SetText(reading);
+    if (running_ && frequencies_->Throws() > 0) {
+        fairness_->SetText(ChartMath::RunningText(counts));
+        return;
+    }
+    const ChartMath::Fairness fairness = ChartMath::FairnessOf(counts);
+    const ChartMath::Reading reading =
+        ChartMath::FairnessText(fairness, frequencies_->Pooled() ? 1 : Module1::History.Dice());
+    fairness_->SetText(reading.plain, fairness.judged ? reading.details + QLatin1Char('\n')
+                                                          + ChartMath::RevealText()
+                                                    : QString());
 }
 
 QImage ChartWindow::CurrentPicture() const

@@ -41,19 +41,15 @@ int ConvergenceView::ShownDie() const
     return Die();
 }
 
-double ConvergenceView::AxisEnd(double lastThrows)
+double ConvergenceView::AxisEnd() const
 {
-    // 10, 20, 50, 100, 200, ...: the axis moves only now and then.
-    for (double decade = 10;; decade *= 10)
-        for (const double m : {1.0, 2.0, 5.0})
-            if (m * decade >= lastThrows)
-                return m * decade;
+    const double made = History.Throws();
+    return std::max({2.0, made, runOpen_ ? double(History.Planned()) : 0.0});
 }
 
-double ConvergenceView::ThrowsX(const QRectF &plot, double throws, double lastThrows)
+double ConvergenceView::ThrowsX(const QRectF &plot, double throws, double end)
 {
-    const double span = std::log10(AxisEnd(lastThrows));
-    return plot.left() + plot.width() * std::log10(std::max(1.0, throws)) / span;
+    return plot.left() + plot.width() * std::log10(std::max(1.0, throws)) / std::log10(std::max(2.0, end));
 }
 
 QStringList ConvergenceView::AccessibleItems() const
@@ -83,11 +79,11 @@ void ConvergenceView::paintEvent(QPaintEvent *)
         return;
     }
     const QRectF plot = PlotArea(size());
-    const double last = points.back().throws;
-    const double end = AxisEnd(last);
+    const double end = AxisEnd();
     const int die = ShownDie() - 1;
 
-    double highest = ChartMath::FairShare + ChartMath::FairBandHalfWidth(1);
+    double highest = ChartMath::FairShare + ChartMath::FunnelHalfWidth(double(ChartMath::FunnelStart),
+                                                                        std::int64_t(end));
     for (const RunHistory::Point &p : points)
         for (const std::int32_t c : p.counts[std::size_t(die)])
             highest = std::max(highest, double(c) / p.throws);
@@ -150,24 +146,32 @@ void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, dou
                                       double maximum, double step, int die)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    // The funnel of a fair die, from the first throw to the axis' end.
-    QPainterPath funnel;
-    const int steps = 120;
-    for (int i = 0; i <= steps; ++i) {
-        const double n = std::pow(end, double(i) / steps);
-        const QPointF at(ThrowsX(plot, n, end),
-                         ShareY(plot, ChartMath::FairShare + ChartMath::FairBandHalfWidth(n), maximum));
-        i == 0 ? funnel.moveTo(at) : funnel.lineTo(at);
+    // The funnel of a fair die, from throw 30 to the axis' end.
+    const double start = double(ChartMath::FunnelStart);
+    const bool hasFunnel = end > start;
+    if (hasFunnel) {
+        const double z = ChartMath::FunnelZ(std::int64_t(end));
+        const double spread = std::sqrt(ChartMath::FairShare * (1 - ChartMath::FairShare));
+        QPainterPath funnel;
+        const int steps = 120;
+        const auto throwsAt = [&](int i) { return start * std::pow(end / start, double(i) / steps); };
+        for (int i = 0; i <= steps; ++i) {
+            const double n = throwsAt(i);
+            const QPointF at(ThrowsX(plot, n, end),
+                             ShareY(plot, ChartMath::FairShare + z * spread / std::sqrt(n), maximum));
+            i == 0 ? funnel.moveTo(at) : funnel.lineTo(at);
+        }
+        for (int i = steps; i >= 0; --i) {
+            const double n = throwsAt(i);
+            const double low = std::max(0.0, ChartMath::FairShare - z * spread / std::sqrt(n));
+            funnel.lineTo(ThrowsX(plot, n, end), ShareY(plot, low, maximum));
+        }
+        funnel.closeSubpath();
+        painter.save();
+        painter.setClipRect(plot);
+        painter.fillPath(funnel, FunnelColour);
+        painter.restore();
     }
-    for (int i = steps; i >= 0; --i) {
-        const double n = std::pow(end, double(i) / steps);
-        const double low = std::max(0.0, ChartMath::FairShare - ChartMath::FairBandHalfWidth(n));
-        funnel.lineTo(ThrowsX(plot, n, end), ShareY(plot, low, maximum));
-    }
-    painter.save();
-    painter.setClipRect(plot);
-    painter.fillPath(funnel, FunnelColour);
-    painter.restore();
     PaintShareAxis(painter, plot, maximum, step);
 
     // The throws axis: 1, 10, 100, ... and its end.
@@ -202,8 +206,13 @@ void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, dou
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(),
                             metrics.height() + 4),
-                     Qt::AlignCenter,
-                     tr("抛掷次数（对数刻度）　　骰子%1　　绿色漏斗：公平骰子 %2 的范围")
-                         .arg(die + 1)
-                         .arg(ChartMath::FairBandLevelText()));
+                     Qt::AlignCenter, tr("抛掷次数（对数刻度）"));
+    // Above the plot, as its title: the die, and what the funnel means.
+    const QString title = hasFunnel
+        ? tr("骰子%1　　绿色漏斗：公平骰子的六条线从第 %2 次起一直在漏斗内的机会约 %3")
+              .arg(die + 1)
+              .arg(ChartMath::FunnelStart)
+              .arg(ChartMath::FairBandLevelText())
+        : tr("骰子%1　　抛满 %2 次以后才画出漏斗").arg(die + 1).arg(ChartMath::FunnelStart);
+    painter.drawText(QRectF(0, 0, width(), plot.top()), Qt::AlignCenter, title);
 }

@@ -6,8 +6,9 @@
 
 // The third picture of a run: for the die the results table shows, one line
 // per face of its share of the throws so far, against the number of throws on
-// a log scale, settling towards 1/6 inside the funnel where a fair die's
-// share falls in 95% of runs of each length.
+// a log scale to the run's length, settling towards 1/6 inside the funnel in
+// which all six lines of a fair die stay, from throw 30 on, in about 95% of
+// runs of that length.
 
 #include "ui/chart/chartview.h"
 
@@ -27,12 +28,13 @@ public:
     // The die shown (1-based).
     int ShownDie() const;
 
-    // The end of the throws axis for a run that has come to lastThrows: the
-    // next of 10, 20, 50, 100, 200...
-    static double AxisEnd(double lastThrows);
+    // While a run is open its axis ends at the throws it was started for;
+    // once it has ended, at the throws it made.
+    void SetRunOpen(bool open) { runOpen_ = open; }
+    double AxisEnd() const;
 
-    // The x of throws (1 or more) on a log axis from 1 to the axis' end.
-    static double ThrowsX(const QRectF &plot, double throws, double lastThrows);
+    // The x of throws (1 or more) on a log axis from 1 to end.
+    static double ThrowsX(const QRectF &plot, double throws, double end);
 
     QStringList AccessibleItems() const override;
 
@@ -40,6 +42,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    bool runOpen_ = false;
+
     // The lines as far as the last point but one, which no later throw
     // changes, drawn over the background and kept: each throw adds a piece.
     QPixmap lines_;

@@ -6,32 +6,60 @@
 
 #include <QPainter>
 
+namespace {
+
+// Lines of each part, whatever the width: a new reading never changes the
+// window's layout.
+constexpr int PlainLines = 4;
+constexpr int SmallLines = 3;
+
+} // namespace
+
 FairnessReading::FairnessReading(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FairnessReading"));
-    // Three lines of text, whatever the width: a new reading never changes
-    // the window's layout.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void FairnessReading::SetText(const QString &text)
+void FairnessReading::SetText(const QString &plain, const QString &smallPrint)
 {
-    if (text == text_)
+    if (plain == plain_ && smallPrint == smallPrint_)
         return;
-    text_ = text;
-    setAccessibleName(text);
+    plain_ = plain;
+    smallPrint_ = smallPrint;
+    setAccessibleName(Text());
     update();
+}
+
+QString FairnessReading::Text() const
+{
+    return smallPrint_.isEmpty() ? plain_ : plain_ + QLatin1Char(' ') + smallPrint_;
+}
+
+QFont FairnessReading::SmallFont() const
+{
+    QFont small = font();
+    small.setPointSizeF(font().pointSizeF() * 0.85);
+    return small;
 }
 
 QSize FairnessReading::sizeHint() const
 {
-    return {400, fontMetrics().lineSpacing() * 3 + 4};
+    return {400, fontMetrics().lineSpacing() * PlainLines + QFontMetrics(SmallFont()).lineSpacing() * SmallLines
+                     + 8};
 }
 
 void FairnessReading::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    const QRect box = rect().adjusted(2, 2, -2, -2);
+    const QRect plainBox(box.topLeft(), QSize(box.width(), fontMetrics().lineSpacing() * PlainLines));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     text_);
+    painter.drawText(plainBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, plain_);
+    if (smallPrint_.isEmpty())
+        return;
+    painter.setFont(SmallFont());
+    painter.setPen(palette().color(QPalette::PlaceholderText).darker(150));
+    painter.drawText(QRect(box.left(), plainBox.bottom() + 4, box.width(), box.bottom() - plainBox.bottom() - 4),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, smallPrint_);
 }

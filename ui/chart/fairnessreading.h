@@ -4,11 +4,13 @@
 
 #pragma once
 
-// The fairness reading under the first picture: a few lines of text, drawn
-// here rather than in a word-wrapped label. It changes at most once a second,
-// but a label's new text lays the window out again, which measured about
-// 0.15 M instructions a tick more with the chart open (2.54 M against 2.42 M,
-// over the goal of 2.5 M). Its text is its accessible name.
+// The fairness reading under the first picture: a plain sentence, and under
+// it in smaller type the statistics behind it and how many throws it takes to
+// catch a loaded die. Drawn here rather than in word-wrapped labels: it
+// changes at most once a second, but a label's new text lays the window out
+// again, which measured about 0.15 M instructions a tick more with the chart
+// open (2.54 M against 2.42 M, over the goal of 2.5 M). Its text is its
+// accessible name.
 
 #include <QString>
 #include <QWidget>
@@ -19,8 +21,11 @@ class FairnessReading : public QWidget {
 public:
     explicit FairnessReading(QWidget *parent = nullptr);
 
-    void SetText(const QString &text);
-    QString Text() const { return text_; }
+    // The plain sentence, and the smaller print under it (may be empty).
+    void SetText(const QString &plain, const QString &smallPrint = QString());
+    QString Text() const;
+    QString Plain() const { return plain_; }
+    QString SmallPrint() const { return smallPrint_; }
 
     QSize sizeHint() const override;
 
@@ -28,5 +33,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString text_;
+    QFont SmallFont() const;
+
+    QString plain_;
+    QString smallPrint_;
 };
