@@ -174,6 +174,38 @@ QString ExpectedEach(std::int64_t throws)
 
 } // namespace
 
+namespace {
+
+// The p a reading shows, to three places (under 0.001 as it is): the words
+// are chosen by it, so that a shown "p = 0.050" never comes with the words
+// for under 5%.
+double ShownP(double p)
+{
+    return p < 0.001 ? p : std::round(p * 1000) / 1000;
+}
+
+QString Statistics(const Fairness &f, double shownP)
+{
+    return Words::tr("卡方检验：卡方值 %1，自由度 %2，p = %3。")
+        .arg(f.statistic, 0, 'f', 2)
+        .arg(f.degreesOfFreedom)
+        .arg(shownP < 0.001 ? QStringLiteral("< 0.001") : QString::number(shownP, 'f', 3));
+}
+
+// "每 100 轮这样的 600 次抛掷，大约有 48 轮" and its like for rarer p.
+QString InRuns(double shownP, std::int64_t throws)
+{
+    if (shownP >= RareP)
+        return Words::tr("每 100 轮这样的 %1 次抛掷，大约有 %2 轮").arg(throws).arg(std::llround(shownP * 100));
+    if (shownP >= 0.01)
+        return Words::tr("每 100 轮这样的 %1 次抛掷，只有大约 %2 轮").arg(throws).arg(std::llround(shownP * 100));
+    if (shownP >= 0.001)
+        return Words::tr("每 1000 轮这样的 %1 次抛掷，只有大约 %2 轮").arg(throws).arg(std::llround(shownP * 1000));
+    return Words::tr("每 1000 轮这样的 %1 次抛掷，还不到 1 轮").arg(throws);
+}
+
+} // namespace
+
 Reading FairnessText(const Fairness &f, int dice)
 {
     if (f.throws == 0)
@@ -182,40 +214,84 @@ Reading FairnessText(const Fairness &f, int dice)
         return {Words::tr("抛掷次数太少：每个点数预期出现不到 5 次，还不能判断骰子是否公平。"
                           "多抛几次再看。"),
                 {}};
-    // The sentence is chosen by the p the reading shows (to three places), so
-    // that a shown "p = 0.050" never comes with the words for under 5%.
-    const double p = f.p < 0.001 ? f.p : std::round(f.p * 1000) / 1000;
+    const double p = ShownP(f.p);
     Reading reading;
-    reading.details = Words::tr("卡方检验：卡方值 %1，自由度 %2，p = %3。")
-                          .arg(f.statistic, 0, 'f', 2)
-                          .arg(f.degreesOfFreedom)
-                          .arg(p < 0.001 ? QStringLiteral("< 0.001") : QString::number(p, 'f', 3));
+    reading.details = Statistics(f, p);
     const QString each = Words::tr("每个点数平均应出现 %1 次。").arg(ExpectedEach(f.throws));
     if (p >= RareP) {
         reading.plain = each
-            + Words::tr("如果骰子是公平的，每 100 轮这样的 %1 次抛掷，大约有 %2 轮各点数的次数"
-                        "整体上相差这么多，甚至更多：这样的偏差很平常。"
-                        "但这不能证明骰子公平：略有偏向的骰子（某个点数的机会是 1/6 的 %3 倍），"
-                        "要抛约 %4 次才看得出来。")
-                  .arg(f.throws)
-                  .arg(std::llround(p * 100))
+            + Words::tr("如果骰子是公平的，%1各点数的次数整体上相差这么多，甚至更多：这样的偏差很平常。"
+                        "但这不能证明骰子公平：略有偏向的骰子（某个点数的机会是 1/6 的 %2 倍），"
+                        "要抛约 %3 次才看得出来。")
+                  .arg(InRuns(p, f.throws))
                   .arg(Loadings.front())
                   .arg(Rounded(ThrowsToRevealLoadings().front()));
         return reading;
     }
-    const QString often = p >= 0.01
-        ? Words::tr("每 100 轮这样的 %1 次抛掷，只有大约 %2 轮").arg(f.throws).arg(std::llround(p * 100))
-        : p >= 0.001
-        ? Words::tr("每 1000 轮这样的 %1 次抛掷，只有大约 %2 轮").arg(f.throws).arg(std::llround(p * 1000))
-        : Words::tr("每 1000 轮这样的 %1 次抛掷，还不到 1 轮").arg(f.throws);
     reading.plain = each
         + Words::tr("如果骰子是公平的，%1各点数的次数整体上相差这么多，甚至更多：这样的偏差少见。"
                     "但这并不证明骰子不公平，偶尔也会碰上；再抛一轮看看是否还这样。")
-              .arg(often);
+              .arg(InRuns(p, f.throws));
     if (dice > 1)
         reading.plain += Words::tr("这一轮有 %1 枚骰子：即使都是公平的，其中至少一枚这样不均的机会也有约 %2%。")
                              .arg(dice)
                              .arg(std::round(AnyDieRareChance(dice) * 100));
+    return reading;
+}
+
+Fairness SumFairnessOf(std::span<const std::int64_t> counts, int dice)
+{
+    Fairness fairness;
+    for (const std::int64_t c : counts)
+        fairness.throws += c;
+    const std::vector<std::uint64_t> ways = SumWays(dice);
+    if (fairness.throws == 0 || counts.size() != ways.size())
+        return fairness;
+    const double n = double(fairness.throws);
+    const double outcomes = double(Outcomes(dice));
+    // The totals in order, the rare ones at each end pooled until each pool
+    // is expected at least 5 times.
+    std::vector<double> observed, expected;
+    double poolObserved = 0, poolExpected = 0;
+    for (std::size_t k = 0; k < counts.size(); ++k) {
+        poolObserved += double(counts[k]);
+        poolExpected += n * double(ways[k]) / outcomes;
+        if (poolExpected >= 5) {
+            observed.push_back(poolObserved);
+            expected.push_back(poolExpected);
+            poolObserved = poolExpected = 0;
+        }
+    }
+    if (!observed.empty()) {   // what is left at the top goes with the last pool
+        observed.back() += poolObserved;
+        expected.back() += poolExpected;
+    }
+    fairness.judged = observed.size() >= 2;
+    fairness.degreesOfFreedom = int(std::max<std::size_t>(observed.size(), 2) - 1);
+    if (!fairness.judged)
+        return fairness;
+    for (std::size_t k = 0; k < observed.size(); ++k)
+        fairness.statistic += (observed[k] - expected[k]) * (observed[k] - expected[k]) / expected[k];
+    fairness.p = ChiSquareUpperTail(fairness.statistic, fairness.degreesOfFreedom);
+    return fairness;
+}
+
+Reading SumFairnessText(const Fairness &f)
+{
+    if (f.throws == 0)
+        return {Words::tr("尚无抛掷结果"), {}};
+    if (!f.judged)
+        return {Words::tr("抛掷次数太少：还不能判断点数之和是否符合理论概率。多抛几次再看。"), {}};
+    const double p = ShownP(f.p);
+    Reading reading;
+    reading.details = Statistics(f, p) + Words::tr("两端出现机会小的点数之和合在一起算，使每组预期至少出现 5 次。");
+    reading.plain = p >= RareP
+        ? Words::tr("如果骰子都是公平的，%1点数之和的次数和理论概率给出的次数整体上相差这么多，甚至更多："
+                    "这样的偏差很平常。但这不能证明骰子公平：略有偏向的骰子要抛很多次才看得出来。")
+              .arg(InRuns(p, f.throws))
+        : Words::tr("如果骰子都是公平的，%1点数之和的次数和理论概率给出的次数整体上相差这么多，甚至更多："
+                    "这样的偏差少见。但这并不证明骰子不公平，偶尔也会碰上；再抛一轮看看是否还这样。")
+              .arg(InRuns(p, f.throws));
     return reading;
 }
 

@@ -94,6 +94,13 @@ struct Reading {
 };
 Reading FairnessText(const Fairness &fairness, int dice = 1);
 
+// The same reading of the sums of a run's dice against their exact chances:
+// counts[k] is how often the total dice + k came up. The totals at each end
+// that are expected less than 5 times are pooled with their neighbours; the
+// degrees of freedom are the pools less one.
+Fairness SumFairnessOf(std::span<const std::int64_t> counts, int dice);
+Reading SumFairnessText(const Fairness &fairness);
+
 // The p under which the reading calls a deviation rare (5%), and the chance
 // that at least one of dice fair dice reads under it: 1 - 0.95^dice.
 inline constexpr double RareP = 0.05;

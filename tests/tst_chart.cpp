@@ -167,6 +167,7 @@ private slots:
     void readingInRunsOfAHundred();
     void throwsToRevealALoadedDie_data();
     void throwsToRevealALoadedDie();
+    void sumsJudgedAgainstExactChances();
     void fairBand();
     void fairBandHoldsAllSixBars_data();
     void fairBandHoldsAllSixBars();
@@ -449,6 +450,38 @@ void TestChart::throwsToRevealALoadedDie()
     const double fewer = caught(n * 5 / 6);
     QVERIFY2(fewer < ChartMath::Power - error / 2,
              qPrintable(QStringLiteral("%1 throws caught it in %2 of runs").arg(n * 5 / 6).arg(fewer)));
+}
+
+// The sums' chi-square pools the rare totals at the ends: two dice, every
+// outcome once (36 throws), make the pools 2-4, 5-6, 7, 8 and 9-12, and match
+// the exact chances perfectly. On fair runs of 3 of the program's dice (200
+// throws) the sums read "rare" in about 5% of runs, as the words say.
+void TestChart::sumsJudgedAgainstExactChances()
+{
+    const std::vector<std::int64_t> perfect{1, 2, 3, 4, 5, 6, 5, 4, 3, 2, 1};   // totals 2 to 12
+    const ChartMath::Fairness exact = ChartMath::SumFairnessOf(perfect, 2);
+    QVERIFY(exact.judged);
+    QCOMPARE(exact.degreesOfFreedom, 4);
+    QCOMPARE(exact.statistic, 0.0);
+    QVERIFY(ChartMath::SumFairnessText(exact).plain.contains(QStringLiteral("大约有 100 轮点数之和的次数")));
+    QVERIFY(!ChartMath::SumFairnessOf(std::vector<std::int64_t>{0, 1, 1, 1, 0, 1, 0, 0, 0, 0, 0}, 2).judged);
+    // All 36 throws on 7: the one pool that is not empty is far off.
+    const std::vector<std::int64_t> sevens{0, 0, 0, 0, 0, 36, 0, 0, 0, 0, 0};
+    const ChartMath::Fairness lopsided = ChartMath::SumFairnessOf(sevens, 2);
+    QVERIFY(lopsided.p < 0.001);
+    QVERIFY(ChartMath::SumFairnessText(lopsided).plain.contains(QStringLiteral("还不到 1 轮")));
+
+    constexpr int runs = 2000;
+    int rare = 0;
+    for (int r = 0; r < runs; ++r) {
+        std::vector<std::int64_t> sums(16, 0);   // totals 3 to 18
+        for (int t = 0; t < 200; ++t)
+            ++sums[std::size_t(DrawFace() + DrawFace() + DrawFace() - 3)];
+        rare += ChartMath::SumFairnessText(ChartMath::SumFairnessOf(sums, 3)).plain.contains(QStringLiteral("少见"));
+    }
+    const double seen = double(rare) / runs;
+    QVERIFY2(std::abs(seen - ChartMath::RareP) < 3 * std::sqrt(0.05 * 0.95 / runs) + 0.01,
+             qPrintable(QString::number(seen)));
 }
 
 void TestChart::fairBand()

@@ -275,6 +275,14 @@ void TestGlyphs::chartWindow()
     auto *reading = chart->findChild<FairnessReading *>();
     shown.append({QStringLiteral("fairness reading"), reading->Text(), reading->font()});
     shown.append({QStringLiteral("throws to catch a loaded die"), ChartMath::RevealText(), reading->font()});
+    auto *sums = chart->findChild<FairnessReading *>(QStringLiteral("SumsReading"));
+    shown.append({QStringLiteral("sums reading"), sums->Text(), sums->font()});
+    ChartMath::Fairness even;
+    even.throws = 36;
+    even.p = 1;
+    even.judged = true;
+    shown.append({QStringLiteral("an even reading of the sums"), ChartMath::SumFairnessText(even).Whole(),
+                  sums->font()});
     shown.append({QStringLiteral("reading during a run"), ChartMath::RunningText({1, 2, 3, 4, 5, 6}),
                   reading->font()});
     ChartMath::Fairness rare;

@@ -36,10 +36,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>如果骰子是公平的，每 100 轮这样的 %1 次抛掷，大约有 %2 轮各点数的次数整体上相差这么多，甚至更多：这样的偏差很平常。但这不能证明骰子公平：略有偏向的骰子（某个点数的机会是 1/6 的 %3 倍），要抛约 %4 次才看得出来。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>每 100 轮这样的 %1 次抛掷，只有大约 %2 轮</source>
         <translation type="unfinished"></translation>
     </message>
@@ -65,6 +61,30 @@
     </message>
     <message>
         <source>；</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每 100 轮这样的 %1 次抛掷，大约有 %2 轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>如果骰子是公平的，%1各点数的次数整体上相差这么多，甚至更多：这样的偏差很平常。但这不能证明骰子公平：略有偏向的骰子（某个点数的机会是 1/6 的 %2 倍），要抛约 %3 次才看得出来。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抛掷次数太少：还不能判断点数之和是否符合理论概率。多抛几次再看。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>两端出现机会小的点数之和合在一起算，使每组预期至少出现 5 次。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>如果骰子都是公平的，%1点数之和的次数和理论概率给出的次数整体上相差这么多，甚至更多：这样的偏差很平常。但这不能证明骰子公平：略有偏向的骰子要抛很多次才看得出来。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>如果骰子都是公平的，%1点数之和的次数和理论概率给出的次数整体上相差这么多，甚至更多：这样的偏差少见。但这并不证明骰子不公平，偶尔也会碰上；再抛一轮看看是否还这样。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -96,6 +116,10 @@
     </message>
     <message>
         <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抛掷还在进行：已抛 %1 次。等这一轮抛完，再判断点数之和是否符合理论概率。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

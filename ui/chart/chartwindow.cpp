@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(parent), Qt::Window)
 {
@@ -45,11 +46,17 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     firstLayout->addWidget(fairness_);
 
     sums_ = new SumView;
+    sumsReading_ = new FairnessReading;
+    sumsReading_->setObjectName(QStringLiteral("SumsReading"));
+    auto *second = new QWidget;
+    auto *secondLayout = new QVBoxLayout(second);
+    secondLayout->addWidget(sums_, 1);
+    secondLayout->addWidget(sumsReading_);
     convergence_ = new ConvergenceView;
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("Views"));
     tabs_->addTab(first, tr("各点数频率"));
-    tabs_->addTab(sums_, tr("点数之和"));
+    tabs_->addTab(second, tr("点数之和"));
     tabs_->addTab(convergence_, tr("频率的变化"));
     tabs_->setAccessibleName(tr("统计图"));
     auto *layout = new QVBoxLayout(this);
@@ -136,10 +143,23 @@ void ChartWindow::UpdateReading()
     readingLater_->stop();
     readingAge_.start();
     const auto counts = frequencies_->Counts();
+    const int dice = Module1::History.Dice();
     if (running_ && frequencies_->Throws() > 0) {
         fairness_->SetText(ChartMath::RunningText(counts));
+        sumsReading_->SetText(dice > 1 ? tr("抛掷还在进行：已抛 %1 次。等这一轮抛完，再判断点数之和是否符合理论概率。")
+                                             .arg(Module1::History.Throws())
+                                       : QString());
         return;
     }
+    std::vector<std::int64_t> sums;
+    for (int total = dice; total <= 6 * dice; ++total)
+        sums.push_back(Module1::History.SumCount(total));
+    const ChartMath::Fairness sumFairness = ChartMath::SumFairnessOf(sums, dice);
+    const ChartMath::Reading sumReading = ChartMath::SumFairnessText(sumFairness);
+    if (dice > 1 && frequencies_->Throws() > 0)
+        sumsReading_->SetText(sumReading.plain, sumReading.details);
+    else
+        sumsReading_->SetText(QString());
     const ChartMath::Fairness fairness = ChartMath::FairnessOf(counts);
     const ChartMath::Reading reading =
         ChartMath::FairnessText(fairness, frequencies_->Pooled() ? 1 : Module1::History.Dice());

@@ -66,6 +66,7 @@ private:
     SumView *sums_ = nullptr;
     ConvergenceView *convergence_ = nullptr;
     QCheckBox *pooled_ = nullptr;
+    FairnessReading *sumsReading_ = nullptr;
     FairnessReading *fairness_ = nullptr;
     QElapsedTimer readingAge_;   // since the reading was last written
     QTimer *readingLater_ = nullptr;
