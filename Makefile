@@ -88,14 +88,15 @@ package:
 
 FAIRNESS_DIR ?= build-fairness
 
-# Release build of its own; about ten minutes; exits 1 when a check fails.
-# Faulty generators for comparison: $(FAIRNESS_DIR)/tools/vorlat-fairness --generator clock-only
+# Release build of its own; about ten minutes; exits 1 when a check fails or a
+# planted faulty generator goes uncaught. One faulty generator alone:
+# $(FAIRNESS_DIR)/tools/vorlat-fairness --generator period-24
 fairness:
 	scripts/install-deps fairness
 	cmake -S . -B $(FAIRNESS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DVORLAT_BUILD_TESTS=OFF -DVORLAT_BUILD_BENCH=OFF -DVORLAT_BUILD_FAIRNESS=ON
 	cmake --build $(FAIRNESS_DIR) -j $(JOBS) --target vorlat-fairness
-	$(FAIRNESS_DIR)/tools/vorlat-fairness --out docs/fairness.md
+	$(FAIRNESS_DIR)/tools/vorlat-fairness --planted --out docs/fairness.md
 
 screenshot: build
 	scripts/screenshot $(BUILD_DIR)

@@ -295,7 +295,7 @@ Reading SumFairnessText(const Fairness &f)
     return reading;
 }
 
-double ChanceToReveal(double factor, std::int64_t n)
+double ChanceToReveal(double factor, std::int64_t n, double level)
 {
     if (n < 1)
         return 0;
@@ -308,7 +308,7 @@ double ChanceToReveal(double factor, std::int64_t n)
     // freedom, the usual shortcut, overstates it for strong loadings: 80%
     // where runs show 72% for a face twice as likely.)
     const double critical =
-        boost::math::quantile(boost::math::complement(boost::math::chi_squared(5), RareP));
+        boost::math::quantile(boost::math::complement(boost::math::chi_squared(5), level));
     const double squaresOver = (critical + double(n)) * double(n) / 6;
     const boost::math::binomial loadedFace(double(n), factor * FairShare);
     const boost::math::chi_squared others(4);

@@ -110,11 +110,12 @@ double AnyDieRareChance(int dice);
 // that n throws of a die whose one face comes up factor times as often as
 // 1/6 (the other five sharing the rest alike) read under RareP, from the
 // binomial distribution of that face and the chi-square of the other five
-// (Boost.Math). ThrowsToReveal: the fewest throws for which that chance is
+// (Boost.Math); level is the p under which a reading counts (RareP for the
+// chart's). ThrowsToReveal: the fewest throws for which that chance is
 // Power. The loadings shown are Loadings; RevealText() says it for a class.
 inline constexpr double Power = 0.8;
 inline constexpr std::array<double, 4> Loadings{1.1, 1.25, 1.5, 2.0};
-double ChanceToReveal(double factor, std::int64_t n);
+double ChanceToReveal(double factor, std::int64_t n, double level = RareP);
 double ThrowsToReveal(double factor);
 QString RevealText();
 

@@ -7,15 +7,20 @@
 //   1. each face's share over many draws, and the spread of many shorter runs;
 //   2. the dice of one throw, drawn as a tick draws them (one after another,
 //      with events processed between them): equal neighbours, all six equal,
-//      the joint table of neighbours, serial correlation;
+//      every pair of dice independent, the sum of the throw, serial
+//      correlation;
 //   3. the worst clocks: frozen, coarse (1 ms, 15.625 ms), jumping back;
 //   4. the exact mapping of every possible value of r to a face;
-//   5. dieharder on the raw stream of r values.
-// Writes a Markdown report and exits 1 when any p-value falls below 1e-6 or
-// an exact figure is off. --generator makes it check a faulty generator
-// instead, to show that it can fail.
+//   5. whether the stream of r ever repeats itself;
+//   6. dieharder on the raw stream of r values.
+// Writes a Markdown report and exits 1 when any p-value falls below 1e-6, an
+// exact figure is off or a dieharder test fails or gives no result.
+// --generator checks a faulty generator instead, to show what the checks
+// can see; --planted runs every faulty one briefly and tells which checks
+// caught it.
 //   vorlat-fairness [--out FILE] [--draws N] [--runs N] [--run-draws N]
 //                   [--throws N] [--dieharder TESTS|none] [--generator NAME]
+//                   [--seed N] [--planted]
 
 #include "core/chartmath.h"
 #include "core/module1.h"
@@ -40,6 +45,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <optional>
+#include <random>
 #include <vector>
 
 using namespace Module1;
@@ -49,32 +57,51 @@ namespace {
 constexpr double Threshold = 1e-6;   // a p-value below this fails the check
 
 struct Row {
+    enum Kind { Tested, Exact, Figure };
     QString section;
     QString what;
     QString measured;
     QString expected;
-    double p = -1;        // -1: an exact figure, judged by exactOk
-    bool exactOk = true;
+    Kind kind = Tested;
+    double p = 1;         // Tested: its p-value
+    bool exactOk = true;  // Exact: whether it is as it must be
+
+    bool Fails() const { return kind == Tested ? p < Threshold : kind == Exact && !exactOk; }
 };
 
 std::vector<Row> rows;
+bool quiet = false;
 
-void Add(const QString &section, const QString &what, const QString &measured,
-         const QString &expected, double p)
+void Print(const Row &row)
 {
-    rows.push_back({section, what, measured, expected, p, true});
-    std::printf("%-10s %-58s %-22s p = %.3g\n", qPrintable(section), qPrintable(what),
-                qPrintable(measured), p);
+    if (quiet)
+        return;
+    const QString verdict = row.kind == Row::Tested ? QStringLiteral("p = %1").arg(row.p, 0, 'g', 3)
+        : row.kind == Row::Exact                    ? (row.exactOk ? QStringLiteral("exact") : QStringLiteral("OFF"))
+                                                    : QString();
+    std::printf("%-12s %-62s %-24s %s\n", qPrintable(row.section), qPrintable(row.what), qPrintable(row.measured),
+                qPrintable(verdict));
     std::fflush(stdout);
 }
 
-void AddExact(const QString &section, const QString &what, const QString &measured,
-              const QString &expected, bool ok)
+void Add(const QString &section, const QString &what, const QString &measured, const QString &expected, double p)
 {
-    rows.push_back({section, what, measured, expected, -1, ok});
-    std::printf("%-10s %-58s %-22s %s\n", qPrintable(section), qPrintable(what),
-                qPrintable(measured), ok ? "exact" : "OFF");
-    std::fflush(stdout);
+    rows.push_back({section, what, measured, expected, Row::Tested, p, true});
+    Print(rows.back());
+}
+
+void AddExact(const QString &section, const QString &what, const QString &measured, const QString &expected,
+              bool ok)
+{
+    rows.push_back({section, what, measured, expected, Row::Exact, 1, ok});
+    Print(rows.back());
+}
+
+// A figure shown for what it tells, with no test of its own.
+void AddFigure(const QString &section, const QString &what, const QString &measured, const QString &expected)
+{
+    rows.push_back({section, what, measured, expected, Row::Figure, 1, true});
+    Print(rows.back());
 }
 
 // The chart's own chi-square: the reading a class sees and this check agree.
@@ -98,70 +125,161 @@ double BinomialP(double observed, double n, double p)
 
 QString Fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
-// The generator under test: the program's, or a faulty one made through the
-// seams. The program's timing is simulated where a clock is simulated: six
-// draws a few microseconds apart, then the next tick 100 ms later.
+// The clock of the simulated runs (the worst clocks, and the faulty
+// generator that is reseeded from it alone): six draws a few microseconds
+// apart, then the next tick 100 ms later. It starts at the seed, from the
+// real clock unless --seed gives one, so that every run is fresh evidence and
+// any run can be repeated.
 struct SimulatedClock {
-    std::uint64_t now = 1'798'675'200'000'000'000ULL;   // 2027-01-01 in ns
-    std::uint64_t resolution = 1;                         // ns
+    std::uint64_t start = 0;
+    std::uint64_t now = 0;
+    std::uint64_t resolution = 1;   // ns
     bool frozen = false;
-    std::int64_t jumpAt = -1;                             // draw number of the jump back
+    std::int64_t jumpAt = -1;       // draw number of the jump back
     std::int64_t draws = 0;
+
+    explicit SimulatedClock(std::uint64_t seed) : start(seed), now(seed) {}
 
     std::uint64_t Read()
     {
         ++draws;
         if (draws == jumpAt)
             now -= 3600ULL * 1'000'000'000ULL;
-        const std::uint64_t value = frozen ? 1'798'675'200'000'000'000ULL : now;
+        const std::uint64_t value = frozen ? start : now;
         now += 3'000;   // about 3 us to the next draw of the tick
         return value / resolution * resolution;
     }
     void NextTick() { now += 100'000'000; }
 };
 
+// The generator under test: the uniform source each draw goes through, the
+// program's own unless a faulty one is chosen. Every r it gives is kept as
+// the last one, for the recurrence check and for dieharder.
+using Uniform = std::function<float(std::uint64_t seed)>;
+Uniform underTest;
+std::uint32_t lastR = 0;   // the last r, times 2^24
+
+void UseGenerator(const Uniform &uniform)
+{
+    underTest = uniform ? uniform : Uniform(Seams::MixedUniform);
+    Seams::SetClock({});
+    Seams::SetUniform([](std::uint64_t seed) {
+        const float r = underTest(seed);
+        lastR = std::uint32_t(r * 0x1.0p24f);
+        return r;
+    });
+}
+
 void UseRealGenerator()
 {
-    Seams::SetClock({});
-    Seams::SetUniform({});
+    UseGenerator({});
 }
 
-// The faulty generators.
-void UseFaulty(const QString &name, SimulatedClock &clock)
+// The faulty generators, each with what it gets wrong.
+const std::map<QString, QString> &FaultyNames()
+{
+    static const std::map<QString, QString> names{
+        {QStringLiteral("clock-only"), QStringLiteral("reseeded from a 1 ms clock before every draw, nothing else")},
+        {QStringLiteral("seven-bits"), QStringLiteral("r of 7 bits")},
+        {QStringLiteral("period-24"), QStringLiteral("a stream that repeats itself every 2^24 draws")},
+        {QStringLiteral("pairs-two-apart"),
+         QStringLiteral("in a throw, a die takes the face of the die two before it, or 7 less that face, "
+                        "each in 1 of 10 throws: dependent, with no linear correlation")},
+    };
+    return names;
+}
+
+Uniform Faulty(const QString &name, SimulatedClock &clock)
 {
     if (name == QLatin1String("clock-only")) {
-        // Reseeded from a 1 ms clock before every draw, nothing else: the seed
-        // is the clock's value alone.
         clock.resolution = 1'000'000;
-        static std::uint64_t lastClock = 0;
-        Seams::SetClock([&clock] {
-            lastClock = clock.Read();
-            return lastClock;
-        });
-        Seams::SetUniform([](std::uint64_t) { return Seams::MixedUniform(lastClock); });
-    } else if (name == QLatin1String("seven-bits")) {
-        Seams::SetUniform([](std::uint64_t seed) {
-            return std::floor(Seams::MixedUniform(seed) * 128.0f) / 128.0f;
-        });
+        return [&clock](std::uint64_t) { return Seams::MixedUniform(clock.Read()); };
     }
+    if (name == QLatin1String("seven-bits"))
+        return [](std::uint64_t seed) { return std::floor(Seams::MixedUniform(seed) * 128.0f) / 128.0f; };
+    if (name == QLatin1String("period-24")) {
+        return [counter = std::uint64_t(0), offset = clock.start](std::uint64_t) mutable {
+            return Seams::MixedUniform(offset + (counter++ & 0xFFFFFF));
+        };
+    }
+    // pairs-two-apart: draws come six to a throw; the die at s + 2 follows
+    // the die at s. The same face in one tenth of throws and 7 less it in
+    // another tenth: their covariances cancel, and each face stays 1/6.
+    return [position = 0, faces = std::array<int, 6>{}](std::uint64_t seed) mutable {
+        const float fresh = Seams::MixedUniform(seed);
+        const std::uint64_t choice = (seed * 0xD1B54A32D192ED03ULL) >> 54;   // 0 to 1023
+        float r = fresh;
+        if (position >= 2 && choice < 205) {
+            const int before = faces[std::size_t(position - 2)];
+            const int face = choice < 102 ? before : 7 - before;
+            r = (float(face - 1) + std::floor(fresh * 1024) / 1024) / 6.0f;
+        }
+        faces[std::size_t(position)] = int(double(r) * 6.0 + 1.0);
+        position = (position + 1) % 6;
+        return r;
+    };
 }
 
-void FaceShares(std::int64_t draws, int runs, std::int64_t runDraws)
+// The stream's recurrence: windows of four consecutive r (96 bits), one in
+// 32 kept by its hash. A stream that repeats itself after P draws repeats
+// every window, the kept ones too, once it has run past P; a good stream
+// repeats none (the chance of a chance repeat among 10^8 draws is below
+// 10^-13).
+struct Recurrence {
+    std::array<std::uint32_t, 4> window{};
+    std::int64_t seen = 0;
+    std::vector<std::uint64_t> kept;
+
+    static std::uint64_t Mix(std::uint64_t x)
+    {
+        x ^= x >> 30;
+        x *= 0xBF58476D1CE4E5B9ULL;
+        x ^= x >> 27;
+        x *= 0x94D049BB133111EBULL;
+        return x ^ (x >> 31);
+    }
+    void Note(std::uint32_t r)
+    {
+        window[std::size_t(seen % 4)] = r;
+        if (++seen < 4)
+            return;
+        std::uint64_t h = 0;
+        for (int i = 0; i < 4; ++i)
+            h = Mix(h ^ window[std::size_t((seen - 4 + i) % 4)]);
+        if ((h & 31) == 0)
+            kept.push_back(h);
+    }
+    std::int64_t Repeats()
+    {
+        std::sort(kept.begin(), kept.end());
+        std::int64_t repeats = 0;
+        for (std::size_t i = 1; i < kept.size(); ++i)
+            repeats += kept[i] == kept[i - 1];
+        return repeats;
+    }
+};
+
+void FaceShares(std::int64_t draws, int runs, std::int64_t runDraws, std::int64_t &recurrenceRepeats)
 {
     const QString section = QStringLiteral("1 faces");
     std::vector<std::int64_t> counts(6, 0);
-    for (std::int64_t i = 0; i < draws; ++i)
+    Recurrence recurrence;
+    recurrence.kept.reserve(std::size_t(draws / 30));
+    for (std::int64_t i = 0; i < draws; ++i) {
         ++counts[std::size_t(DrawFace() - 1)];
+        recurrence.Note(lastR);
+    }
     const double statistic = ChiSquare(counts);
-    Add(section, QStringLiteral("chi-square of the six faces over %1 draws (df 5)").arg(draws),
-        Fixed(statistic, 2), QStringLiteral("5 on average"), ChiSquareP(statistic, 5));
+    Add(section, QStringLiteral("chi-square of the six faces over %1 draws (df 5)").arg(draws), Fixed(statistic, 2),
+        QStringLiteral("5 on average"), ChiSquareP(statistic, 5));
     double worstShare = 0;
     for (auto c : counts)
         worstShare = std::max(worstShare, std::abs(double(c) / double(draws) * 6 - 1));
-    Add(section, QStringLiteral("largest relative deviation of a face's share from 1/6"),
-        QString::number(worstShare, 'e', 2),
-        QStringLiteral("about %1").arg(QString::number(std::sqrt(5.0 / double(draws)), 'e', 1)),
-        ChiSquareP(statistic, 5));
+    AddFigure(section, QStringLiteral("largest relative deviation of a face's share from 1/6"),
+              QString::number(worstShare, 'e', 2),
+              QStringLiteral("about %1 (tested by the chi-square above)")
+                  .arg(QString::number(std::sqrt(5.0 / double(draws)), 'e', 1)));
+    recurrenceRepeats = recurrence.Repeats();
 
     std::vector<double> ps;
     double meanStatistic = 0;
@@ -182,54 +300,96 @@ void FaceShares(std::int64_t draws, int runs, std::int64_t runDraws)
     double d = 0;
     for (std::size_t i = 0; i < ps.size(); ++i)
         d = std::max({d, double(i + 1) / double(ps.size()) - ps[i], ps[i] - double(i) / double(ps.size())});
+    // Boost's distribution of D is the limit for many runs; for a few hundred
+    // its p is a little too large (the check a little lenient).
     const double ksP = boost::math::cdf(
         boost::math::complement(boost::math::kolmogorov_smirnov_distribution<double>(double(ps.size())), d));
-    Add(section, QStringLiteral("Kolmogorov-Smirnov: the %1 runs' p-values uniform").arg(runs),
+    Add(section, QStringLiteral("Kolmogorov-Smirnov: the %1 runs' p-values uniform (asymptotic p)").arg(runs),
         QStringLiteral("D = %1").arg(Fixed(d, 4)), QStringLiteral("small"), ksP);
 }
 
 // throws of six dice, drawn as a tick draws them; with serial correlation
 // when full.
-void WithinThrows(const QString &section, std::int64_t throws,
-                  const std::function<void()> &betweenDraws, const std::function<void()> &nextTick,
-                  bool full)
+void WithinThrows(const QString &section, std::int64_t throws, const std::function<void()> &betweenDraws,
+                  const std::function<void()> &nextTick, bool full)
 {
     std::int64_t equalNeighbours = 0, allSix = 0;
-    std::vector<std::int64_t> faces(6, 0), joint(36, 0);
+    std::vector<std::int64_t> faces(6, 0);
+    std::vector<std::int64_t> sums(31, 0);   // totals 6 to 36
+    // joint[a][b]: the 6 x 6 table of the faces of dice a < b of a throw.
+    std::array<std::array<std::array<std::int64_t, 36>, 6>, 6> joint{};
     std::vector<int> stream;
     if (full)
         stream.reserve(std::size_t(throws * 6));
     for (std::int64_t t = 0; t < throws; ++t) {
-        std::array<int, 6> throwFaces{};
+        std::array<int, 6> f{};
         for (int s = 0; s < 6; ++s) {
-            throwFaces[std::size_t(s)] = DrawFace();
+            f[std::size_t(s)] = DrawFace();
             betweenDraws();
         }
         nextTick();
         bool same = true;
+        int total = 0;
         for (int s = 0; s < 6; ++s) {
-            ++faces[std::size_t(throwFaces[std::size_t(s)] - 1)];
+            ++faces[std::size_t(f[std::size_t(s)] - 1)];
+            total += f[std::size_t(s)];
             if (full)
-                stream.push_back(throwFaces[std::size_t(s)]);
+                stream.push_back(f[std::size_t(s)]);
+            for (int a = 0; a < s; ++a)
+                ++joint[std::size_t(a)][std::size_t(s)][std::size_t((f[std::size_t(a)] - 1) * 6 + f[std::size_t(s)] - 1)];
             if (s > 0) {
-                equalNeighbours += throwFaces[std::size_t(s)] == throwFaces[std::size_t(s - 1)];
-                ++joint[std::size_t((throwFaces[std::size_t(s - 1)] - 1) * 6 + throwFaces[std::size_t(s)] - 1)];
-                same = same && throwFaces[std::size_t(s)] == throwFaces[0];
+                equalNeighbours += f[std::size_t(s)] == f[std::size_t(s - 1)];
+                same = same && f[std::size_t(s)] == f[0];
             }
         }
+        ++sums[std::size_t(total - 6)];
         allSix += same;
     }
     const double pairs = double(throws) * 5;
     Add(section, QStringLiteral("chi-square of the faces (df 5)"), Fixed(ChiSquare(faces), 2),
         QStringLiteral("5 on average"), ChiSquareP(ChiSquare(faces), 5));
-    Add(section, QStringLiteral("neighbours in a throw equal"),
-        Fixed(double(equalNeighbours) / pairs, 5), QStringLiteral("1/6 = 0.16667"),
-        BinomialP(double(equalNeighbours), pairs, 1.0 / 6));
+    Add(section, QStringLiteral("neighbours in a throw equal"), Fixed(double(equalNeighbours) / pairs, 5),
+        QStringLiteral("1/6 = 0.16667"), BinomialP(double(equalNeighbours), pairs, 1.0 / 6));
     Add(section, QStringLiteral("all six dice equal"), QStringLiteral("%1 of %2").arg(allSix).arg(throws),
         QStringLiteral("%1 (1/7776)").arg(Fixed(double(throws) / 7776, 1)),
         BinomialP(double(allSix), double(throws), 1.0 / 7776));
-    Add(section, QStringLiteral("chi-square of the 36 pairs of neighbours (df 35)"),
-        Fixed(ChiSquare(joint), 2), QStringLiteral("35 on average"), ChiSquareP(ChiSquare(joint), 35));
+
+    // Every pair of dice of a throw independent: the chi-square of its 6 x 6
+    // table against the product of its margins, 25 degrees of freedom; the
+    // worst of the 15 pairs (its p for the smallest of 15), and all together.
+    double worstP = 1, total = 0;
+    QString worstPair;
+    for (int a = 0; a < 6; ++a) {
+        for (int b = a + 1; b < 6; ++b) {
+            const auto &table = joint[std::size_t(a)][std::size_t(b)];
+            std::array<double, 6> rowsOf{}, columnsOf{};
+            for (int x = 0; x < 6; ++x)
+                for (int y = 0; y < 6; ++y) {
+                    rowsOf[std::size_t(x)] += double(table[std::size_t(x * 6 + y)]);
+                    columnsOf[std::size_t(y)] += double(table[std::size_t(x * 6 + y)]);
+                }
+            double statistic = 0;
+            for (int x = 0; x < 6; ++x)
+                for (int y = 0; y < 6; ++y) {
+                    const double expected = rowsOf[std::size_t(x)] * columnsOf[std::size_t(y)] / double(throws);
+                    const double o = double(table[std::size_t(x * 6 + y)]);
+                    statistic += expected > 0 ? (o - expected) * (o - expected) / expected : 0;
+                }
+            total += statistic;
+            const double p = ChiSquareP(statistic, 25);
+            if (p < worstP || worstPair.isEmpty()) {
+                worstP = p;
+                worstPair = QStringLiteral("dice %1 and %2: %3").arg(a + 1).arg(b + 1).arg(Fixed(statistic, 1));
+            }
+        }
+    }
+    Add(section, QStringLiteral("independence of the least independent of the 15 pairs of dice (df 25)"), worstPair,
+        QStringLiteral("25 on average"), 1 - std::pow(1 - worstP, 15));
+    Add(section, QStringLiteral("independence of all 15 pairs of dice together (df 375)"), Fixed(total, 1),
+        QStringLiteral("375 on average"), ChiSquareP(total, 375));
+    const ChartMath::Fairness sum = ChartMath::SumFairnessOf(sums, 6);
+    Add(section, QStringLiteral("chi-square of the throw's sum against its exact chances (df %1)").arg(sum.degreesOfFreedom),
+        Fixed(sum.statistic, 2), QStringLiteral("%1 on average").arg(sum.degreesOfFreedom), sum.p);
     if (!full)
         return;
     double mean = 0;
@@ -240,13 +400,13 @@ void WithinThrows(const QString &section, std::int64_t throws,
     for (int f : stream)
         variance += (f - mean) * (f - mean);
     for (std::size_t lag = 1; lag <= 6; ++lag) {
-        double sum = 0;
+        double sumOf = 0;
         for (std::size_t i = 0; i + lag < stream.size(); ++i)
-            sum += (stream[i] - mean) * (stream[i + lag] - mean);
-        const double r = sum / variance;
+            sumOf += (stream[i] - mean) * (stream[i + lag] - mean);
+        const double r = sumOf / variance;
         const double z = r * std::sqrt(double(stream.size()));
-        Add(section, QStringLiteral("serial correlation of the faces at lag %1").arg(lag),
-            QString::number(r, 'e', 2), QStringLiteral("0 (within about %1)").arg(QString::number(2 / std::sqrt(double(stream.size())), 'e', 0)),
+        Add(section, QStringLiteral("serial correlation of the faces at lag %1").arg(lag), QString::number(r, 'e', 2),
+            QStringLiteral("0 (within about %1)").arg(QString::number(2 / std::sqrt(double(stream.size())), 'e', 0)),
             2 * boost::math::cdf(boost::math::complement(boost::math::normal(), std::abs(z))));
     }
 }
@@ -271,25 +431,24 @@ void ExactMapping()
     AddExact(section, QStringLiteral("every r = k / 2^24 gives a face 1 to 6"),
              inRange ? QStringLiteral("yes") : QStringLiteral("no"), QStringLiteral("yes"), inRange);
     // Face f is r in [(f-1)/6, f/6): the k from ceil((f-1) 2^24 / 6) up.
-    double worst = 0;
     for (int f = 1; f <= 6; ++f) {
         const std::int64_t from = (std::int64_t(f - 1) * Values + 5) / 6;
         const std::int64_t to = (std::int64_t(f) * Values + 5) / 6;
         const std::int64_t expected = to - from;
         const double bias = double(counts[std::size_t(f - 1)]) / (double(Values) / 6) - 1;
-        worst = std::max(worst, std::abs(bias));
         AddExact(section, QStringLiteral("face %1: values of r, relative bias").arg(f),
                  QStringLiteral("%1, %2").arg(counts[std::size_t(f - 1)]).arg(QString::number(bias, 'e', 2)),
                  QString::number(expected), counts[std::size_t(f - 1)] == expected);
     }
-    std::printf("largest relative bias of the mapping: %.2e\n", worst);
 }
 
-// The dieharder tests and what it says of each: passed, weak, failed.
+// The dieharder tests and what it says of each: passed, weak, failed; a test
+// that does not start or gives no result line is a failure of its own.
 struct Dieharder {
     int passed = 0, weak = 0, failed = 0;
     QStringList lines;
-    bool ran = false;
+    QStringList problems;
+    bool skipped = false;
 };
 
 Dieharder RunDieharder(const QStringList &tests)
@@ -298,27 +457,22 @@ Dieharder RunDieharder(const QStringList &tests)
     for (const QString &test : tests) {
         QProcess process;
         process.setProcessChannelMode(QProcess::SeparateChannels);
-        process.start(QStringLiteral("dieharder"), {QStringLiteral("-g"), QStringLiteral("200"),
-                                                    QStringLiteral("-d"), test});
+        process.start(QStringLiteral("dieharder"),
+                      {QStringLiteral("-g"), QStringLiteral("200"), QStringLiteral("-d"), test});
         if (!process.waitForStarted(5000)) {
-            std::fprintf(stderr, "vorlat-fairness: dieharder did not start (scripts/install-deps fairness installs it)\n");
+            result.problems << QStringLiteral("dieharder did not start (scripts/install-deps fairness installs it)");
+            std::fprintf(stderr, "vorlat-fairness: %s\n", qPrintable(result.problems.back()));
             return result;
         }
-        result.ran = true;
-        // The raw stream of r: every value's 24 bits, three bytes each.
+        // The raw stream of r of the generator under test: every value's 24
+        // bits, three bytes each.
         std::vector<char> buffer(3 * 65536);
-        std::uint32_t last = 0;
-        Seams::SetUniform([&last](std::uint64_t seed) {
-            const float r = Seams::MixedUniform(seed);
-            last = std::uint32_t(r * 0x1.0p24f);
-            return r;
-        });
         while (process.state() == QProcess::Running) {
             for (std::size_t i = 0; i < buffer.size(); i += 3) {
                 (void)DrawFace();
-                buffer[i] = char(last >> 16);
-                buffer[i + 1] = char(last >> 8);
-                buffer[i + 2] = char(last);
+                buffer[i] = char(lastR >> 16);
+                buffer[i + 1] = char(lastR >> 8);
+                buffer[i + 2] = char(lastR);
             }
             if (process.write(buffer.data(), qint64(buffer.size())) < 0)
                 break;
@@ -326,8 +480,8 @@ Dieharder RunDieharder(const QStringList &tests)
                 process.waitForBytesWritten(100);
         }
         process.waitForFinished(-1);
-        UseRealGenerator();
         const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        int results = 0;
         for (const QString &line : out.split(QLatin1Char('\n'))) {
             if (!line.contains(QLatin1Char('|')) || line.contains(QLatin1String("test_name")))
                 continue;
@@ -339,12 +493,32 @@ Dieharder RunDieharder(const QStringList &tests)
                 ++result.failed;
             else
                 continue;
+            ++results;
             result.lines << line.simplified();
-            std::printf("dieharder: %s\n", qPrintable(line.simplified()));
+            if (!quiet)
+                std::printf("dieharder: %s\n", qPrintable(line.simplified()));
             std::fflush(stdout);
+        }
+        if (results == 0) {
+            result.problems << QStringLiteral("dieharder -d %1 gave no result (exit status %2)")
+                                   .arg(test)
+                                   .arg(process.exitCode());
+            std::fprintf(stderr, "vorlat-fairness: %s\n", qPrintable(result.problems.back()));
         }
     }
     return result;
+}
+
+// What the checks would see: the loading of one face that the chi-square of
+// draws draws finds (below the threshold) half the time.
+double SmallestSeenLoading(std::int64_t draws)
+{
+    double low = 1, high = 2;
+    for (int i = 0; i < 40; ++i) {
+        const double middle = (low + high) / 2;
+        (ChartMath::ChanceToReveal(middle, draws, Threshold) < 0.5 ? low : high) = middle;
+    }
+    return high;
 }
 
 QString Machine()
@@ -359,7 +533,8 @@ QString Machine()
             }
     return QStringLiteral("%1 cores, %2%3, %4")
         .arg(QThread::idealThreadCount())
-        .arg(QSysInfo::currentCpuArchitecture(), cpu.isEmpty() ? QString() : QStringLiteral(" (") + cpu + QStringLiteral(")"),
+        .arg(QSysInfo::currentCpuArchitecture(),
+             cpu.isEmpty() ? QString() : QStringLiteral(" (") + cpu + QStringLiteral(")"),
              QSysInfo::prettyProductName());
 }
 
@@ -369,6 +544,92 @@ QString Command()
     QStringList args = QCoreApplication::arguments();
     args[0] = QFileInfo(args[0]).fileName();
     return args.join(QLatin1Char(' '));
+}
+
+// A count given on the command line: a whole number from minimum up, or a
+// clear word and exit status 2.
+std::optional<std::int64_t> Count(const QCommandLineParser &parser, const QCommandLineOption &option,
+                                  std::int64_t minimum, std::int64_t maximum)
+{
+    bool ok = false;
+    const QString text = parser.value(option);
+    const qlonglong value = text.toLongLong(&ok);
+    if (!ok || value < minimum || value > maximum) {
+        std::fprintf(stderr, "vorlat-fairness: --%s must be a whole number from %lld to %lld, not \"%s\"\n",
+                     qPrintable(option.names().constFirst()), static_cast<long long>(minimum),
+                     static_cast<long long>(maximum), qPrintable(text));
+        return std::nullopt;
+    }
+    return value;
+}
+
+struct Settings {
+    std::int64_t draws = 0, runs = 0, runDraws = 0, throws = 0;
+    QStringList dieharder;   // empty: skipped
+    std::uint64_t seed = 0;
+};
+
+struct Outcome {
+    bool pass = true;
+    Dieharder dieharder;
+    std::int64_t repeats = 0;
+};
+
+// Every check of the generator named (empty: the program's own).
+Outcome CheckGenerator(const QString &faulty, const Settings &settings)
+{
+    rows.clear();
+    SimulatedClock clock(settings.seed);
+    UseGenerator(faulty.isEmpty() ? Uniform() : Faulty(faulty, clock));
+    Outcome outcome;
+    FaceShares(settings.draws, int(settings.runs), settings.runDraws, outcome.repeats);
+    WithinThrows(QStringLiteral("2 throws"), settings.throws, [] { QCoreApplication::processEvents(); },
+                 [&clock] { clock.NextTick(); }, true);
+
+    // 3: the program's generator under the worst clocks.
+    if (faulty.isEmpty()) {
+        const std::int64_t throws = settings.throws / 4;
+        struct Case {
+            const char *name;
+            std::uint64_t resolution;
+            bool frozen;
+            bool jump;
+        };
+        for (const Case &c : {Case{"frozen clock", 1, true, false}, Case{"1 ms clock", 1'000'000, false, false},
+                              Case{"15.625 ms clock", 15'625'000, false, false},
+                              Case{"clock jumps back an hour", 1, false, true}}) {
+            SimulatedClock worst(settings.seed + 0x9E3779B97F4A7C15ULL * (c.resolution + c.frozen + 2 * c.jump));
+            worst.resolution = c.resolution;
+            worst.frozen = c.frozen;
+            worst.jumpAt = c.jump ? throws * 3 : -1;
+            Seams::SetClock([&worst] { return worst.Read(); });
+            WithinThrows(QStringLiteral("3 ") + QLatin1String(c.name), throws, [] {},
+                         [&worst] { worst.NextTick(); }, false);
+        }
+        UseRealGenerator();
+        ExactMapping();
+    }
+
+    // 5: recurrence, from the long run of section 1.
+    AddExact(QStringLiteral("5 recurrence"),
+             QStringLiteral("windows of 4 values of r seen twice in %1 draws (1 in 32 kept)").arg(settings.draws),
+             QString::number(outcome.repeats), QStringLiteral("0"), outcome.repeats == 0);
+
+    // 6: dieharder on the raw stream of the generator under test.
+    if (settings.dieharder.isEmpty()) {
+        outcome.dieharder.skipped = true;
+    } else {
+        SimulatedClock again(settings.seed + 1);
+        UseGenerator(faulty.isEmpty() ? Uniform() : Faulty(faulty, again));
+        outcome.dieharder = RunDieharder(settings.dieharder);
+    }
+    UseRealGenerator();
+
+    for (const Row &row : rows)
+        outcome.pass = outcome.pass && !row.Fails();
+    if (outcome.dieharder.failed > 0 || !outcome.dieharder.problems.isEmpty())
+        outcome.pass = false;
+    return outcome;
 }
 
 } // namespace
@@ -383,8 +644,8 @@ int main(int argc, char *argv[])
                                        QStringLiteral("FILE"));
     const QCommandLineOption drawsOption(QStringLiteral("draws"), QStringLiteral("draws of the long run"),
                                          QStringLiteral("N"), QStringLiteral("100000000"));
-    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("shorter runs"),
-                                        QStringLiteral("N"), QStringLiteral("200"));
+    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("shorter runs"), QStringLiteral("N"),
+                                        QStringLiteral("200"));
     const QCommandLineOption runDrawsOption(QStringLiteral("run-draws"), QStringLiteral("draws of each"),
                                             QStringLiteral("N"), QStringLiteral("1000000"));
     const QCommandLineOption throwsOption(QStringLiteral("throws"),
@@ -393,69 +654,110 @@ int main(int argc, char *argv[])
     const QCommandLineOption dieharderOption(
         QStringLiteral("dieharder"), QStringLiteral("dieharder tests (comma-separated numbers) or none"),
         QStringLiteral("TESTS"), QStringLiteral("0,1,2,3,8,9,10,11,12,13,15,16,17,100,101,102,202"));
+    QStringList generators;
+    for (const auto &[name, what] : FaultyNames())
+        generators << name + QStringLiteral(" (") + what + QLatin1Char(')');
     const QCommandLineOption generatorOption(
         QStringLiteral("generator"),
-        QStringLiteral("check a faulty generator instead: clock-only (reseeded from a 1 ms clock, "
-                       "nothing else) or seven-bits (r of 7 bits)"),
+        QStringLiteral("check a faulty generator instead: ") + generators.join(QStringLiteral(", ")),
         QStringLiteral("NAME"));
-    parser.addOptions({outOption, drawsOption, runsOption, runDrawsOption, throwsOption,
-                       dieharderOption, generatorOption});
+    const QCommandLineOption seedOption(QStringLiteral("seed"),
+                                        QStringLiteral("start of the simulated clock (default: the real clock)"),
+                                        QStringLiteral("N"));
+    const QCommandLineOption plantedOption(
+        QStringLiteral("planted"),
+        QStringLiteral("also check every faulty generator briefly, and report which checks caught each"));
+    parser.addOptions({outOption, drawsOption, runsOption, runDrawsOption, throwsOption, dieharderOption,
+                       generatorOption, seedOption, plantedOption});
     parser.process(app);
+
     const QString faulty = parser.value(generatorOption);
-    if (!faulty.isEmpty() && faulty != QLatin1String("clock-only") && faulty != QLatin1String("seven-bits")) {
-        std::fprintf(stderr, "vorlat-fairness: no generator %s\n", qPrintable(faulty));
+    if (!faulty.isEmpty() && !FaultyNames().count(faulty)) {
+        std::fprintf(stderr, "vorlat-fairness: no generator %s; there are:\n", qPrintable(faulty));
+        for (const auto &[name, what] : FaultyNames())
+            std::fprintf(stderr, "  %s: %s\n", qPrintable(name), qPrintable(what));
         return 2;
     }
+    Settings settings;
+    const auto draws = Count(parser, drawsOption, 1000, std::int64_t(1) << 40);
+    const auto runs = Count(parser, runsOption, 10, 100000);
+    const auto runDraws = Count(parser, runDrawsOption, 100, std::int64_t(1) << 40);
+    const auto throws = Count(parser, throwsOption, 1000, std::int64_t(1) << 36);
+    if (!draws || !runs || !runDraws || !throws)
+        return 2;
+    settings.draws = *draws;
+    settings.runs = *runs;
+    settings.runDraws = *runDraws;
+    settings.throws = *throws;
+    const QString tests = parser.value(dieharderOption);
+    if (tests != QLatin1String("none")) {
+        for (const QString &test : tests.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            test.toUInt(&ok);
+            if (!ok) {
+                std::fprintf(stderr, "vorlat-fairness: --dieharder takes test numbers such as 0,1,2 or none, not \"%s\"\n",
+                             qPrintable(tests));
+                return 2;
+            }
+            settings.dieharder << test;
+        }
+        if (settings.dieharder.isEmpty()) {
+            std::fprintf(stderr, "vorlat-fairness: --dieharder names no test; to skip it, say --dieharder none\n");
+            return 2;
+        }
+    }
+    if (parser.isSet(seedOption)) {
+        bool ok = false;
+        settings.seed = parser.value(seedOption).toULongLong(&ok);
+        if (!ok) {
+            std::fprintf(stderr, "vorlat-fairness: --seed must be a whole number from 0 up, not \"%s\"\n",
+                         qPrintable(parser.value(seedOption)));
+            return 2;
+        }
+    } else {
+        settings.seed = Seams::SystemClock();
+    }
+    std::printf("seed %llu (repeat this run with --seed %llu)\n", static_cast<unsigned long long>(settings.seed),
+                static_cast<unsigned long long>(settings.seed));
     const auto started = std::chrono::steady_clock::now();
 
-    // 1 and 2 with the generator under test at the program's own timing.
-    SimulatedClock clock;
-    UseRealGenerator();
-    if (!faulty.isEmpty())
-        UseFaulty(faulty, clock);
-    FaceShares(parser.value(drawsOption).toLongLong(), parser.value(runsOption).toInt(),
-               parser.value(runDrawsOption).toLongLong());
-    WithinThrows(QStringLiteral("2 throws"), parser.value(throwsOption).toLongLong(),
-                 [] { QCoreApplication::processEvents(); }, [&clock] { clock.NextTick(); }, true);
+    const Outcome outcome = CheckGenerator(faulty, settings);
+    const std::vector<Row> checked = rows;
+    const double seenLoading = SmallestSeenLoading(settings.draws);
+    std::printf("a face loaded by %.5gx is found half the time by the chi-square of %lld draws\n", seenLoading,
+                static_cast<long long>(settings.draws));
 
-    // 3: the program's generator under the worst clocks.
-    if (faulty.isEmpty()) {
-        const std::int64_t throws = parser.value(throwsOption).toLongLong() / 4;
-        struct Case {
-            const char *name;
-            std::uint64_t resolution;
-            bool frozen;
-            bool jump;
-        };
-        for (const Case &c : {Case{"frozen clock", 1, true, false}, Case{"1 ms clock", 1'000'000, false, false},
-                              Case{"15.625 ms clock", 15'625'000, false, false},
-                              Case{"clock jumps back an hour", 1, false, true}}) {
-            SimulatedClock worst;
-            worst.resolution = c.resolution;
-            worst.frozen = c.frozen;
-            worst.jumpAt = c.jump ? throws * 3 : -1;
-            Seams::SetClock([&worst] { return worst.Read(); });
-            WithinThrows(QStringLiteral("3 ") + QLatin1String(c.name), throws, [] {},
-                         [&worst] { worst.NextTick(); }, false);
+    // Each faulty generator at a tenth of the draws (at least past 2^24, for
+    // the recurrence), with a few dieharder tests: which checks catch it.
+    struct Caught {
+        QString name;
+        QStringList checks;
+        Dieharder dieharder;
+    };
+    std::vector<Caught> planted;
+    if (parser.isSet(plantedOption)) {
+        Settings brief = settings;
+        brief.draws = std::max<std::int64_t>(settings.draws / 5, (std::int64_t(1) << 24) + 1'000'000);
+        brief.runs = std::min<std::int64_t>(settings.runs, 50);
+        brief.throws = std::max<std::int64_t>(settings.throws / 5, 1000);
+        if (!brief.dieharder.isEmpty())
+            brief.dieharder = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("15")};
+        quiet = true;
+        for (const auto &[name, what] : FaultyNames()) {
+            std::printf("checking the planted generator %s...\n", qPrintable(name));
+            std::fflush(stdout);
+            const Outcome caught = CheckGenerator(name, brief);
+            Caught c{name, {}, caught.dieharder};
+            for (const Row &row : rows)
+                if (row.Fails())
+                    c.checks << row.section + QStringLiteral(": ") + row.what;
+            std::printf("  caught by %lld checks and %d dieharder tests\n", static_cast<long long>(c.checks.size()),
+                        caught.dieharder.failed);
+            planted.push_back(c);
         }
-        UseRealGenerator();
-        ExactMapping();
+        quiet = false;
     }
-
-    // 5: dieharder on the raw stream.
-    Dieharder dieharder;
-    const QString tests = parser.value(dieharderOption);
-    if (faulty.isEmpty() && tests != QLatin1String("none"))
-        dieharder = RunDieharder(tests.split(QLatin1Char(','), Qt::SkipEmptyParts));
-    UseRealGenerator();
-
-    bool pass = true;
-    for (const Row &row : rows)
-        pass = pass && (row.p < 0 ? row.exactOk : row.p >= Threshold);
-    if (dieharder.failed > 0)
-        pass = false;
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     const QString out = parser.value(outOption);
     if (!out.isEmpty()) {
@@ -469,35 +771,68 @@ int main(int argc, char *argv[])
            << "Written by `make fairness` on "
            << QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm")) << " UTC, on "
            << Machine() << ", in " << Fixed(seconds / 60, 1) << " minutes.\n\n"
-           << "The command: `" << Command()
-           << "`. Every face is drawn by the program's own `DrawFace`, reseeded from the clock "
-              "before each draw; the within-throw checks draw six in a row with the event "
-              "processing of a tick between them. A p-value is the chance that fair dice "
-              "deviate at least this much; the check fails below "
+           << "The command: `" << Command() << "`; the simulated clock started at " << settings.seed
+           << " (the same checks again: `--seed " << settings.seed << "`). "
+           << (faulty.isEmpty() ? QStringLiteral("Every face is drawn by the program's own `DrawFace`, reseeded "
+                                                 "from the clock before each draw")
+                                : QStringLiteral("The generator is the faulty `") + faulty + QStringLiteral("` (") +
+                                      FaultyNames().at(faulty) + QStringLiteral("), through `DrawFace`"))
+           << "; the within-throw checks draw six in a row with the event processing of a tick between them. "
+              "A p-value is the chance that fair dice deviate at least this much; the check fails below "
            << QString::number(Threshold, 'g', 2) << ".\n\n"
            << "| Check | Figure | Measured | Expected | p-value |\n|---|---|---|---|---|\n";
-        for (const Row &row : rows)
-            md << "| " << row.section << " | " << row.what << " | " << row.measured << " | "
-               << row.expected << " | "
-               << (row.p < 0 ? (row.exactOk ? QStringLiteral("exact") : QStringLiteral("**off**"))
-                             : QString::number(row.p, 'g', 3))
+        for (const Row &row : checked)
+            md << "| " << row.section << " | " << row.what << " | " << row.measured << " | " << row.expected << " | "
+               << (row.kind == Row::Tested ? QString::number(row.p, 'g', 3)
+                   : row.kind == Row::Exact ? (row.exactOk ? QStringLiteral("exact") : QStringLiteral("**off**"))
+                                            : QStringLiteral("(a figure)"))
                << " |\n";
-        md << "\nThe mapping of r to a face is as even as a 24-bit r allows: each face gets "
+        md << "\nWhat the checks can see: a face loaded by " << QString::number(seenLoading, 'f', 5)
+           << " times its fair chance is found half the time by the chi-square of the " << settings.draws
+           << " draws (a p under " << QString::number(Threshold, 'g', 2)
+           << "), from the binomial distribution of that face and the chi-square of the other five.\n"
+              "\nThe mapping of r to a face is as even as a 24-bit r allows: each face gets "
               "2796202 or 2796203 of the 16777216 values, a bias of about 1 in 8 million. "
               "A class would have to throw for thousands of years to see a difference that "
               "small, far below the ordinary luck of any run.\n";
-        if (dieharder.ran) {
-            md << "\n## dieharder\n\n`dieharder -g 200 -d TEST` on the raw stream of r (24 bits a "
-                  "value), tests " << tests << ": " << dieharder.passed << " passed, "
-               << dieharder.weak << " weak, " << dieharder.failed << " failed. (A weak result "
-                  "is expected now and then of any good generator: dieharder calls a p-value "
-                  "weak below 0.005.)\n\n```\n";
-            for (const QString &line : dieharder.lines)
+        md << "\n## dieharder\n\n";
+        if (outcome.dieharder.skipped) {
+            md << "Skipped (`--dieharder none`).\n";
+        } else {
+            md << "`dieharder -g 200 -d TEST` on the raw stream of r (24 bits a value), tests "
+               << settings.dieharder.join(QLatin1Char(',')) << ": " << outcome.dieharder.passed << " passed, "
+               << outcome.dieharder.weak << " weak, " << outcome.dieharder.failed
+               << " failed. (A weak result is expected now and then of any good generator: dieharder calls a "
+                  "p-value weak below 0.005.)\n\n";
+            for (const QString &problem : outcome.dieharder.problems)
+                md << "**" << problem << ".**\n\n";
+            md << "```\n";
+            for (const QString &line : outcome.dieharder.lines)
                 md << line << "\n";
             md << "```\n";
         }
-        md << "\nVerdict: " << (pass ? "**fair** by every check." : "**a check failed.**") << "\n";
+        if (!planted.empty()) {
+            md << "\n## Faulty generators: what catches each\n\nEach planted through the same seams, checked "
+                  "with a fifth of the draws and throws above and dieharder tests 0, 1, 2 and 15; every one "
+                  "must fail.\n\n| Generator | What is wrong | Checks that fail it | dieharder |\n|---|---|---|---|\n";
+            for (const Caught &c : planted)
+                md << "| `" << c.name << "` | " << FaultyNames().at(c.name) << " | "
+                   << (c.checks.isEmpty() ? QStringLiteral("**none**") : c.checks.join(QStringLiteral("; ")))
+                   << " | "
+                   << (c.dieharder.skipped ? QStringLiteral("skipped")
+                                           : QStringLiteral("%1 of %2 failed")
+                                                 .arg(c.dieharder.failed)
+                                                 .arg(c.dieharder.passed + c.dieharder.weak + c.dieharder.failed))
+                   << " |\n";
+        }
+        md << "\nVerdict: " << (outcome.pass ? "**fair** by every check." : "**a check failed.**") << "\n";
     }
-    std::printf("%s in %.0f s\n", pass ? "fair by every check" : "A CHECK FAILED", seconds);
-    return pass ? 0 : 1;
+    bool plantedMissed = false;
+    for (const Caught &c : planted)
+        if (c.checks.isEmpty() && c.dieharder.failed == 0) {
+            std::printf("THE PLANTED GENERATOR %s WAS NOT CAUGHT\n", qPrintable(c.name));
+            plantedMissed = true;
+        }
+    std::printf("%s in %.0f s\n", outcome.pass ? "fair by every check" : "A CHECK FAILED", seconds);
+    return outcome.pass && !plantedMissed ? 0 : 1;
 }
