@@ -15,6 +15,8 @@
 //   vorlat-shot OUTPUT.png --chart K       the chart window, view K (0, 1, 2),
 //                                          after a run of 3 dice and 600 throws
 //                                          thrown without the 100 ms pacing
+//                  --chart K --loaded      the same with every die loaded (face
+//                                          6 twice as likely as a fair die's)
 // The real runs draw their faces from a fixed clock, so each picture shows the
 // same faces every time.
 
@@ -58,7 +60,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr,
-                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--about|--chart K]\n");
+                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--about|--chart K [--loaded]]\n");
         return 2;
     }
     const QString output = args.at(1);
@@ -122,6 +124,15 @@ int main(int argc, char *argv[])
         QTimer::singleShot(500 - 100, &app, [&] { Button(&form, "Command3")->click(); });
     } else if (mode == QLatin1String("--chart")) {
         const int view = args.value(3).toInt();
+        if (args.value(4) == QLatin1String("--loaded")) {
+            // Every die loaded: face 6 twice as likely as 1/6 (1/3), the
+            // other five sharing the rest alike (2/15 each).
+            Module1::Seams::SetUniform([](std::uint64_t seed) {
+                const double u = Module1::Seams::MixedUniform(seed);
+                const int face = u < 2.0 / 3.0 ? int(u / (2.0 / 15.0)) + 1 : 6;
+                return float((face - 1 + 0.5) / 6.0);
+            });
+        }
         form.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(2);
         form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("600"));
         QTimer::singleShot(400, &app, [&] {
