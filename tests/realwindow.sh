@@ -19,7 +19,7 @@ program=$1
 entry=$2
 
 source "$(dirname "$0")/xvfb.sh"
-need_tools realwindow xvfb-run openbox xdotool xprop
+need_tools realwindow xvfb-run openbox xdotool xprop xwininfo
 in_xvfb 80 "$@"
 
 fail() {
@@ -181,7 +181,26 @@ echo "realwindow: Close on the main window did nothing while the run was open"
 xdotool windowactivate --sync "$run" key ctrl+j
 chart=$(timeout 5 xdotool search --sync --onlyvisible --name '^统计图$' | head -n 1) ||
   fail "Ctrl+J in the throwing window did not open the chart"
-[ -n "$(wait_for_property "$chart" _NET_FRAME_EXTENTS)" ] || fail "openbox did not take the chart window"
+extents=$(wait_for_property "$chart" _NET_FRAME_EXTENTS)
+[ -n "$extents" ] || fail "openbox did not take the chart window"
+# On this 1280x1024 screen there is no room beside the centred main window:
+# it moves to the left edge, and the chart's frame takes the rest without
+# covering it, wholly on the screen.
+sleep 0.5
+geometry() {
+  xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+                               /^ *Width/ { w = $2 } /^ *Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }'
+}
+read -r cx cy cw ch <<<"$(geometry "$chart")"
+read -r mx2 my2 mw mh <<<"$(geometry "$main")"
+IFS=, read -r el er et eb <<<"$extents"
+fx=$((cx - el)) fy=$((cy - et)) fr=$((cx + cw + er)) fb=$((cy + ch + eb))
+[ "$fx" -ge "$((mx2 + mw))" ] || fail "the chart's frame (left $fx) covers the main window (right $((mx2 + mw)))"
+[ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ "$fr" -le 1280 ] && [ "$fb" -le 1024 ] ||
+  fail "the chart's frame $fx,$fy to $fr,$fb is not wholly on the 1280x1024 screen"
+[ "$mx2" -eq 0 ] || fail "the main window did not move to the left edge (it is at $mx2)"
+echo "realwindow: the chart's frame ($fx,$fy to $fr,$fb) beside the main window (0 to $mw), wholly on the screen"
+mx=$mx2 my=$my2   # where the main window is now
 xdotool windowactivate --sync "$chart" key ctrl+w
 for _ in $(seq 50); do
   xdotool search --onlyvisible --name '^统计图$' >/dev/null 2>&1 || break

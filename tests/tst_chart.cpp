@@ -588,22 +588,57 @@ void TestChart::niceAxis()
 
 void TestChart::placeBeside_data()
 {
-    QTest::addColumn<QRect>("main");
-    QTest::addColumn<QRect>("available");
-    QTest::addColumn<QPoint>("at");
-    QTest::newRow("room on the right") << QRect(100, 100, 624, 471) << QRect(0, 0, 1920, 1080) << QPoint(732, 100);
-    QTest::newRow("room on the left only") << QRect(1200, 100, 624, 471) << QRect(0, 0, 1920, 1080) << QPoint(552, 100);
-    QTest::newRow("no room either side") << QRect(200, 100, 624, 471) << QRect(0, 0, 1024, 768) << QPoint(384, 100);
-    QTest::newRow("low on the screen") << QRect(100, 600, 624, 471) << QRect(0, 0, 1920, 1080) << QPoint(732, 600);
-    QTest::newRow("lower than fits") << QRect(100, 700, 624, 471) << QRect(0, 0, 1920, 1080) << QPoint(732, 600);
+    QTest::addColumn<QRect>("available");   // a screen's free area, in its own coordinates
+    QTest::addColumn<QPoint>("mainAt");      // where the main window stands before
+    QTest::addColumn<bool>("mainMoves");
+    const QSize main(624, 471);
+    const auto centred = [&](const QRect &screen) { return screen.center() - QPoint(main.width(), main.height()) / 2; };
+    const QList<std::pair<const char *, QRect>> screens{
+        {"1024x768", QRect(0, 0, 1024, 768)},
+        {"1280x1024", QRect(0, 0, 1280, 1024)},
+        {"1366x768 with a panel", QRect(0, 0, 1366, 740)},
+        {"1600x1000", QRect(0, 0, 1600, 1000)},
+        {"1920x1080", QRect(0, 0, 1920, 1080)},
+        {"1920x1080 at ratio 2", QRect(0, 0, 960, 540)},
+        {"a second screen, 1280x1024 right of the first", QRect(1920, 0, 1280, 1024)},
+        {"a second screen above, 1920x1080", QRect(0, -1080, 1920, 1080)},
+    };
+    for (const auto &[name, screen] : screens) {
+        const bool roomBeside = screen.width() >= main.width() / 2 + screen.width() / 2 + 8 + 648;
+        QTest::addRow("%s, centred", name) << screen << centred(screen) << !roomBeside;
+        QTest::addRow("%s, at the left edge", name) << screen << screen.topLeft() << false;
+    }
+    QTest::newRow("1920x1080, near the right edge") << QRect(0, 0, 1920, 1080) << QPoint(1250, 300) << false;
+    QTest::newRow("1920x1080, low on the screen") << QRect(0, 0, 1920, 1080) << QPoint(100, 900) << false;
 }
 
+// Opened, the chart covers nothing of the main window on any screen: beside
+// it, wholly on the screen; where there is no room, the main window goes to
+// the left edge and the chart takes the rest, at least its smallest size.
 void TestChart::placeBeside()
 {
-    QFETCH(QRect, main);
     QFETCH(QRect, available);
-    QFETCH(QPoint, at);
-    QCOMPARE(ChartWindow::PlaceBeside(main, QSize(640, 480), available), at);
+    QFETCH(QPoint, mainAt);
+    QFETCH(bool, mainMoves);
+    const QRect before(mainAt, QSize(624, 471));
+    const QSize size(648, 508), minimum(328, 330);   // frames included
+    const ChartWindow::Placement placement = ChartWindow::Arrange(before, size, minimum, available);
+    const QRect main(placement.main, before.size());
+    const QRect &chart = placement.chart;
+    QVERIFY2(available.contains(chart), qPrintable(QStringLiteral("chart %1,%2 %3x%4")
+                                                       .arg(chart.x()).arg(chart.y()).arg(chart.width()).arg(chart.height())));
+    QVERIFY2(!chart.intersects(main), qPrintable(QStringLiteral("chart at %1 over the main window at %2")
+                                                     .arg(chart.x()).arg(main.x())));
+    QVERIFY(chart.width() >= minimum.width() && chart.height() >= minimum.height());
+    QCOMPARE(placement.main != before.topLeft(), mainMoves);
+    if (mainMoves)
+        QVERIFY(available.contains(main));
+    // At its own size beside the main window, or taking the rest of the screen.
+    const bool ownSize = chart.size() == size.boundedTo(available.size());
+    const bool theRest = chart.right() == available.right() && chart.height() == available.height()
+        && main.left() == available.left();
+    QVERIFY(ownSize || theRest);
+    QCOMPARE(theRest && !ownSize, mainMoves || available.width() < 624 + 8 + size.width());
 }
 
 // The longest run there is, 6 dice x 99999 throws: a bounded record, exact

@@ -85,27 +85,66 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     Refresh(die_);
 }
 
-QPoint ChartWindow::PlaceBeside(const QRect &other, QSize size, const QRect &available)
+ChartWindow::Placement ChartWindow::Arrange(const QRect &main, QSize size, QSize minimum,
+                                            const QRect &available)
 {
     const int gap = 8;
-    QPoint at(other.right() + 1 + gap, other.top());
-    if (at.x() + size.width() > available.right() + 1)
-        at.setX(other.left() - gap - size.width());
-    if (at.x() < available.left())
-        at.setX(std::max(available.left(), available.right() + 1 - size.width()));
-    at.setY(std::clamp(at.y(), available.top(),
-                       std::max(available.top(), available.bottom() + 1 - size.height())));
-    return at;
+    size = size.boundedTo(available.size()).expandedTo(minimum);
+    const auto top = [&](const QRect &beside, int height) {
+        return std::clamp(beside.top(), available.top(), std::max(available.top(), available.bottom() + 1 - height));
+    };
+    // Beside it as it stands, to the right, else to the left.
+    if (main.right() + 1 + gap + size.width() <= available.right() + 1)
+        return {main.topLeft(), QRect(QPoint(main.right() + 1 + gap, top(main, size.height())), size)};
+    if (main.left() - gap - size.width() >= available.left())
+        return {main.topLeft(), QRect(QPoint(main.left() - gap - size.width(), top(main, size.height())), size)};
+    // No room: the main window to the left edge (and wholly on the screen),
+    // the chart the rest.
+    const QPoint moved(available.left(), top(main, main.height()));
+    const int left = moved.x() + main.width() + gap;
+    const int width = available.right() + 1 - left;
+    if (width >= minimum.width())
+        return {moved, QRect(left, available.top(), width, available.height())};
+    return {moved, QRect(available.right() + 1 - minimum.width(), available.top(), minimum.width(),
+                         available.height())};
 }
 
-void ChartWindow::ShowBeside(const QWidget *window)
+QMargins ChartWindow::FrameMargins() const
 {
-    if (!isVisible() && window) {
-        const QScreen *screen = window->screen();
-        if (screen)
-            move(PlaceBeside(window->frameGeometry(), frameGeometry().size(), screen->availableGeometry()));
+    const QRect frame = frameGeometry(), inner = geometry();
+    if (frame != inner)
+        return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                frame.bottom() - inner.bottom()};
+    // Not known before the window system has framed it: a usual frame there,
+    // none where windows have none (a test's offscreen platform).
+    return QGuiApplication::platformName() == QLatin1String("offscreen") ? QMargins() : QMargins(4, 28, 4, 4);
+}
+
+QSize ChartWindow::FrameSizeFor(QSize size) const
+{
+    const QMargins m = FrameMargins();
+    return size + QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+void ChartWindow::ShowAt(const QRect &frame)
+{
+    if (!isVisible()) {
+        // The window's own area within the frame.
+        const auto place = [this, frame] {
+            const QMargins m = FrameMargins();
+            QRect inner = frame.marginsRemoved(m);
+            inner.setSize(inner.size().expandedTo(minimumSizeHint()));
+            setGeometry(inner);
+        };
+        place();
+        show();
+        // The window system frames it a moment later; then its true frame
+        // goes where the guessed one was meant to.
+        QTimer::singleShot(200, this, [this, frame, place] {
+            if (frameGeometry() != frame)
+                place();
+        });
     }
-    show();
     raise();
     activateWindow();
 }

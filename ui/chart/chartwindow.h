@@ -30,9 +30,9 @@ class ChartWindow : public QWidget {
 public:
     explicit ChartWindow(QWidget *parent = nullptr);
 
-    // Shows the window beside window (where the window system lets a program
-    // place its windows), or raises it when it is already open.
-    void ShowBeside(const QWidget *window);
+    // Shows the window with its frame at frame (where the window system lets
+    // a program place its windows), or raises it when it is already open.
+    void ShowAt(const QRect &frame);
 
     // The run's history has changed, or the die shown: everything is drawn
     // again, for die (1-based): the die the results table shows, or the
@@ -50,13 +50,29 @@ public:
     // The picture shown, at the screen's pixel ratio.
     QImage CurrentPicture() const;
 
-    // Where a window of size goes beside other on a screen whose free area is
-    // available: to its right, else to its left, else as far right as fits.
-    static QPoint PlaceBeside(const QRect &other, QSize size, const QRect &available);
+    // Where the two windows go, frames included, so that neither covers the
+    // other: the chart of size (at least minimum) beside the main window's
+    // frame main on a screen whose free area is available, to its right,
+    // else to its left; where neither has room, the main window moves to the
+    // left edge and the chart takes the rest of the width and the height. A
+    // screen narrower than both at their smallest gets the chart at the right
+    // edge.
+    struct Placement {
+        QPoint main;   // the main window's frame's top left
+        QRect chart;   // the chart's frame
+    };
+    static Placement Arrange(const QRect &main, QSize size, QSize minimum, const QRect &available);
+
+    // The frame's size for a window of size, from the window system's frame
+    // around this window (once known: before it is first shown, a usual
+    // title bar and border).
+    QSize FrameSizeFor(QSize size) const;
 
     QSize sizeHint() const override { return {640, 480}; }
+    QSize minimumSizeHint() const override { return {320, 300}; }
 
 private:
+    QMargins FrameMargins() const;
     void CopyPicture();
     void UpdateReading();
     void UpdateViews();

@@ -248,7 +248,18 @@ void Form1::ShowChart()
         chart_ = std::make_unique<ChartWindow>();
         RefreshChart();
     }
-    chart_->ShowBeside(this);
+    // Beside this window, wholly on its screen; where there is no room, this
+    // window moves to the screen's left edge and the chart takes the rest.
+    if (!chart_->isVisible() && screen()) {
+        const ChartWindow::Placement placement =
+            ChartWindow::Arrange(frameGeometry(), chart_->FrameSizeFor(chart_->size()),
+                                 chart_->FrameSizeFor(chart_->minimumSizeHint()), screen()->availableGeometry());
+        if (placement.main != frameGeometry().topLeft())
+            move(placement.main);
+        chart_->ShowAt(placement.chart);
+    } else {
+        chart_->ShowAt(chart_->frameGeometry());
+    }
 }
 
 void Form1::RefreshChart()
