@@ -1065,14 +1065,38 @@ void TestChart::copiesTheShownPicture()
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     auto *tabs = Controls::Find<QTabWidget>(&chart, "Views");
+    const QList<ChartView *> views{Controls::Find<FrequencyView>(&chart, "FrequencyView"),
+                                   Controls::Find<SumView>(&chart, "SumView"),
+                                   Controls::Find<ConvergenceView>(&chart, "ConvergenceView")};
+    const QStringList titles{QStringLiteral("各点数频率：1 枚骰子，共 21 次"), QStringLiteral("点数之和：1 枚骰子，共 21 次"),
+                             QStringLiteral("频率的变化：1 枚骰子，共 21 次")};
     for (int i = 0; i < 3; ++i) {
         tabs->setCurrentIndex(i);
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(chart.windowHandle(), Qt::Key_C, Qt::ControlModifier);
-        const QImage copied = QGuiApplication::clipboard()->image();
-        const QWidget *page = tabs->currentWidget();
-        QCOMPARE(copied.size(), page->size() * page->devicePixelRatioF());
+        const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(chart.PictureTitle(), titles[i]);
+        // The view alone under its title: its pixels at the bottom, dark
+        // title text at the top, none of the window's controls.
+        const QImage view = views[i]->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int title = copied.height() - view.height();
+        QVERIFY2(title > 10 && title < 60, qPrintable(QString::number(title)));
+        QCOMPARE(copied.width(), view.width());
+        QCOMPARE(copied.copy(0, title, view.width(), view.height()), view);
+        bool dark = false;
+        for (int y = 0; y < title && !dark; ++y)
+            for (int x = 0; x < copied.width() && !dark; ++x)
+                dark = qGray(copied.pixel(x, y)) < 100;
+        QVERIFY(dark);
     }
+    RecordTwoDice({{1, 2}, {3, 4}});
+    chart.Refresh(2);
+    tabs->setCurrentIndex(0);
+    QCOMPARE(chart.PictureTitle(), QStringLiteral("各点数频率：2 枚骰子中的骰子2，共 2 次"));
+    Controls::Find<QCheckBox>(&chart, "PoolDice")->setChecked(true);
+    QCOMPARE(chart.PictureTitle(), QStringLiteral("各点数频率：全部 2 枚骰子合计，共 4 次"));
+    tabs->setCurrentIndex(1);
+    QCOMPARE(chart.PictureTitle(), QStringLiteral("点数之和：2 枚骰子，共 2 次"));
 }
 
 void TestChart::screenReaderNames()

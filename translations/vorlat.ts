@@ -122,6 +122,26 @@
         <source>抛掷还在进行：已抛 %1 次。等这一轮抛完，再判断点数之和是否符合理论概率。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>点数之和：%1 枚骰子，共 %2 次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：全部 %2 枚骰子合计，共 %3 次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 枚骰子中的骰子%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 枚骰子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：%2，共 %3 次</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConvergenceView</name>

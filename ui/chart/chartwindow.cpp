@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -49,6 +50,7 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     sumsReading_ = new FairnessReading;
     sumsReading_->setObjectName(QStringLiteral("SumsReading"));
     auto *second = new QWidget;
+    sumsPage_ = second;
     auto *secondLayout = new QVBoxLayout(second);
     secondLayout->addWidget(sums_, 1);
     secondLayout->addWidget(sumsReading_);
@@ -207,9 +209,42 @@ void ChartWindow::UpdateReading()
                                                     : QString());
 }
 
+QString ChartWindow::PictureTitle() const
+{
+    const int dice = Module1::History.Dice();
+    const std::int64_t throws = frequencies_->Throws();
+    if (throws == 0)
+        return tabs_->tabText(tabs_->currentIndex());
+    const std::int32_t runThrows = Module1::History.Throws();
+    if (tabs_->currentWidget() == sumsPage_)
+        return tr("点数之和：%1 枚骰子，共 %2 次").arg(dice).arg(runThrows);
+    if (frequencies_->Pooled() && tabs_->currentIndex() == 0)
+        return tr("%1：全部 %2 枚骰子合计，共 %3 次").arg(tabs_->tabText(0)).arg(dice).arg(throws);
+    const QString which = dice > 1 ? tr("%1 枚骰子中的骰子%2").arg(dice).arg(die_) : tr("1 枚骰子");
+    return tr("%1：%2，共 %3 次").arg(tabs_->tabText(tabs_->currentIndex()), which).arg(runThrows);
+}
+
 QImage ChartWindow::CurrentPicture() const
 {
-    return tabs_->currentWidget()->grab().toImage();
+    // The view alone, without the window's controls, under a title line that
+    // says what it shows: for a worksheet or a slide.
+    ChartView *view = tabs_->currentIndex() == 0 ? static_cast<ChartView *>(frequencies_)
+        : tabs_->currentIndex() == 1             ? static_cast<ChartView *>(sums_)
+                                                 : static_cast<ChartView *>(convergence_);
+    QFont titleFont = font();
+    titleFont.setPointSizeF(font().pointSizeF() * 1.25);
+    titleFont.setBold(true);
+    const int titleHeight = QFontMetrics(titleFont).height() + 12;
+    const qreal ratio = view->devicePixelRatioF();
+    QImage image(QSize(view->width(), view->height() + titleHeight) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(titleFont);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRect(0, 0, view->width(), titleHeight), Qt::AlignCenter, PictureTitle());
+    painter.drawPixmap(0, titleHeight, view->grab());
+    return image;
 }
 
 void ChartWindow::CopyPicture()

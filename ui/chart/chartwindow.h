@@ -47,8 +47,11 @@ public:
     // second) at most once a second, and at once when Refresh() comes.
     void FollowThrow();
 
-    // The picture shown, at the screen's pixel ratio.
+    // The view shown, without the window's controls, under a title line
+    // (PictureTitle(): the view, how many dice, which die or all, how many
+    // throws), at the screen's pixel ratio: what Ctrl+C copies.
     QImage CurrentPicture() const;
+    QString PictureTitle() const;
 
     // Where the two windows go, frames included, so that neither covers the
     // other: the chart of size (at least minimum) beside the main window's
@@ -83,6 +86,7 @@ private:
     ConvergenceView *convergence_ = nullptr;
     QCheckBox *pooled_ = nullptr;
     FairnessReading *sumsReading_ = nullptr;
+    QWidget *sumsPage_ = nullptr;
     FairnessReading *fairness_ = nullptr;
     QElapsedTimer readingAge_;   // since the reading was last written
     QTimer *readingLater_ = nullptr;
