@@ -868,15 +868,25 @@ void TestChart::linesOfTheShownDie()
     view.resize(560, 360);
     view.SetDie(2);
     QCOMPARE(view.AccessibleItems().value(1), QStringLiteral("点数2的频率线：40 次抛掷后为 100%"));
-    const QImage image = Rendered(&view, 1);
     const QRectF plot = ChartView::PlotArea(view.size());
     const QColor two = ConvergenceView::FaceColours()[1];
     const QColor one = ConvergenceView::FaceColours()[0];
-    for (const double at : {5.0, 20.0, 38.0}) {
-        const QPointF top(ConvergenceView::ThrowsX(plot, at, view.AxisEnd()), ChartView::ShareY(plot, 1.0, 1.0));
-        QVERIFY2(HueNear(image, top, two), qPrintable(QStringLiteral("face 2 at throw %1").arg(at)));
-        QVERIFY2(!HueNear(image, top, one), qPrintable(QStringLiteral("face 1 at throw %1").arg(at)));
+    for (const bool logarithmic : {false, true}) {
+        view.SetLogarithmic(logarithmic);
+        const QImage image = Rendered(&view, 1);
+        for (const double at : {5.0, 20.0, 38.0}) {
+            const QPointF top(ConvergenceView::ThrowsX(plot, at, view.AxisEnd(), logarithmic),
+                              ChartView::ShareY(plot, 1.0, 1.0));
+            QVERIFY2(HueNear(image, top, two), qPrintable(QStringLiteral("face 2 at throw %1").arg(at)));
+            QVERIFY2(!HueNear(image, top, one), qPrintable(QStringLiteral("face 1 at throw %1").arg(at)));
+        }
+        // Face 2's marker labels its line's end, right of the plot.
+        QVERIFY(HueNear(image, QPointF(plot.right() + 9, ChartView::ShareY(plot, 1.0, 1.0)), two));
     }
+    // The plain axis is the default: throw 20 of 40 half-way along it.
+    QCOMPARE(ConvergenceView().Logarithmic(), false);
+    QCOMPARE(ConvergenceView::ThrowsX(plot, 20, 40, false), plot.left() + plot.width() / 2);
+    QVERIFY(ConvergenceView::ThrowsX(plot, 20, 40, true) > plot.left() + plot.width() * 0.8);
 }
 
 // Two dice: the red dots of the sums view stand at the exact chance of
@@ -1097,6 +1107,9 @@ void TestChart::copiesTheShownPicture()
     QCOMPARE(chart.PictureTitle(), QStringLiteral("各点数频率：全部 2 枚骰子合计，共 4 次"));
     tabs->setCurrentIndex(1);
     QCOMPARE(chart.PictureTitle(), QStringLiteral("点数之和：2 枚骰子，共 2 次"));
+    auto *convergence = Controls::Find<ConvergenceView>(&chart, "ConvergenceView");
+    Controls::Find<QCheckBox>(&chart, "LogScale")->setChecked(true);
+    QVERIFY(convergence->Logarithmic());
 }
 
 void TestChart::screenReaderNames()

@@ -153,9 +153,14 @@ int main(int argc, char *argv[])
                 app.exit(1);
                 return;
             }
-            chart->move(0, 0);
-            chart->findChild<QTabWidget *>()->setCurrentIndex(view);
-            QTimer::singleShot(800, &app, [&, chart] { finish(chart); });
+            // The same size on every screen, for pictures that compare, once
+            // the chart has found its place beside the main window.
+            QTimer::singleShot(400, &app, [chart, view] {
+                chart->resize(640, 480);
+                chart->move(0, 0);
+                chart->findChild<QTabWidget *>()->setCurrentIndex(view);
+            });
+            QTimer::singleShot(1200, &app, [&, chart] { finish(chart); });
         });
     } else if (mode == QLatin1String("--about")) {
         photographModal([&] { form.findChild<QAction *>(QStringLiteral("About"))->trigger(); });

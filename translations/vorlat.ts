@@ -142,6 +142,10 @@
         <source>%1：%2，共 %3 次</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>对数刻度</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConvergenceView</name>
@@ -171,6 +175,10 @@
     </message>
     <message>
         <source>骰子%1&#x3000;&#x3000;抛满 %2 次以后才画出漏斗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抛掷次数</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

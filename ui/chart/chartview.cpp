@@ -159,7 +159,7 @@ void ChartView::PaintShareAxis(QPainter &painter, const QRectF &plot, double max
     painter.restore();
 }
 
-void ChartView::PaintFairShareLine(QPainter &painter, const QRectF &plot, double maximum)
+void ChartView::PaintFairShareLine(QPainter &painter, const QRectF &plot, double maximum, bool labelAtLeft)
 {
     // On a whole pixel and without antialiasing: crisp, and cheap to draw
     // again with every throw.
@@ -169,8 +169,9 @@ void ChartView::PaintFairShareLine(QPainter &painter, const QRectF &plot, double
     painter.setPen(QPen(QColor(0x20, 0x20, 0x20), 1, Qt::DashLine));
     painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     painter.setPen(palette().color(QPalette::WindowText));
-    DrawShortText(painter, QPointF(plot.right() + 4, y - QFontMetricsF(font()).height() / 2),
-                  QStringLiteral("1/6"));
+    if (!labelAtLeft)
+        DrawShortText(painter, QPointF(plot.right() + 4, y - QFontMetricsF(font()).height() / 2),
+                      QStringLiteral("1/6"));
     painter.restore();
 }
 

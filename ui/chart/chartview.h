@@ -57,7 +57,9 @@ protected:
     void PaintShareAxis(QPainter &painter, const QRectF &plot, double maximum, double step) const;
 
     // A dashed line across the plot at 1/6, labelled.
-    void PaintFairShareLine(QPainter &painter, const QRectF &plot, double maximum);
+    // The dashed line at 1/6, with "1/6" right of the plot unless the view
+    // labels it itself (labelAtLeft: the convergence view, over its lines).
+    void PaintFairShareLine(QPainter &painter, const QRectF &plot, double maximum, bool labelAtLeft = false);
 
     void changeEvent(QEvent *event) override;
 

@@ -85,6 +85,7 @@ private:
     SumView *sums_ = nullptr;
     ConvergenceView *convergence_ = nullptr;
     QCheckBox *pooled_ = nullptr;
+    QCheckBox *logScale_ = nullptr;
     FairnessReading *sumsReading_ = nullptr;
     QWidget *sumsPage_ = nullptr;
     FairnessReading *fairness_ = nullptr;

@@ -30,10 +30,47 @@ ConvergenceView::ConvergenceView(QWidget *parent) : ChartView(parent)
 
 const std::array<QColor, 6> &ConvergenceView::FaceColours()
 {
-    static const std::array<QColor, 6> colours{QColor(0xD6, 0x27, 0x28), QColor(0x1F, 0x77, 0xB4),
-                                               QColor(0x2C, 0xA0, 0x2C), QColor(0xFF, 0x7F, 0x0E),
-                                               QColor(0x94, 0x67, 0xBD), QColor(0x8C, 0x56, 0x4B)};
+    // The Okabe-Ito colours, which colour-blind pupils tell apart too (its
+    // yellow left out: too faint on white); each face has a marker of its own
+    // besides.
+    static const std::array<QColor, 6> colours{QColor(0xE6, 0x9F, 0x00), QColor(0x56, 0xB4, 0xE9),
+                                               QColor(0x00, 0x9E, 0x73), QColor(0x00, 0x72, 0xB2),
+                                               QColor(0xD5, 0x5E, 0x00), QColor(0xCC, 0x79, 0xA7)};
     return colours;
+}
+
+void ConvergenceView::PaintMarker(QPainter &painter, int face, QPointF at, double size)
+{
+    // 1 circle, 2 square, 3 triangle, 4 diamond, 5 triangle down, 6 cross.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = FaceColours()[std::size_t(face - 1)];
+    painter.setPen(QPen(colour.darker(130), 1));
+    painter.setBrush(colour);
+    const double r = size / 2;
+    switch (face) {
+    case 1:
+        painter.drawEllipse(at, r, r);
+        break;
+    case 2:
+        painter.drawRect(QRectF(at.x() - r * 0.85, at.y() - r * 0.85, r * 1.7, r * 1.7));
+        break;
+    case 3:
+        painter.drawPolygon(QPolygonF{at + QPointF(0, -r), at + QPointF(r, r * 0.8), at + QPointF(-r, r * 0.8)});
+        break;
+    case 4:
+        painter.drawPolygon(QPolygonF{at + QPointF(0, -r), at + QPointF(r, 0), at + QPointF(0, r), at + QPointF(-r, 0)});
+        break;
+    case 5:
+        painter.drawPolygon(QPolygonF{at + QPointF(0, r), at + QPointF(r, -r * 0.8), at + QPointF(-r, -r * 0.8)});
+        break;
+    default:
+        painter.setPen(QPen(colour, std::max(2.0, size / 4)));
+        painter.drawLine(at + QPointF(-r, -r), at + QPointF(r, r));
+        painter.drawLine(at + QPointF(-r, r), at + QPointF(r, -r));
+        break;
+    }
+    painter.restore();
 }
 
 int ConvergenceView::ShownDie() const
@@ -47,9 +84,24 @@ double ConvergenceView::AxisEnd() const
     return std::max({2.0, made, runOpen_ ? double(History.Planned()) : 0.0});
 }
 
-double ConvergenceView::ThrowsX(const QRectF &plot, double throws, double end)
+double ConvergenceView::ThrowsX(const QRectF &plot, double throws, double end, bool logarithmic)
 {
-    return plot.left() + plot.width() * std::log10(std::max(1.0, throws)) / std::log10(std::max(2.0, end));
+    if (logarithmic)
+        return plot.left() + plot.width() * std::log10(std::max(1.0, throws)) / std::log10(std::max(2.0, end));
+    return plot.left() + plot.width() * std::clamp(throws / std::max(1.0, end), 0.0, 1.0);
+}
+
+double ConvergenceView::X(const QRectF &plot, double throws, double end) const
+{
+    return ThrowsX(plot, throws, end, logarithmic_);
+}
+
+void ConvergenceView::SetLogarithmic(bool logarithmic)
+{
+    if (logarithmic == logarithmic_)
+        return;
+    logarithmic_ = logarithmic;
+    update();
 }
 
 QStringList ConvergenceView::AccessibleItems() const
@@ -90,21 +142,16 @@ void ConvergenceView::paintEvent(QPaintEvent *)
     const ChartMath::Axis axis = ChartMath::NiceAxis(std::min(1.0, highest));
     const double maximum = std::min(1.0, axis.maximum);
 
-    const QString key = QStringLiteral("%1 %2 %3").arg(end).arg(maximum).arg(die);
+    const QString key = QStringLiteral("%1 %2 %3 %4").arg(end).arg(maximum).arg(die).arg(logarithmic_);
     const QPixmap &background = Background(key, [&](QPainter &p) {
         PaintBackground(p, plot, end, maximum, axis.step, die);
     });
     const auto at = [&](const RunHistory::Point &p, int f) {
-        return QPointF(ThrowsX(plot, p.throws, end),
+        return QPointF(X(plot, p.throws, end),
                        ShareY(plot, double(p.counts[std::size_t(die)][std::size_t(f)]) / p.throws, maximum));
     };
-    // A cosmetic pen: the raster engine's fast line drawing, crisp at any
-    // pixel ratio.
-    const auto pen = [](int f) {
-        QPen pen(FaceColours()[std::size_t(f)], 1);
-        pen.setCosmetic(true);
-        return pen;
-    };
+    // Two pixels wide: told apart from the back of a classroom.
+    const auto pen = [](int f) { return QPen(FaceColours()[std::size_t(f)], 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
 
     const std::size_t lasting = points.size() - 1;   // all but the latest
     const QString linesKey = QStringLiteral("%1 %2 %3x%4@%5")
@@ -140,6 +187,38 @@ void ConvergenceView::paintEvent(QPaintEvent *)
         painter.setPen(pen(f));
         painter.drawPolyline(line);
     }
+
+    // Each line's face at its end: its marker on the line, its number to the
+    // right of the plot, moved apart where the lines end close together.
+    const QFontMetricsF metrics(font());
+    const double row = metrics.height();
+    std::array<std::pair<double, int>, 6> ends{};
+    for (int f = 0; f < 6; ++f) {
+        const QPointF last = at(points.back(), f);
+        PaintMarker(painter, f + 1, last, 8);
+        ends[std::size_t(f)] = {last.y(), f};
+    }
+    std::sort(ends.begin(), ends.end());
+    std::array<double, 6> labelY{};
+    for (std::size_t k = 0; k < ends.size(); ++k)
+        labelY[k] = k == 0 ? ends[k].first : std::max(ends[k].first, labelY[k - 1] + row);
+    // Those pushed past the bottom go back up, as far as they must.
+    labelY.back() = std::min(labelY.back(), plot.bottom() - row / 2);
+    for (std::size_t k = ends.size() - 1; k-- > 0;)
+        labelY[k] = std::min(labelY[k], labelY[k + 1] - row);
+    for (std::size_t k = 0; k < ends.size(); ++k) {
+        const int face = ends[k].second + 1;
+        PaintMarker(painter, face, QPointF(plot.right() + 9, labelY[k]), 7);
+        painter.setPen(FaceColours()[std::size_t(face - 1)].darker(140));
+        DrawShortText(painter, QPointF(plot.right() + 15, labelY[k] - row / 2), QString::number(face));
+    }
+    // "1/6" at the left end of its line, over the lines that cross it there.
+    const double fairY = std::round(ShareY(plot, ChartMath::FairShare, maximum));
+    const QString fair = QStringLiteral("1/6");
+    const QRectF fairBox(plot.left() + 3, fairY - row - 1, ShortTextWidth(fair) + 4, row);
+    painter.fillRect(fairBox, QColor(255, 255, 255, 220));
+    painter.setPen(palette().color(QPalette::WindowText));
+    DrawShortText(painter, fairBox.topLeft() + QPointF(2, 0), fair);
 }
 
 void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, double end,
@@ -157,14 +236,14 @@ void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, dou
         const auto throwsAt = [&](int i) { return start * std::pow(end / start, double(i) / steps); };
         for (int i = 0; i <= steps; ++i) {
             const double n = throwsAt(i);
-            const QPointF at(ThrowsX(plot, n, end),
+            const QPointF at(X(plot, n, end),
                              ShareY(plot, ChartMath::FairShare + z * spread / std::sqrt(n), maximum));
             i == 0 ? funnel.moveTo(at) : funnel.lineTo(at);
         }
         for (int i = steps; i >= 0; --i) {
             const double n = throwsAt(i);
             const double low = std::max(0.0, ChartMath::FairShare - z * spread / std::sqrt(n));
-            funnel.lineTo(ThrowsX(plot, n, end), ShareY(plot, low, maximum));
+            funnel.lineTo(X(plot, n, end), ShareY(plot, low, maximum));
         }
         funnel.closeSubpath();
         painter.save();
@@ -174,21 +253,29 @@ void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, dou
     }
     PaintShareAxis(painter, plot, maximum, step);
 
-    // The throws axis: 1, 10, 100, ... and its end.
+    // The throws axis: 0, a round step, ... (on a log scale 1, 10, 100, ...)
+    // and its end, which no tick crowds.
     const QFontMetricsF metrics(font());
     painter.setPen(palette().color(QPalette::WindowText));
     QList<double> ticks;
-    for (double decade = 1; decade <= end; decade *= 10)
-        ticks << decade;
-    if (ticks.back() != end)
-        ticks << end;
+    if (logarithmic_) {
+        for (double decade = 1; decade <= end; decade *= 10)
+            if (decade == 1 || X(plot, end, end) - X(plot, decade, end) > 40)
+                ticks << decade;
+    } else {
+        const double tickStep = ChartMath::NiceAxis(end, 5).step;
+        for (double tick = 0; tick < end; tick += tickStep)
+            if (X(plot, end, end) - X(plot, tick, end) > 40)
+                ticks << tick;
+    }
+    ticks << end;
     for (const double tick : ticks) {
-        const double x = ThrowsX(plot, tick, end);
+        const double x = X(plot, tick, end);
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
         painter.drawText(QRectF(x - 30, plot.bottom() + 4, 60, metrics.height()), Qt::AlignCenter,
                          QString::number(qint64(tick)));
     }
-    PaintFairShareLine(painter, plot, maximum);
+    PaintFairShareLine(painter, plot, maximum, true);
 
     // The legend, top right.
     const double row = metrics.height() + 2;
@@ -200,13 +287,14 @@ void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, dou
         const double y = legend.top() + 3 + row * f + row / 2;
         painter.setPen(QPen(FaceColours()[std::size_t(f)], 2.5));
         painter.drawLine(QPointF(legend.left() + 6, y), QPointF(legend.left() + 30, y));
+        PaintMarker(painter, f + 1, QPointF(legend.left() + 18, y), 8);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(QRectF(legend.left() + 36, y - row / 2, 56, row), Qt::AlignLeft | Qt::AlignVCenter,
                          tr("点数%1").arg(f + 1));
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(),
                             metrics.height() + 4),
-                     Qt::AlignCenter, tr("抛掷次数（对数刻度）"));
+                     Qt::AlignCenter, logarithmic_ ? tr("抛掷次数（对数刻度）") : tr("抛掷次数"));
     // Above the plot, as its title: the die, and what the funnel means.
     const QString title = hasFunnel
         ? tr("骰子%1　　绿色漏斗：公平骰子的六条线从第 %2 次起一直在漏斗内的机会约 %3")

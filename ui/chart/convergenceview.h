@@ -5,8 +5,8 @@
 #pragma once
 
 // The third picture of a run: for the die the results table shows, one line
-// per face of its share of the throws so far, against the number of throws on
-// a log scale to the run's length, settling towards 1/6 inside the funnel in
+// per face of its share of the throws so far, against the number of throws
+// (on a plain scale, or a log scale as a choice) to the run's length, settling towards 1/6 inside the funnel in
 // which all six lines of a fair die stay, from throw 30 on, in about 95% of
 // runs of that length.
 
@@ -33,8 +33,17 @@ public:
     void SetRunOpen(bool open) { runOpen_ = open; }
     double AxisEnd() const;
 
-    // The x of throws (1 or more) on a log axis from 1 to end.
-    static double ThrowsX(const QRectF &plot, double throws, double end);
+    // The x of throws on an axis from 0 to end, or on a log axis from 1 to end.
+    static double ThrowsX(const QRectF &plot, double throws, double end, bool logarithmic);
+
+    // The throws axis on a log scale ("对数刻度"), not the plain one that is
+    // the default.
+    void SetLogarithmic(bool logarithmic);
+    bool Logarithmic() const { return logarithmic_; }
+
+    // Face's marker (1 to 6: circle, square, triangle, diamond, triangle
+    // down, cross) of size pixels at at, in its colour.
+    static void PaintMarker(QPainter &painter, int face, QPointF at, double size);
 
     QStringList AccessibleItems() const override;
 
@@ -42,7 +51,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    double X(const QRectF &plot, double throws, double end) const;
+
     bool runOpen_ = false;
+    bool logarithmic_ = false;
 
     // The lines as far as the last point but one, which no later throw
     // changes, drawn over the background and kept: each throw adds a piece.
