@@ -189,6 +189,8 @@ private slots:
     void followsTheShownDieAndPools();
     void linesOfTheShownDie();
     void sumsAgainstExactChances();
+    void sumLabelsNeverCrowd_data();
+    void sumLabelsNeverCrowd();
     void oneDieHasNothingToPool();
     void liveDuringRun();
     void takesInputDuringRun();
@@ -906,12 +908,12 @@ void TestChart::sumsAgainstExactChances()
     for (int total = 2; total <= 12; ++total)
         counts.push_back(History.SumCount(total));
     const SumView::Layout layout = SumView::LayoutFor(view.size(), 2, 36, counts);
-    const QColor red(0xFF, 0x00, 0x00);
+    const QColor dark(0x30, 0x30, 0x30);
     const int ways[] = {1, 2, 3, 4, 5, 6, 5, 4, 3, 2, 1};   // totals 2 to 12
     for (int k = 0; k < 11; ++k) {
         const QRectF &bar = layout.bars[std::size_t(k)];
         const QPointF dot(bar.center().x(), ChartView::ShareY(layout.plot, ways[k] / 36.0, layout.maximum));
-        QVERIFY2(ColourNear(image, dot, red, 1), qPrintable(QStringLiteral("total %1").arg(k + 2)));
+        QVERIFY2(ColourNear(image, dot, dark, 1), qPrintable(QStringLiteral("total %1").arg(k + 2)));
     }
     const QStringList items = view.AccessibleItems();
     QCOMPARE(items.size(), 11);
@@ -921,6 +923,35 @@ void TestChart::sumsAgainstExactChances()
 }
 
 // A run of one die: nothing to pool, and no sums to draw.
+void TestChart::sumLabelsNeverCrowd_data()
+{
+    QTest::addColumn<int>("dice");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QList<int>>("totals");
+    QTest::newRow("2 dice, wide") << 2 << 500.0 << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    QList<int> all;
+    for (int total = 6; total <= 36; ++total)
+        all << total;
+    QTest::newRow("6 dice, wide") << 6 << 1200.0 << all;
+    QTest::newRow("6 dice, 500 pixels") << 6 << 500.0 << QList<int>{6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36};
+    QTest::newRow("6 dice, narrow") << 6 << 300.0 << QList<int>{6, 15, 20, 25, 30, 36};
+    QTest::newRow("6 dice, very narrow") << 6 << 120.0 << QList<int>{6, 20, 36};
+}
+
+// The totals under the sums' axis, 26 pixels a number: no two closer than
+// that, the lowest and the highest always there.
+void TestChart::sumLabelsNeverCrowd()
+{
+    QFETCH(int, dice);
+    QFETCH(double, width);
+    QFETCH(QList<int>, totals);
+    const QList<int> labelled = SumView::LabelledTotals(dice, width, 26);
+    QCOMPARE(labelled, totals);
+    const double slot = width / (5 * dice + 1);
+    for (qsizetype k = 1; k < labelled.size(); ++k)
+        QVERIFY((labelled[k] - labelled[k - 1]) * slot >= 26 || labelled[k] == 6 * dice);
+}
+
 void TestChart::oneDieHasNothingToPool()
 {
     RecordOneDie({10, 20, 30, 10, 20, 10});

@@ -42,6 +42,12 @@ public:
     // have, shows nothing, as before any throw.
     void SetDie(int die);
 
+    // Whether the run shown is still going on (numbers that would change
+    // with every throw wait for its end; an axis may end at its planned
+    // length).
+    void SetRunOpen(bool open) { runOpen_ = open; }
+    bool RunOpen() const { return runOpen_; }
+
     QSize sizeHint() const override { return {560, 360}; }
     QSize minimumSizeHint() const override { return {320, 220}; }
 
@@ -56,7 +62,6 @@ protected:
     // The share axis on the left with its ticks, labels and grid lines.
     void PaintShareAxis(QPainter &painter, const QRectF &plot, double maximum, double step) const;
 
-    // A dashed line across the plot at 1/6, labelled.
     // The dashed line at 1/6, with "1/6" right of the plot unless the view
     // labels it itself (labelAtLeft: the convergence view, over its lines).
     void PaintFairShareLine(QPainter &painter, const QRectF &plot, double maximum, bool labelAtLeft = false);
@@ -79,6 +84,7 @@ protected:
     void DrawShortText(QPainter &painter, QPointF topLeft, const QString &text);
 
 private:
+    bool runOpen_ = false;
     const QStaticText &StaticText(const QString &text);
 
     QHash<QString, QStaticText> texts_;

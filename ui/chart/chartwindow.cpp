@@ -162,9 +162,10 @@ void ChartWindow::Refresh(int die, bool running)
 {
     die_ = die;
     running_ = running;
-    for (ChartView *view : std::initializer_list<ChartView *>{frequencies_, sums_, convergence_})
+    for (ChartView *view : std::initializer_list<ChartView *>{frequencies_, sums_, convergence_}) {
         view->SetDie(die);
-    convergence_->SetRunOpen(running);
+        view->SetRunOpen(running);
+    }
     pooled_->setEnabled(Module1::History.Dice() > 1);
     UpdateReading();
     UpdateViews();

@@ -81,7 +81,7 @@ int ConvergenceView::ShownDie() const
 double ConvergenceView::AxisEnd() const
 {
     const double made = History.Throws();
-    return std::max({2.0, made, runOpen_ ? double(History.Planned()) : 0.0});
+    return std::max({2.0, made, RunOpen() ? double(History.Planned()) : 0.0});
 }
 
 double ConvergenceView::ThrowsX(const QRectF &plot, double throws, double end, bool logarithmic)

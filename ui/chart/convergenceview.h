@@ -30,7 +30,6 @@ public:
 
     // While a run is open its axis ends at the throws it was started for;
     // once it has ended, at the throws it made.
-    void SetRunOpen(bool open) { runOpen_ = open; }
     double AxisEnd() const;
 
     // The x of throws on an axis from 0 to end, or on a log axis from 1 to end.
@@ -53,7 +52,6 @@ protected:
 private:
     double X(const QRectF &plot, double throws, double end) const;
 
-    bool runOpen_ = false;
     bool logarithmic_ = false;
 
     // The lines as far as the last point but one, which no later throw

@@ -18,7 +18,9 @@ using namespace Module1;
 namespace {
 
 const QColor BarColour(0x40, 0x60, 0xFF);
-const QColor ExpectedColour(0xFF, 0x00, 0x00);
+// The exact chances in a style of their own, not the table's red of the
+// observed percentages: dark, dashed, with markers.
+const QColor ExpectedColour(0x30, 0x30, 0x30);
 
 std::vector<double> SumCounts()
 {
@@ -64,6 +66,27 @@ SumView::Layout SumView::LayoutFor(QSizeF size, int dice, double throws,
     return layout;
 }
 
+QList<int> SumView::LabelledTotals(int dice, double plotWidth, double labelWidth)
+{
+    // Every total that has room for its number, at a round step (1, 2, 5,
+    // 10); the lowest and the highest always, and the round ones between
+    // them that keep their distance from those two.
+    const int lowest = dice, highest = 6 * dice, count = highest - lowest + 1;
+    const double slot = plotWidth / count;
+    int every = 10;
+    for (const int step : {5, 2, 1})
+        if (slot * step >= labelWidth)
+            every = step;
+    QList<int> totals;
+    for (int total = lowest; total <= highest; ++total) {
+        const bool end = total == lowest || total == highest;
+        const bool clear = total - lowest >= every && highest - total >= every;
+        if (end || (total % every == 0 && clear))
+            totals << total;
+    }
+    return totals;
+}
+
 QStringList SumView::AccessibleItems() const
 {
     QStringList items;
@@ -106,7 +129,7 @@ void SumView::paintEvent(QPaintEvent *)
     // move only when it gains a digit.
     const QString before = tr("%1 枚骰子的点数之和，共 ").arg(History.Dice());
     const QString number = QString::number(History.Throws());
-    const QString after = tr(" 次　　蓝色：出现的频率　　红色：公平骰子的理论概率");
+    const QString after = tr(" 次　　蓝色：出现的频率　　黑色虚线：公平骰子的理论概率");
     const double numberWidth = ShortTextWidth(QString(number.size(), QLatin1Char('0')));
     const double captionLeft = layout.plot.center().x()
         - (ShortTextWidth(before) + numberWidth + ShortTextWidth(after)) / 2;
@@ -120,26 +143,54 @@ void SumView::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, Background(backgroundKey, [&](QPainter &p) {
         p.setRenderHint(QPainter::Antialiasing);
         PaintShareAxis(p, layout.plot, layout.maximum, layout.step);
-        const int labelEvery = count > 16 ? (count > 26 ? 5 : 2) : 1;
         p.setPen(palette().color(QPalette::WindowText));
-        for (int k = 0; k < count; ++k) {
-            const int total = layout.lowest + k;
-            if (total % labelEvery == 0 || k == 0 || k == count - 1) {
-                const QRectF &bar = layout.bars[std::size_t(k)];
-                p.drawText(QRectF(bar.center().x() - 20, layout.plot.bottom() + 4, 40, metrics.height()),
-                           Qt::AlignCenter, QString::number(total));
-            }
+        for (const int total : LabelledTotals(History.Dice(), layout.plot.width(),
+                                              ShortTextWidth(QStringLiteral("36")) + 8)) {
+            const QRectF &bar = layout.bars[std::size_t(total - layout.lowest)];
+            p.drawText(QRectF(bar.center().x() - 20, layout.plot.bottom() + 4, 40, metrics.height()),
+                       Qt::AlignCenter, QString::number(total));
         }
         DrawShortText(p, QPointF(captionLeft, captionTop), before);
         DrawShortText(p, QPointF(captionLeft + ShortTextWidth(before) + numberWidth, captionTop), after);
     }));
     for (const QRectF &bar : layout.bars)
         painter.fillRect(bar.toRect(), BarColour);
+    // Once the run has ended, each bar's percentage over it where it fits
+    // (and always in the screen reader's names): numbers that change ten
+    // times a second are read by no one.
+    if (!RunOpen()) {
+        const std::vector<double> counts = SumCounts();
+        const double slot = layout.plot.width() / std::max(1, count);
+        // The percentages where all fit, else the counts, else neither.
+        QStringList texts;
+        double widest = 0;
+        for (const bool percents : {true, false}) {
+            texts.clear();
+            widest = 0;
+            for (const double c : counts) {
+                texts << (percents ? PercentText(std::int32_t(c), History.Throws()) : CountText(std::int32_t(c)));
+                widest = std::max(widest, ShortTextWidth(texts.back()));
+            }
+            if (widest + 2 <= slot)
+                break;
+        }
+        if (widest + 2 <= slot) {
+            painter.setPen(palette().color(QPalette::WindowText));
+            for (int k = 0; k < count; ++k) {
+                const QRectF &bar = layout.bars[std::size_t(k)];
+                const double top = std::min(bar.top(), layout.expected[std::size_t(k)].y() - 4);
+                DrawShortText(painter,
+                              QPointF(bar.center().x() - ShortTextWidth(texts[k]) / 2, top - metrics.height() - 1),
+                              texts[k]);
+            }
+        }
+    }
     // Only the part of the overlay that the curve covers is composed.
     const QPixmap &curve = Overlay(key, [&](QPainter &p) {
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(ExpectedColour, 1.5));
+        p.setPen(QPen(ExpectedColour, 1.5, Qt::DashLine));
         p.drawPolyline(layout.expected.data(), int(layout.expected.size()));
+        p.setPen(QPen(ExpectedColour, 1));
         p.setBrush(ExpectedColour);
         for (const QPointF &point : layout.expected)
             p.drawEllipse(point, 3.0, 3.0);

@@ -30,6 +30,11 @@ public:
     static Layout LayoutFor(QSizeF size, int dice, double throws,
                             const std::vector<double> &counts);
 
+    // The totals of dice that get their number under the axis of a plot
+    // plotWidth wide, each number labelWidth wide with its spacing: none
+    // crowds another.
+    static QList<int> LabelledTotals(int dice, double plotWidth, double labelWidth);
+
     QStringList AccessibleItems() const override;
 
 protected:
