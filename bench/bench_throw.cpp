@@ -59,6 +59,9 @@ public:
             form_->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
         else
             RunFixture::StartDrivenRun(*form_);
+        // As the main window tells it: the first die, a run going on.
+        if (chart_)
+            chart_->Refresh(1, true);
         timer_ = RunFixture::RunTimer(*form_);
     }
 

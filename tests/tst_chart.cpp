@@ -976,7 +976,9 @@ void TestChart::liveDuringRun()
     ScriptedDice dice({3});
     QStringList seen;
     auto *reading = Controls::Find<FairnessReading>(chart, "FairnessReading");
+    auto *convergence = Controls::Find<ConvergenceView>(chart, "ConvergenceView");
     QString duringRun;
+    double axisEndDuringRun = 0;
     QVERIFY(RunFixture::DuringRun(main, [&](Form2 &run) {
         // The new run, before its first throw: nothing yet.
         seen << frequencies->AccessibleItems().value(2, QStringLiteral("(empty)"));
@@ -985,6 +987,7 @@ void TestChart::liveDuringRun()
             RunFixture::Tick(run);
             seen << frequencies->AccessibleItems().value(2);
         }
+        axisEndDuringRun = convergence->AxisEnd();
         // While the run goes on the reading tells how the counts stand and
         // judges nothing (it follows within a second).
         (void)QTest::qWaitFor([&] { return reading->Text().startsWith(QStringLiteral("抛掷还在进行")); });
@@ -999,6 +1002,10 @@ void TestChart::liveDuringRun()
                                 "点数3：4 次，100%"}));
     QCOMPARE(frequencies->Throws(), 4);
     QCOMPARE(frequencies->Throws(), ThrowCount);
+    // The throws axis ends at the run's length while it goes on (6 asked
+    // for), at the throws it made once it has ended (4, cancelled).
+    QCOMPARE(axisEndDuringRun, 6.0);
+    QCOMPARE(convergence->AxisEnd(), 4.0);
 }
 
 // The run shuts out the main window only: Ctrl+J in the run window opens the

@@ -51,6 +51,10 @@ protected:
 
 private:
     double X(const QRectF &plot, double throws, double end) const;
+    void DrawMarker(QPainter &painter, int face, QPointF at);
+
+    std::array<QPixmap, 6> markers_;
+    qreal markersRatio_ = 0;
 
     bool logarithmic_ = false;
 

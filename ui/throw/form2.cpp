@@ -179,7 +179,7 @@ void Form2::Form_Load()
             slots_[s].Dots[dot]->hide();
     }
     Tally.Clear();
-    History.Start(SlotsInUse(), ThrowCount);
+    History.Start(SlotsInUse(), J);
 }
 
 // The dice of the run; the main window only ever asks for 1 to 6.
