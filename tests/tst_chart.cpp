@@ -196,6 +196,7 @@ private slots:
     void takesInputDuringRun();
     void blankAfterRefusedStart();
     void copiesTheShownPicture();
+    void growsForAClassroom();
     void screenReaderNames();
     void openingAgainRaisesAndCloseEndsWithMain();
 };
@@ -1148,6 +1149,58 @@ void TestChart::copiesTheShownPicture()
     auto *convergence = Controls::Find<ConvergenceView>(&chart, "ConvergenceView");
     Controls::Find<QCheckBox>(&chart, "LogScale")->setChecked(true);
     QVERIFY(convergence->Logarithmic());
+}
+
+// Text and lines grow with the view (twice the size, twice the text), with
+// the zoom keys on top; "课堂展示" (F11) gives the chart the rest of the screen
+// beside the main window, and puts it back again.
+void TestChart::growsForAClassroom()
+{
+    RecordOneDie({10, 20, 30, 10, 20, 10});
+    FrequencyView view;
+    view.resize(560, 360);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.Unit(), 1.0);
+    const int small = QFontInfo(view.font()).pixelSize();
+    QVERIFY(small >= 12);
+    view.resize(1120, 720);
+    QCOMPARE(view.Unit(), 2.0);
+    QCOMPARE(QFontInfo(view.font()).pixelSize(), 2 * small);
+    view.resize(1120, 400);   // the smaller of the two ways
+    QCOMPARE(view.Unit(), 400.0 / 360);
+
+    Form1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    Controls::Find<QAction>(&main, "ShowChart")->trigger();
+    auto *chart = ShownChart(main);
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    auto *frequencies = Controls::Find<FrequencyView>(chart, "FrequencyView");
+    const double unit = frequencies->Unit();
+    for (const auto &[key, zoom] : std::initializer_list<std::pair<QKeySequence, double>>{
+             {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1.25},
+             {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1.5625},
+             {QKeySequence(Qt::CTRL | Qt::Key_0), 1.0},
+             {QKeySequence(Qt::CTRL | Qt::Key_Minus), 0.8},
+             {QKeySequence(Qt::CTRL | Qt::Key_Minus), 0.8}}) {   // no smaller than 0.8
+        QTest::keySequence(chart->windowHandle(), key);
+        QCOMPARE(chart->Zoom(), zoom);
+        QCOMPARE(frequencies->Unit(), unit * zoom);
+    }
+    for (int k = 0; k < 10; ++k)
+        QTest::keySequence(chart->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    QCOMPARE(chart->Zoom(), 3.0);   // no larger than 3
+
+    const QRect before = chart->frameGeometry();
+    const QRect available = main.screen()->availableGeometry();
+    const ChartWindow::Placement expected = ChartWindow::Arrange(
+        main.frameGeometry(), available.size(), chart->FrameSizeFor(chart->minimumSizeHint()), available);
+    QTest::keyClick(chart->windowHandle(), Qt::Key_F11);
+    QTRY_COMPARE(chart->frameGeometry(), expected.chart);
+    QCOMPARE(main.frameGeometry().topLeft(), expected.main);
+    QTest::keyClick(chart->windowHandle(), Qt::Key_F11);
+    QTRY_COMPARE(chart->frameGeometry(), before);
 }
 
 void TestChart::screenReaderNames()

@@ -17,6 +17,9 @@
 //                                          thrown without the 100 ms pacing
 //                  --chart K --loaded      the same with every die loaded (face
 //                                          6 twice as likely as a fair die's)
+//   vorlat-shot OUTPUT.png --lesson K      the whole screen: the main window and
+//                                          the chart on view K as the program
+//                                          arranges them, after that run
 // The real runs draw their faces from a fixed clock, so each picture shows the
 // same faces every time.
 
@@ -60,7 +63,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr,
-                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--about|--chart K [--loaded]]\n");
+                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--about|--chart K [--loaded]|--lesson K]\n");
         return 2;
     }
     const QString output = args.at(1);
@@ -122,7 +125,8 @@ int main(int argc, char *argv[])
             QTimer::singleShot(5500, &app, [&] { finish(&form); });
         }
         QTimer::singleShot(500 - 100, &app, [&] { Button(&form, "Command3")->click(); });
-    } else if (mode == QLatin1String("--chart")) {
+    } else if (mode == QLatin1String("--chart") || mode == QLatin1String("--lesson")) {
+        const bool lesson = mode == QLatin1String("--lesson");
         const int view = args.value(3).toInt();
         if (args.value(4) == QLatin1String("--loaded")) {
             // Every die loaded: face 6 twice as likely as 1/6 (1/3), the
@@ -154,13 +158,23 @@ int main(int argc, char *argv[])
                 return;
             }
             // The same size on every screen, for pictures that compare, once
-            // the chart has found its place beside the main window.
-            QTimer::singleShot(400, &app, [chart, view] {
-                chart->resize(640, 480);
-                chart->move(0, 0);
+            // the chart has found its place beside the main window; for a
+            // lesson, the screen as it is arranged.
+            QTimer::singleShot(400, &app, [chart, view, lesson] {
+                if (!lesson) {
+                    chart->resize(640, 480);
+                    chart->move(0, 0);
+                }
                 chart->findChild<QTabWidget *>()->setCurrentIndex(view);
             });
-            QTimer::singleShot(1200, &app, [&, chart] { finish(chart); });
+            QTimer::singleShot(1200, &app, [&, chart, lesson] {
+                if (lesson) {
+                    status = chart->screen()->grabWindow(0).save(output) ? 0 : 1;
+                    app.quit();
+                } else {
+                    finish(chart);
+                }
+            });
         });
     } else if (mode == QLatin1String("--about")) {
         photographModal([&] { form.findChild<QAction *>(QStringLiteral("About"))->trigger(); });

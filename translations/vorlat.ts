@@ -146,6 +146,22 @@
         <source>对数刻度</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>放大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原始大小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>课堂展示</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConvergenceView</name>

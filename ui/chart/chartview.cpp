@@ -107,11 +107,42 @@ ChartView::ChartView(QWidget *parent) : QWidget(parent)
     Q_UNUSED(accessibleInstalled);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    basePixels_ = std::max(12, QFontInfo(font()).pixelSize());
 }
 
-QRectF ChartView::PlotArea(QSizeF size)
+void ChartView::SetZoom(double zoom)
 {
-    return QRectF(QPointF(56, 24), QPointF(size.width() - 40, size.height() - 48));
+    zoom_ = std::clamp(zoom, 0.8, 3.0);
+    UpdateUnit();
+}
+
+void ChartView::resizeEvent(QResizeEvent *event)
+{
+    UpdateUnit();
+    QWidget::resizeEvent(event);
+}
+
+void ChartView::UpdateUnit()
+{
+    const double grown = std::clamp(std::min(width() / 560.0, height() / 360.0), 1.0, 4.0);
+    const double unit = grown * zoom_;
+    const int pixels = int(std::lround(basePixels_ * unit));
+    if (unit != unit_) {   // the margins and lines too
+        background_ = Layer();
+        overlay_ = Layer();
+    }
+    unit_ = unit;
+    if (QFontInfo(font()).pixelSize() != pixels) {
+        QFont larger = font();
+        larger.setPixelSize(pixels);
+        setFont(larger);   // the layers and the laid-out texts go with the old size
+    }
+    update();
+}
+
+QRectF ChartView::PlotArea(QSizeF size, double unit)
+{
+    return QRectF(QPointF(56 * unit, 24 * unit), QPointF(size.width() - 40 * unit, size.height() - 48 * unit));
 }
 
 double ChartView::ShareY(const QRectF &plot, double share, double maximum)
@@ -150,7 +181,8 @@ void ChartView::PaintShareAxis(QPainter &painter, const QRectF &plot, double max
         painter.setPen(QPen(grid, 0));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(text);
-        painter.drawText(QRectF(0, y - 10, plot.left() - 6, 20), Qt::AlignRight | Qt::AlignVCenter,
+        painter.drawText(QRectF(0, y - 10 * Unit(), plot.left() - 6 * Unit(), 20 * Unit()),
+                         Qt::AlignRight | Qt::AlignVCenter,
                          ChartMath::AxisPercent(share));
     }
     painter.setPen(QPen(text, 0));
@@ -166,11 +198,11 @@ void ChartView::PaintFairShareLine(QPainter &painter, const QRectF &plot, double
     const double y = std::round(ShareY(plot, ChartMath::FairShare, maximum));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor(0x20, 0x20, 0x20), 1, Qt::DashLine));
+    painter.setPen(QPen(QColor(0x20, 0x20, 0x20), std::max(1.0, std::round(Unit())), Qt::DashLine));
     painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     painter.setPen(palette().color(QPalette::WindowText));
     if (!labelAtLeft)
-        DrawShortText(painter, QPointF(plot.right() + 4, y - QFontMetricsF(font()).height() / 2),
+        DrawShortText(painter, QPointF(plot.right() + 4 * Unit(), y - QFontMetricsF(font()).height() / 2),
                       QStringLiteral("1/6"));
     painter.restore();
 }

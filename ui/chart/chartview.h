@@ -31,8 +31,16 @@ public:
     virtual QStringList AccessibleItems() const = 0;
 
     // Where the plot itself lies inside a view of size (the axes' labels
-    // around it), in logical pixels.
-    static QRectF PlotArea(QSizeF size);
+    // around it), in logical pixels; unit is Unit().
+    static QRectF PlotArea(QSizeF size, double unit = 1);
+
+    // How large the view draws its text, lines and margins against its size
+    // of 560 x 360: growing with the view (up to 4 times) so that a class
+    // reads it on a projector, times the zoom (Ctrl+= / Ctrl+- / Ctrl+0,
+    // 0.8 to 3 times). Text is then 12 x unit pixels.
+    double Unit() const { return unit_; }
+    void SetZoom(double zoom);
+    double Zoom() const { return zoom_; }
 
     // The y of a share (0 to 1) on a plot whose axis ends at maximum.
     static double ShareY(const QRectF &plot, double share, double maximum);
@@ -49,7 +57,7 @@ public:
     bool RunOpen() const { return runOpen_; }
 
     QSize sizeHint() const override { return {560, 360}; }
-    QSize minimumSizeHint() const override { return {320, 220}; }
+    QSize minimumSizeHint() const override { return {280, 200}; }
 
 protected:
     // Whether there is a run to show: throws of it, and Die() among its dice.
@@ -83,8 +91,15 @@ protected:
     double ShortTextWidth(const QString &text);
     void DrawShortText(QPainter &painter, QPointF topLeft, const QString &text);
 
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void UpdateUnit();
+
     bool runOpen_ = false;
+    double zoom_ = 1;
+    double unit_ = 1;
+    int basePixels_ = 12;   // the text's size at unit 1
     const QStaticText &StaticText(const QString &text);
 
     QHash<QString, QStaticText> texts_;

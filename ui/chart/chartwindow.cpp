@@ -46,6 +46,7 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     firstLayout->addWidget(pooled_);
     firstLayout->addWidget(fairness_);
 
+    readingPixels_ = std::max(12, QFontInfo(fairness_->font()).pixelSize());
     sums_ = new SumView;
     sumsReading_ = new FairnessReading;
     sumsReading_->setObjectName(QStringLiteral("SumsReading"));
@@ -81,10 +82,33 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     copy->setShortcutContext(Qt::WindowShortcut);
     connect(copy, &QAction::triggered, this, &ChartWindow::CopyPicture);
     addAction(copy);
+    // Larger and smaller for the back of a classroom, and the lesson's own
+    // arrangement: the chart takes the screen beside the main window.
+    const auto zoomAction = [this](const char *name, const QString &text, const QList<QKeySequence> &keys,
+                                   double factor) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, factor] { SetZoom(factor == 0 ? 1.0 : zoom_ * factor); });
+        addAction(action);
+    };
+    zoomAction("ZoomIn", tr("放大"), {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence::ZoomIn}, 1.25);
+    zoomAction("ZoomOut", tr("缩小"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, 0.8);
+    zoomAction("ZoomReset", tr("原始大小"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
+    classroom_ = new QAction(tr("课堂展示"), this);
+    classroom_->setObjectName(QStringLiteral("Classroom"));
+    classroom_->setShortcut(QKeySequence(Qt::Key_F11));
+    classroom_->setCheckable(true);
+    connect(classroom_, &QAction::toggled, this, &ChartWindow::ClassroomToggled);
+    addAction(classroom_);
+
     auto *close = new QAction(tr("关闭"), this);
     close->setShortcut(QKeySequence::Close);
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
+    // Every action in the window's context menu too.
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 
     readingLater_ = new QTimer(this);
     readingLater_->setSingleShot(true);
@@ -135,27 +159,61 @@ QSize ChartWindow::FrameSizeFor(QSize size) const
     return size + QSize(m.left() + m.right(), m.top() + m.bottom());
 }
 
+void ChartWindow::PlaceAt(const QRect &frame)
+{
+    // The window's own area within the frame.
+    const auto place = [this, frame] {
+        const QMargins m = FrameMargins();
+        QRect inner = frame.marginsRemoved(m);
+        inner.setSize(inner.size().expandedTo(minimumSizeHint()));
+        setGeometry(inner);
+    };
+    place();
+    // A window system frames a new window a moment later; then its true
+    // frame goes where the guessed one was meant to.
+    QTimer::singleShot(200, this, [this, frame, place] {
+        if (frameGeometry() != frame)
+            place();
+    });
+}
+
 void ChartWindow::ShowAt(const QRect &frame)
 {
     if (!isVisible()) {
-        // The window's own area within the frame.
-        const auto place = [this, frame] {
-            const QMargins m = FrameMargins();
-            QRect inner = frame.marginsRemoved(m);
-            inner.setSize(inner.size().expandedTo(minimumSizeHint()));
-            setGeometry(inner);
-        };
-        place();
+        PlaceAt(frame);
         show();
-        // The window system frames it a moment later; then its true frame
-        // goes where the guessed one was meant to.
-        QTimer::singleShot(200, this, [this, frame, place] {
-            if (frameGeometry() != frame)
-                place();
-        });
     }
     raise();
     activateWindow();
+}
+
+void ChartWindow::SetZoom(double zoom)
+{
+    zoom_ = std::clamp(zoom, 0.8, 3.0);
+    for (ChartView *view : std::initializer_list<ChartView *>{frequencies_, sums_, convergence_})
+        view->SetZoom(zoom_);
+    ScaleReadings();
+}
+
+void ChartWindow::ScaleReadings()
+{
+    // The readings grow with the window as the pictures do.
+    const double grown = std::clamp(std::min(width() / 640.0, height() / 480.0), 1.0, 4.0);
+    const int pixels = int(std::lround(readingPixels_ * grown * zoom_));
+    for (FairnessReading *reading : {fairness_, sumsReading_}) {
+        if (QFontInfo(reading->font()).pixelSize() == pixels)
+            continue;
+        QFont larger = reading->font();
+        larger.setPixelSize(pixels);
+        reading->setFont(larger);
+        reading->updateGeometry();
+    }
+}
+
+void ChartWindow::resizeEvent(QResizeEvent *event)
+{
+    ScaleReadings();
+    QWidget::resizeEvent(event);
 }
 
 void ChartWindow::Refresh(int die, bool running)

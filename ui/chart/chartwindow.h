@@ -17,6 +17,7 @@
 #include <QWidget>
 
 class ConvergenceView;
+class QAction;
 class FairnessReading;
 class FrequencyView;
 class QCheckBox;
@@ -33,6 +34,13 @@ public:
     // Shows the window with its frame at frame (where the window system lets
     // a program place its windows), or raises it when it is already open.
     void ShowAt(const QRect &frame);
+    // Moves and sizes the window so that its frame is frame.
+    void PlaceAt(const QRect &frame);
+
+    // Everything drawn larger or smaller (Ctrl+= / Ctrl+- / Ctrl+0), 0.8 to 3
+    // times what the window's size gives.
+    void SetZoom(double zoom);
+    double Zoom() const { return zoom_; }
 
     // The run's history has changed, or the die shown: everything is drawn
     // again, for die (1-based): the die the results table shows, or the
@@ -72,10 +80,20 @@ public:
     QSize FrameSizeFor(QSize size) const;
 
     QSize sizeHint() const override { return {640, 480}; }
-    QSize minimumSizeHint() const override { return {320, 300}; }
+
+signals:
+    // "课堂展示" (F11) on or off: the main window arranges the two, the chart
+    // taking the screen beside it, and puts the chart back afterwards.
+    void ClassroomToggled(bool on);
+
+public:
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QMargins FrameMargins() const;
+    void ScaleReadings();
     void CopyPicture();
     void UpdateReading();
     void UpdateViews();
@@ -86,6 +104,9 @@ private:
     ConvergenceView *convergence_ = nullptr;
     QCheckBox *pooled_ = nullptr;
     QCheckBox *logScale_ = nullptr;
+    QAction *classroom_ = nullptr;
+    double zoom_ = 1;
+    int readingPixels_ = 12;
     FairnessReading *sumsReading_ = nullptr;
     QWidget *sumsPage_ = nullptr;
     FairnessReading *fairness_ = nullptr;

@@ -44,20 +44,22 @@ void ConvergenceView::DrawMarker(QPainter &painter, int face, QPointF at)
     // Drawn with every throw, twelve of them: each face's marker is painted
     // once for the pixel ratio (an antialiased shape costs about 0.1 M
     // instructions at 200%, a pixmap next to nothing).
-    constexpr int Size = 8;
+    const double size = 8 * Unit();
+    const int side = int(std::ceil(size)) + 4;
     const qreal ratio = devicePixelRatioF();
-    if (markersRatio_ != ratio) {
+    if (markersRatio_ != ratio || markersUnit_ != Unit()) {
         for (int f = 1; f <= 6; ++f) {
-            QPixmap marker(QSize(Size + 4, Size + 4) * ratio);
+            QPixmap marker(QSize(side, side) * ratio);
             marker.setDevicePixelRatio(ratio);
             marker.fill(Qt::transparent);
             QPainter p(&marker);
-            PaintMarker(p, f, QPointF(Size / 2.0 + 2, Size / 2.0 + 2), Size);
+            PaintMarker(p, f, QPointF(side / 2.0, side / 2.0), size);
             markers_[std::size_t(f - 1)] = marker;
         }
         markersRatio_ = ratio;
+        markersUnit_ = Unit();
     }
-    painter.drawPixmap(at - QPointF(Size / 2.0 + 2, Size / 2.0 + 2), markers_[std::size_t(face - 1)]);
+    painter.drawPixmap(at - QPointF(side / 2.0, side / 2.0), markers_[std::size_t(face - 1)]);
 }
 
 void ConvergenceView::PaintMarker(QPainter &painter, int face, QPointF at, double size)
@@ -151,7 +153,8 @@ void ConvergenceView::paintEvent(QPaintEvent *)
         PaintMessage(painter, tr("尚无抛掷结果"));
         return;
     }
-    const QRectF plot = PlotArea(size());
+    const double u = Unit();
+    const QRectF plot = PlotArea(size(), u);
     const double end = AxisEnd();
     const int die = ShownDie() - 1;
 
@@ -163,7 +166,7 @@ void ConvergenceView::paintEvent(QPaintEvent *)
     const ChartMath::Axis axis = ChartMath::NiceAxis(std::min(1.0, highest));
     const double maximum = std::min(1.0, axis.maximum);
 
-    const QString key = QStringLiteral("%1 %2 %3 %4").arg(end).arg(maximum).arg(die).arg(logarithmic_);
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5").arg(end).arg(maximum).arg(die).arg(logarithmic_).arg(u);
     const QPixmap &background = Background(key, [&](QPainter &p) {
         PaintBackground(p, plot, end, maximum, axis.step, die);
     });
@@ -172,7 +175,9 @@ void ConvergenceView::paintEvent(QPaintEvent *)
                        ShareY(plot, double(p.counts[std::size_t(die)][std::size_t(f)]) / p.throws, maximum));
     };
     // Two pixels wide: told apart from the back of a classroom.
-    const auto pen = [](int f) { return QPen(FaceColours()[std::size_t(f)], 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
+    const auto pen = [u](int f) {
+        return QPen(FaceColours()[std::size_t(f)], 2 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    };
 
     const std::size_t lasting = points.size() - 1;   // all but the latest
     const QString linesKey = QStringLiteral("%1 %2 %3x%4@%5")
@@ -229,22 +234,23 @@ void ConvergenceView::paintEvent(QPaintEvent *)
         labelY[k] = std::min(labelY[k], labelY[k + 1] - row);
     for (std::size_t k = 0; k < ends.size(); ++k) {
         const int face = ends[k].second + 1;
-        DrawMarker(painter, face, QPointF(plot.right() + 9, labelY[k]));
+        DrawMarker(painter, face, QPointF(plot.right() + 9 * u, labelY[k]));
         painter.setPen(FaceColours()[std::size_t(face - 1)].darker(140));
-        DrawShortText(painter, QPointF(plot.right() + 15, labelY[k] - row / 2), QString::number(face));
+        DrawShortText(painter, QPointF(plot.right() + 15 * u, labelY[k] - row / 2), QString::number(face));
     }
     // "1/6" at the left end of its line, over the lines that cross it there.
     const double fairY = std::round(ShareY(plot, ChartMath::FairShare, maximum));
     const QString fair = QStringLiteral("1/6");
-    const QRectF fairBox(plot.left() + 3, fairY - row - 1, ShortTextWidth(fair) + 4, row);
+    const QRectF fairBox(plot.left() + 3 * u, fairY - row - u, ShortTextWidth(fair) + 4 * u, row);
     painter.fillRect(fairBox, QColor(255, 255, 255, 220));
     painter.setPen(palette().color(QPalette::WindowText));
-    DrawShortText(painter, fairBox.topLeft() + QPointF(2, 0), fair);
+    DrawShortText(painter, fairBox.topLeft() + QPointF(2 * u, 0), fair);
 }
 
 void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, double end,
                                       double maximum, double step, int die)
 {
+    const double u = Unit();
     painter.setRenderHint(QPainter::Antialiasing);
     // The funnel of a fair die, from throw 30 to the axis' end.
     const double start = double(ChartMath::FunnelStart);
@@ -281,40 +287,40 @@ void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, dou
     QList<double> ticks;
     if (logarithmic_) {
         for (double decade = 1; decade <= end; decade *= 10)
-            if (decade == 1 || X(plot, end, end) - X(plot, decade, end) > 40)
+            if (decade == 1 || X(plot, end, end) - X(plot, decade, end) > 40 * u)
                 ticks << decade;
     } else {
         const double tickStep = ChartMath::NiceAxis(end, 5).step;
         for (double tick = 0; tick < end; tick += tickStep)
-            if (X(plot, end, end) - X(plot, tick, end) > 40)
+            if (X(plot, end, end) - X(plot, tick, end) > 40 * u)
                 ticks << tick;
     }
     ticks << end;
     for (const double tick : ticks) {
         const double x = X(plot, tick, end);
-        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
-        painter.drawText(QRectF(x - 30, plot.bottom() + 4, 60, metrics.height()), Qt::AlignCenter,
+        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4 * u));
+        painter.drawText(QRectF(x - 30 * u, plot.bottom() + 4 * u, 60 * u, metrics.height()), Qt::AlignCenter,
                          QString::number(qint64(tick)));
     }
     PaintFairShareLine(painter, plot, maximum, true);
 
     // The legend, top right.
-    const double row = metrics.height() + 2;
-    const QRectF legend(plot.right() - 96, plot.top() + 4, 92, row * 6 + 6);
+    const double row = metrics.height() + 2 * u;
+    const QRectF legend(plot.right() - 96 * u, plot.top() + 4 * u, 92 * u, row * 6 + 6 * u);
     painter.setPen(QColor(0xC0, 0xC0, 0xC0));
     painter.setBrush(QColor(255, 255, 255, 230));
     painter.drawRect(legend);
     for (int f = 0; f < 6; ++f) {
-        const double y = legend.top() + 3 + row * f + row / 2;
-        painter.setPen(QPen(FaceColours()[std::size_t(f)], 2.5));
-        painter.drawLine(QPointF(legend.left() + 6, y), QPointF(legend.left() + 30, y));
-        PaintMarker(painter, f + 1, QPointF(legend.left() + 18, y), 8);
+        const double y = legend.top() + 3 * u + row * f + row / 2;
+        painter.setPen(QPen(FaceColours()[std::size_t(f)], 2.5 * u));
+        painter.drawLine(QPointF(legend.left() + 6 * u, y), QPointF(legend.left() + 30 * u, y));
+        PaintMarker(painter, f + 1, QPointF(legend.left() + 18 * u, y), 8 * u);
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QRectF(legend.left() + 36, y - row / 2, 56, row), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(QRectF(legend.left() + 36 * u, y - row / 2, 56 * u, row), Qt::AlignLeft | Qt::AlignVCenter,
                          tr("点数%1").arg(f + 1));
     }
-    painter.drawText(QRectF(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(),
-                            metrics.height() + 4),
+    painter.drawText(QRectF(plot.left(), plot.bottom() + 4 * u + metrics.height(), plot.width(),
+                            metrics.height() + 4 * u),
                      Qt::AlignCenter, logarithmic_ ? tr("抛掷次数（对数刻度）") : tr("抛掷次数"));
     // Above the plot, as its title: the die, and what the funnel means.
     const QString title = hasFunnel

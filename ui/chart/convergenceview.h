@@ -55,6 +55,7 @@ private:
 
     std::array<QPixmap, 6> markers_;
     qreal markersRatio_ = 0;
+    double markersUnit_ = 0;
 
     bool logarithmic_ = false;
 

@@ -6,6 +6,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Lines of each part, whatever the width: a new reading never changes the
@@ -39,7 +42,10 @@ QString FairnessReading::Text() const
 QFont FairnessReading::SmallFont() const
 {
     QFont small = font();
-    small.setPointSizeF(font().pointSizeF() * 0.85);
+    if (font().pixelSize() > 0)   // the chart sizes it in pixels as it grows
+        small.setPixelSize(std::max(10, int(std::lround(font().pixelSize() * 0.85))));
+    else
+        small.setPointSizeF(font().pointSizeF() * 0.85);
     return small;
 }
 

@@ -69,10 +69,11 @@ std::int64_t FrequencyView::Throws() const
     return std::int64_t(History.Throws()) * (pooled_ ? History.Dice() : 1);
 }
 
-FrequencyView::Layout FrequencyView::LayoutFor(QSizeF size, const std::array<std::int64_t, 6> &counts)
+FrequencyView::Layout FrequencyView::LayoutFor(QSizeF size, const std::array<std::int64_t, 6> &counts,
+                                               double unit)
 {
     Layout layout;
-    layout.plot = PlotArea(size);
+    layout.plot = PlotArea(size, unit);
     std::int64_t throws = 0;
     for (const std::int64_t c : counts)
         throws += c;
@@ -85,7 +86,7 @@ FrequencyView::Layout FrequencyView::LayoutFor(QSizeF size, const std::array<std
     for (const std::int64_t c : counts)
         highest = std::max(highest, throws > 0 ? double(c) / double(throws) : 0.0);
     // Room above the highest bar for its count and percentage.
-    const double room = std::clamp(1 - 36.0 / std::max(1.0, layout.plot.height()), 0.5, 1.0);
+    const double room = std::clamp(1 - 36.0 * unit / std::max(1.0, layout.plot.height()), 0.5, 1.0);
     const ChartMath::Axis axis = ChartMath::NiceAxis(std::min(1.0, highest / room));
     layout.maximum = std::min(1.0, axis.maximum);
     layout.step = axis.step;
@@ -126,22 +127,23 @@ void FrequencyView::paintEvent(QPaintEvent *)
         return;
     }
     const auto counts = Counts();
-    const Layout layout = LayoutFor(size(), counts);
+    const double u = Unit();
+    const Layout layout = LayoutFor(size(), counts, u);
     const QRectF &plot = layout.plot;
     const QFontMetricsF metrics(font());
     const QColor text = palette().color(QPalette::WindowText);
 
     // The axis, the faces beneath the bars and the legend change only with
     // the axis.
-    const QRectF captionBox(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(),
-                            metrics.height() + 4);
+    const QRectF captionBox(plot.left(), plot.bottom() + 4 * u + metrics.height(), plot.width(),
+                            metrics.height() + 4 * u);
     const QString key = QString::number(layout.maximum);
     painter.drawPixmap(0, 0, Background(key, [&](QPainter &p) {
         PaintShareAxis(p, plot, layout.maximum, layout.step);
         p.setPen(text);
         for (int f = 0; f < 6; ++f) {
             const QRectF &bar = layout.bars[std::size_t(f)];
-            p.drawText(QRectF(bar.left() - 20, plot.bottom() + 4, bar.width() + 40, metrics.height()),
+            p.drawText(QRectF(bar.left() - 20 * u, plot.bottom() + 4 * u, bar.width() + 40 * u, metrics.height()),
                        Qt::AlignCenter, QString::number(f + 1));
         }
         p.drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter, tr("点数"));
@@ -162,8 +164,8 @@ void FrequencyView::paintEvent(QPaintEvent *)
         // white ground where the 1/6 line or the band runs behind them.
         const auto label = [&](int line, const QColor &colour, const QString &label) {
             const double width = ShortTextWidth(label);
-            const QPointF at(bar.center().x() - width / 2, bar.top() - line * metrics.height() - 2);
-            painter.fillRect(QRectF(at.x() - 2, at.y(), width + 4, metrics.height()), Qt::white);
+            const QPointF at(bar.center().x() - width / 2, bar.top() - line * metrics.height() - 2 * u);
+            painter.fillRect(QRectF(at.x() - 2 * u, at.y(), width + 4 * u, metrics.height()), Qt::white);
             painter.setPen(colour);
             DrawShortText(painter, at, label);
         };

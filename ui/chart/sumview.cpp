@@ -39,10 +39,10 @@ SumView::SumView(QWidget *parent) : ChartView(parent)
 }
 
 SumView::Layout SumView::LayoutFor(QSizeF size, int dice, double throws,
-                                   const std::vector<double> &counts)
+                                   const std::vector<double> &counts, double unit)
 {
     Layout layout;
-    layout.plot = PlotArea(size);
+    layout.plot = PlotArea(size, unit);
     layout.lowest = dice;
     const std::vector<std::uint64_t> ways = ChartMath::SumWays(dice);
     const double outcomes = double(ChartMath::Outcomes(dice));
@@ -120,7 +120,8 @@ void SumView::paintEvent(QPaintEvent *)
                                  "选两枚或更多骰子再抛，就能看到点数之和的分布。"));
         return;
     }
-    const Layout layout = LayoutFor(size(), History.Dice(), History.Throws(), SumCounts());
+    const double u = Unit();
+    const Layout layout = LayoutFor(size(), History.Dice(), History.Throws(), SumCounts(), u);
     const QFontMetricsF metrics(font());
     const int count = int(layout.bars.size());
 
@@ -133,7 +134,7 @@ void SumView::paintEvent(QPaintEvent *)
     const double numberWidth = ShortTextWidth(QString(number.size(), QLatin1Char('0')));
     const double captionLeft = layout.plot.center().x()
         - (ShortTextWidth(before) + numberWidth + ShortTextWidth(after)) / 2;
-    const double captionTop = layout.plot.bottom() + 4 + metrics.height() + 2;
+    const double captionTop = layout.plot.bottom() + 4 * u + metrics.height() + 2 * u;
 
     // The axes, the totals under them, the caption's fixed pieces and the
     // exact chances change only with the dice and the axis' scale: kept, and
@@ -145,9 +146,9 @@ void SumView::paintEvent(QPaintEvent *)
         PaintShareAxis(p, layout.plot, layout.maximum, layout.step);
         p.setPen(palette().color(QPalette::WindowText));
         for (const int total : LabelledTotals(History.Dice(), layout.plot.width(),
-                                              ShortTextWidth(QStringLiteral("36")) + 8)) {
+                                              ShortTextWidth(QStringLiteral("36")) + 8 * u)) {
             const QRectF &bar = layout.bars[std::size_t(total - layout.lowest)];
-            p.drawText(QRectF(bar.center().x() - 20, layout.plot.bottom() + 4, 40, metrics.height()),
+            p.drawText(QRectF(bar.center().x() - 20 * u, layout.plot.bottom() + 4 * u, 40 * u, metrics.height()),
                        Qt::AlignCenter, QString::number(total));
         }
         DrawShortText(p, QPointF(captionLeft, captionTop), before);
@@ -171,14 +172,14 @@ void SumView::paintEvent(QPaintEvent *)
                 texts << (percents ? PercentText(std::int32_t(c), History.Throws()) : CountText(std::int32_t(c)));
                 widest = std::max(widest, ShortTextWidth(texts.back()));
             }
-            if (widest + 2 <= slot)
+            if (widest + 2 * u <= slot)
                 break;
         }
-        if (widest + 2 <= slot) {
+        if (widest + 2 * u <= slot) {
             painter.setPen(palette().color(QPalette::WindowText));
             for (int k = 0; k < count; ++k) {
                 const QRectF &bar = layout.bars[std::size_t(k)];
-                const double top = std::min(bar.top(), layout.expected[std::size_t(k)].y() - 4);
+                const double top = std::min(bar.top(), layout.expected[std::size_t(k)].y() - 4 * u);
                 DrawShortText(painter,
                               QPointF(bar.center().x() - ShortTextWidth(texts[k]) / 2, top - metrics.height() - 1),
                               texts[k]);
@@ -188,17 +189,17 @@ void SumView::paintEvent(QPaintEvent *)
     // Only the part of the overlay that the curve covers is composed.
     const QPixmap &curve = Overlay(key, [&](QPainter &p) {
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(ExpectedColour, 1.5, Qt::DashLine));
+        p.setPen(QPen(ExpectedColour, 1.5 * u, Qt::DashLine));
         p.drawPolyline(layout.expected.data(), int(layout.expected.size()));
-        p.setPen(QPen(ExpectedColour, 1));
+        p.setPen(QPen(ExpectedColour, u));
         p.setBrush(ExpectedColour);
         for (const QPointF &point : layout.expected)
-            p.drawEllipse(point, 3.0, 3.0);
+            p.drawEllipse(point, 3.0 * u, 3.0 * u);
     });
     const QRectF covered =
         QPolygonF(QList<QPointF>(layout.expected.begin(), layout.expected.end()))
             .boundingRect()
-            .adjusted(-5, -5, 5, 5)
+            .adjusted(-5 * u, -5 * u, 5 * u, 5 * u)
             .toAlignedRect()
             .intersected(rect());
     const qreal ratio = devicePixelRatioF();

@@ -28,7 +28,7 @@ public:
     };
     // For dice, the throws and the count of each total (lowest upwards).
     static Layout LayoutFor(QSizeF size, int dice, double throws,
-                            const std::vector<double> &counts);
+                            const std::vector<double> &counts, double unit = 1);
 
     // The totals of dice that get their number under the axis of a plot
     // plotWidth wide, each number labelWidth wide with its spacing: none

@@ -246,6 +246,7 @@ void Form1::ShowChart()
     // out with this window while a run is open.
     if (!chart_) {
         chart_ = std::make_unique<ChartWindow>();
+        connect(chart_.get(), &ChartWindow::ClassroomToggled, this, &Form1::Classroom);
         RefreshChart();
     }
     // Beside this window, wholly on its screen; where there is no room, this
@@ -260,6 +261,26 @@ void Form1::ShowChart()
     } else {
         chart_->ShowAt(chart_->frameGeometry());
     }
+}
+
+void Form1::Classroom(bool on)
+{
+    // For a lesson the chart takes all of the screen that this window leaves
+    // (this window at the left edge); afterwards it goes back where it was.
+    if (!chart_ || !screen())
+        return;
+    if (on) {
+        chartBeforeClassroom_ = chart_->frameGeometry();
+        const QRect available = screen()->availableGeometry();
+        const ChartWindow::Placement placement = ChartWindow::Arrange(
+            frameGeometry(), available.size(), chart_->FrameSizeFor(chart_->minimumSizeHint()), available);
+        if (placement.main != frameGeometry().topLeft())
+            move(placement.main);
+        chart_->PlaceAt(placement.chart);
+    } else if (chartBeforeClassroom_.isValid()) {
+        chart_->PlaceAt(chartBeforeClassroom_);
+    }
+    chart_->raise();
 }
 
 void Form1::RefreshChart()

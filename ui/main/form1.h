@@ -85,6 +85,7 @@ private:
     // The About box: name, version, what the program is, copyright, licence.
     void ShowAbout();
     void RefreshChart();
+    void Classroom(bool on);
     void PressDefaultButton();
 
     QPushButton *Command4 = nullptr;
@@ -105,6 +106,7 @@ private:
     QAction *showChartAction_ = nullptr;
     QAction *aboutAction_ = nullptr;
     std::unique_ptr<ChartWindow> chart_;   // the pictures of the run, once asked for
+    QRect chartBeforeClassroom_;           // where the chart was before "课堂展示"
     Form2 *throwWindow_ = nullptr;   // the open run, while Start waits for it
     bool published_ = false;         // a run's results are on show
     int tableDie_ = 0;               // the die whose counts the table shows; 0: blank
