@@ -457,7 +457,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> 次&#x3000;&#x3000;蓝色：出现的频率&#x3000;&#x3000;黑色虚线：公平骰子的理论概率</source>
+        <source> 次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蓝色：出现的频率&#x3000;&#x3000;黑色虚线：公平骰子的理论概率</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -191,6 +191,17 @@ void ChartView::PaintShareAxis(QPainter &painter, const QRectF &plot, double max
     painter.restore();
 }
 
+QFont ChartView::FittedFont(const QString &text, double width) const
+{
+    QFont fitted = font();
+    const double wide = QFontMetricsF(fitted).horizontalAdvance(text);
+    if (wide > width && wide > 0) {
+        const int pixels = QFontInfo(fitted).pixelSize();
+        fitted.setPixelSize(std::max(9, int(std::floor(pixels * width / wide))));
+    }
+    return fitted;
+}
+
 void ChartView::PaintFairShareLine(QPainter &painter, const QRectF &plot, double maximum, bool labelAtLeft)
 {
     // On a whole pixel and without antialiasing: crisp, and cheap to draw

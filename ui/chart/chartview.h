@@ -70,6 +70,10 @@ protected:
     // The share axis on the left with its ticks, labels and grid lines.
     void PaintShareAxis(QPainter &painter, const QRectF &plot, double maximum, double step) const;
 
+    // The view's font, made smaller (down to 9 pixels) where text is wider
+    // than width: a caption that a narrow view would cut off.
+    QFont FittedFont(const QString &text, double width) const;
+
     // The dashed line at 1/6, with "1/6" right of the plot unless the view
     // labels it itself (labelAtLeft: the convergence view, over its lines).
     void PaintFairShareLine(QPainter &painter, const QRectF &plot, double maximum, bool labelAtLeft = false);

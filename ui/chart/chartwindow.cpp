@@ -110,6 +110,19 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     // Every action in the window's context menu too.
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
+    // The longest readings there are, which the readings' heights are made for.
+    ChartMath::Fairness rare;
+    rare.throws = 99999;
+    rare.statistic = 99.99;
+    rare.p = 0.0123;
+    rare.judged = true;
+    const ChartMath::Reading longest = ChartMath::FairnessText(rare, Module1::MaxDice);
+    fairness_->SetLongest(longest.plain + QStringLiteral("。。"),
+                          longest.details + QLatin1Char('\n') + ChartMath::RevealText());
+    rare.degreesOfFreedom = 25;
+    const ChartMath::Reading sums = ChartMath::SumFairnessText(rare);
+    sumsReading_->SetLongest(sums.plain + QStringLiteral("。。"), sums.details);
+
     readingLater_ = new QTimer(this);
     readingLater_->setSingleShot(true);
     connect(readingLater_, &QTimer::timeout, this, &ChartWindow::UpdateReading);
@@ -199,7 +212,9 @@ void ChartWindow::ScaleReadings()
 {
     // The readings grow with the window as the pictures do.
     const double grown = std::clamp(std::min(width() / 640.0, height() / 480.0), 1.0, 4.0);
-    const int pixels = int(std::lround(readingPixels_ * grown * zoom_));
+    // No larger than leaves some 18 characters a line.
+    const int pixels = std::max(readingPixels_, std::min(int(std::lround(readingPixels_ * grown * zoom_)),
+                                                         width() / 18));
     for (FairnessReading *reading : {fairness_, sumsReading_}) {
         if (QFontInfo(reading->font()).pixelSize() == pixels)
             continue;

@@ -329,5 +329,7 @@ void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, dou
               .arg(ChartMath::FunnelStart)
               .arg(ChartMath::FairBandLevelText())
         : tr("骰子%1　　抛满 %2 次以后才画出漏斗").arg(die + 1).arg(ChartMath::FunnelStart);
+    painter.setFont(FittedFont(title, width() - 8 * u));
     painter.drawText(QRectF(0, 0, width(), plot.top()), Qt::AlignCenter, title);
+    painter.setFont(font());
 }

@@ -49,17 +49,41 @@ QFont FairnessReading::SmallFont() const
     return small;
 }
 
+void FairnessReading::SetLongest(const QString &plain, const QString &smallPrint)
+{
+    longestPlain_ = plain;
+    longestSmall_ = smallPrint;
+    updateGeometry();
+}
+
+int FairnessReading::PlainHeight(int width) const
+{
+    const int lines = longestPlain_.isEmpty()
+        ? PlainLines
+        : fontMetrics().boundingRect(QRect(0, 0, std::max(1, width - 4), 10000), Qt::TextWordWrap, longestPlain_).height()
+                / std::max(1, fontMetrics().lineSpacing());
+    return fontMetrics().lineSpacing() * std::max(1, lines);
+}
+
+int FairnessReading::heightForWidth(int width) const
+{
+    const QFontMetrics small(SmallFont());
+    const int smallHeight = longestSmall_.isEmpty()
+        ? small.lineSpacing() * SmallLines
+        : small.boundingRect(QRect(0, 0, std::max(1, width - 4), 10000), Qt::TextWordWrap, longestSmall_).height();
+    return PlainHeight(width) + smallHeight + 12;
+}
+
 QSize FairnessReading::sizeHint() const
 {
-    return {400, fontMetrics().lineSpacing() * PlainLines + QFontMetrics(SmallFont()).lineSpacing() * SmallLines
-                     + 8};
+    return {400, heightForWidth(std::max(width(), 400))};
 }
 
 void FairnessReading::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect box = rect().adjusted(2, 2, -2, -2);
-    const QRect plainBox(box.topLeft(), QSize(box.width(), fontMetrics().lineSpacing() * PlainLines));
+    const QRect plainBox(box.topLeft(), QSize(box.width(), PlainHeight(width())));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(plainBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, plain_);
     if (smallPrint_.isEmpty())

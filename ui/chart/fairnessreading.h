@@ -27,7 +27,14 @@ public:
     QString Plain() const { return plain_; }
     QString SmallPrint() const { return smallPrint_; }
 
+    // The longest reading it will show: its height is what that takes at the
+    // width it has, so that a new reading never changes the window's layout.
+    void SetLongest(const QString &plain, const QString &smallPrint);
+
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return {280, heightForWidth(280)}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,6 +42,10 @@ protected:
 private:
     QFont SmallFont() const;
 
+    int PlainHeight(int width) const;
+
     QString plain_;
     QString smallPrint_;
+    QString longestPlain_;
+    QString longestSmall_;
 };

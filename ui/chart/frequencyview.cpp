@@ -146,10 +146,22 @@ void FrequencyView::paintEvent(QPaintEvent *)
             p.drawText(QRectF(bar.left() - 20 * u, plot.bottom() + 4 * u, bar.width() + 40 * u, metrics.height()),
                        Qt::AlignCenter, QString::number(f + 1));
         }
-        p.drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter, tr("点数"));
-        p.drawText(captionBox, Qt::AlignRight | Qt::AlignVCenter,
-                   tr("绿色带：公平骰子六根柱子全在带内的机会至少 %1")
-                       .arg(ChartMath::FairBandLevelText()));
+        // "点数" and what the band means under the faces; where the two do
+        // not fit side by side, "点数" goes left of the faces and the band's
+        // words take the row, smaller if they must.
+        const QString faces = tr("点数");
+        const QString band = tr("绿色带：公平骰子六根柱子全在带内的机会至少 %1").arg(ChartMath::FairBandLevelText());
+        const QFontMetricsF words(p.font());
+        if (words.horizontalAdvance(faces) + 12 * u + words.horizontalAdvance(band) <= captionBox.width()) {
+            p.drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter, faces);
+            p.drawText(captionBox, Qt::AlignRight | Qt::AlignVCenter, band);
+        } else {
+            p.drawText(QRectF(0, plot.bottom() + 4 * u, plot.left() - 6 * u, metrics.height()),
+                       Qt::AlignRight | Qt::AlignVCenter, faces);
+            const QRectF wide(plot.left() - 24 * u, captionBox.top(), width() - plot.left() + 22 * u, captionBox.height());
+            p.setFont(FittedFont(band, wide.width()));
+            p.drawText(wide, Qt::AlignCenter, band);
+        }
     }));
 
     painter.fillRect(QRectF(QPointF(plot.left(), layout.bandTop), QPointF(plot.right(), layout.bandBottom)),

@@ -130,11 +130,15 @@ void SumView::paintEvent(QPaintEvent *)
     // move only when it gains a digit.
     const QString before = tr("%1 枚骰子的点数之和，共 ").arg(History.Dice());
     const QString number = QString::number(History.Throws());
-    const QString after = tr(" 次　　蓝色：出现的频率　　黑色虚线：公平骰子的理论概率");
+    const QString after = tr(" 次");
     const double numberWidth = ShortTextWidth(QString(number.size(), QLatin1Char('0')));
+    // Above the plot, as its title, like the other views'; the colours'
+    // meaning under the totals.
     const double captionLeft = layout.plot.center().x()
         - (ShortTextWidth(before) + numberWidth + ShortTextWidth(after)) / 2;
-    const double captionTop = layout.plot.bottom() + 4 * u + metrics.height() + 2 * u;
+    const double captionTop = std::max(0.0, (layout.plot.top() - metrics.height()) / 2);
+    const QString legend = tr("蓝色：出现的频率　　黑色虚线：公平骰子的理论概率");
+    const QRectF legendBox(0, layout.plot.bottom() + 4 * u + metrics.height(), width(), metrics.height() + 4 * u);
 
     // The axes, the totals under them, the caption's fixed pieces and the
     // exact chances change only with the dice and the axis' scale: kept, and
@@ -153,6 +157,8 @@ void SumView::paintEvent(QPaintEvent *)
         }
         DrawShortText(p, QPointF(captionLeft, captionTop), before);
         DrawShortText(p, QPointF(captionLeft + ShortTextWidth(before) + numberWidth, captionTop), after);
+        p.setFont(FittedFont(legend, width() - 8 * u));
+        p.drawText(legendBox, Qt::AlignCenter, legend);
     }));
     for (const QRectF &bar : layout.bars)
         painter.fillRect(bar.toRect(), BarColour);
