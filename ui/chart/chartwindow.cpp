@@ -117,11 +117,11 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     rare.p = 0.0123;
     rare.judged = true;
     const ChartMath::Reading longest = ChartMath::FairnessText(rare, Module1::MaxDice);
-    fairness_->SetLongest(longest.plain + QStringLiteral("。。"),
+    fairness_->SetLongest(longest.plain,
                           longest.details + QLatin1Char('\n') + ChartMath::RevealText());
     rare.degreesOfFreedom = 25;
     const ChartMath::Reading sums = ChartMath::SumFairnessText(rare);
-    sumsReading_->SetLongest(sums.plain + QStringLiteral("。。"), sums.details);
+    sumsReading_->SetLongest(sums.plain, sums.details);
 
     readingLater_ = new QTimer(this);
     readingLater_->setSingleShot(true);
