@@ -210,11 +210,10 @@ void ChartWindow::SetZoom(double zoom)
 
 void ChartWindow::ScaleReadings()
 {
-    // The readings grow with the window as the pictures do.
-    const double grown = std::clamp(std::min(width() / 640.0, height() / 480.0), 1.0, 4.0);
-    // No larger than leaves some 18 characters a line.
-    const int pixels = std::max(readingPixels_, std::min(int(std::lround(readingPixels_ * grown * zoom_)),
-                                                         width() / 18));
+    // The readings follow the zoom (their height is what their text takes,
+    // so growing with the window would keep the window from shrinking
+    // again), no larger than leaves some 18 characters a line.
+    const int pixels = std::max(readingPixels_, std::min(int(std::lround(readingPixels_ * zoom_)), width() / 18));
     for (FairnessReading *reading : {fairness_, sumsReading_}) {
         if (QFontInfo(reading->font()).pixelSize() == pixels)
             continue;

@@ -21,6 +21,7 @@ constexpr int SmallLines = 3;
 FairnessReading::FairnessReading(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FairnessReading"));
+    firstFont_ = font();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -39,14 +40,23 @@ QString FairnessReading::Text() const
     return smallPrint_.isEmpty() ? plain_ : plain_ + QLatin1Char(' ') + smallPrint_;
 }
 
+namespace {
+
+QFont Smaller(const QFont &font)
+{
+    QFont small = font;
+    if (font.pixelSize() > 0)   // the chart sizes it in pixels as it grows
+        small.setPixelSize(std::max(10, int(std::lround(font.pixelSize() * 0.85))));
+    else
+        small.setPointSizeF(font.pointSizeF() * 0.85);
+    return small;
+}
+
+} // namespace
+
 QFont FairnessReading::SmallFont() const
 {
-    QFont small = font();
-    if (font().pixelSize() > 0)   // the chart sizes it in pixels as it grows
-        small.setPixelSize(std::max(10, int(std::lround(font().pixelSize() * 0.85))));
-    else
-        small.setPointSizeF(font().pointSizeF() * 0.85);
-    return small;
+    return Smaller(font());
 }
 
 void FairnessReading::SetLongest(const QString &plain, const QString &smallPrint)
@@ -58,20 +68,35 @@ void FairnessReading::SetLongest(const QString &plain, const QString &smallPrint
 
 int FairnessReading::PlainHeight(int width) const
 {
-    const int lines = longestPlain_.isEmpty()
-        ? PlainLines
-        : fontMetrics().boundingRect(QRect(0, 0, std::max(1, width - 4), 10000), Qt::TextWordWrap, longestPlain_).height()
-                / std::max(1, fontMetrics().lineSpacing());
-    return fontMetrics().lineSpacing() * std::max(1, lines);
+    const QFontMetrics metrics(font());
+    if (longestPlain_.isEmpty())
+        return metrics.lineSpacing() * PlainLines;
+    return metrics.boundingRect(QRect(0, 0, std::max(1, width - 4), 100000), Qt::TextWordWrap, longestPlain_)
+        .height();
+}
+
+int FairnessReading::HeightFor(int width, const QFont &font) const
+{
+    const QFontMetrics plain(font), small(Smaller(font));
+    const QRect box(0, 0, std::max(1, width - 4), 100000);
+    const int plainHeight = longestPlain_.isEmpty() ? plain.lineSpacing() * PlainLines
+                                                    : plain.boundingRect(box, Qt::TextWordWrap, longestPlain_).height();
+    const int smallHeight = longestSmall_.isEmpty() ? small.lineSpacing() * SmallLines
+                                                    : small.boundingRect(box, Qt::TextWordWrap, longestSmall_).height();
+    return plainHeight + smallHeight + 12;
 }
 
 int FairnessReading::heightForWidth(int width) const
 {
-    const QFontMetrics small(SmallFont());
-    const int smallHeight = longestSmall_.isEmpty()
-        ? small.lineSpacing() * SmallLines
-        : small.boundingRect(QRect(0, 0, std::max(1, width - 4), 10000), Qt::TextWordWrap, longestSmall_).height();
-    return PlainHeight(width) + smallHeight + 12;
+    return HeightFor(width, font());
+}
+
+QSize FairnessReading::minimumSizeHint() const
+{
+    // As narrow as 280 pixels, and as high as the longest reading is at 400:
+    // a narrower window shows a little less of it rather than asking the
+    // screen for more height than it has.
+    return {280, HeightFor(400, firstFont_)};
 }
 
 QSize FairnessReading::sizeHint() const

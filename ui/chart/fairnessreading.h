@@ -32,7 +32,9 @@ public:
     void SetLongest(const QString &plain, const QString &smallPrint);
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return {280, heightForWidth(280)}; }
+    // At its first size of text: a larger text, for a class, asks the window
+    // for no more than that.
+    QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
@@ -43,9 +45,11 @@ private:
     QFont SmallFont() const;
 
     int PlainHeight(int width) const;
+    int HeightFor(int width, const QFont &font) const;
 
     QString plain_;
     QString smallPrint_;
     QString longestPlain_;
     QString longestSmall_;
+    QFont firstFont_;
 };
