@@ -136,8 +136,24 @@ QString SummaryText(std::int32_t dice, std::int32_t throws)
         .arg(throws);
 }
 
+Speed ThrowSpeed = Speed::Standard;
+
+int TickMilliseconds(Speed speed)
+{
+    switch (speed) {
+    case Speed::Fast:
+        return 10;
+    case Speed::Instant:
+        return 0;
+    case Speed::Standard:
+        break;
+    }
+    return 100;
+}
+
 void Reset()
 {
+    ThrowSpeed = Speed::Standard;
     DiceCount = 1;
     ThrowCount = 0;
     CurrentDie = 1;

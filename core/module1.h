@@ -27,6 +27,16 @@ extern std::int32_t ThrowCount;
 // 1-based number of the die whose results the table shows.
 extern std::int32_t CurrentDie;
 
+// How fast a run throws, chosen by the teacher for the time the program runs
+// (never stored): the design's ten throws a second at every start, a hundred
+// a second, or the rest of the run at once (in slices that keep the windows
+// answering).
+enum class Speed { Standard, Fast, Instant };
+extern Speed ThrowSpeed;
+// The throwing window's tick at a speed, in milliseconds: 100, 10, and 0 for
+// a slice of throws as soon as the windows have had their events.
+int TickMilliseconds(Speed speed);
+
 // The 7 x 7 table of counters, indexed (face, die slot), both 0 to 6.
 // Only faces 1 to 6 and slots 0 to 5 are ever counted; row 0 and slot 6 stay 0.
 // Any index outside 0..6 throws std::out_of_range; an increment past the

@@ -197,6 +197,7 @@ private slots:
     void blankAfterRefusedStart();
     void copiesTheShownPicture();
     void growsForAClassroom();
+    void speedFromTheChart();
     void screenReaderNames();
     void openingAgainRaisesAndCloseEndsWithMain();
 };
@@ -1201,6 +1202,29 @@ void TestChart::growsForAClassroom()
     QCOMPARE(main.frameGeometry().topLeft(), expected.main);
     QTest::keyClick(chart->windowHandle(), Qt::Key_F11);
     QTRY_COMPARE(chart->frameGeometry(), before);
+}
+
+// The speed is chosen in the chart as in the results table's menu, and
+// each shows what the other chose.
+void TestChart::speedFromTheChart()
+{
+    Form1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    Controls::Find<QAction>(&main, "ShowChart")->trigger();
+    auto *chart = ShownChart(main);
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    auto *speed = Controls::Find<QComboBox>(chart, "Speed");
+    QCOMPARE(speed->currentIndex(), 0);
+    speed->setFocus();
+    QTest::keyClick(speed, Qt::Key_Down);   // 快（每秒 100 次）
+    QCOMPARE(ThrowSpeed, Speed::Fast);
+    QVERIFY(Controls::Find<QAction>(&main, "Speed1")->isChecked());
+    QVERIFY(!Controls::Find<QAction>(&main, "Speed0")->isChecked());
+    Controls::Find<QAction>(&main, "Speed2")->trigger();
+    QCOMPARE(ThrowSpeed, Speed::Instant);
+    QCOMPARE(speed->currentIndex(), 2);
+    QCOMPARE(speed->currentText(), QStringLiteral("立即完成"));
 }
 
 void TestChart::screenReaderNames()

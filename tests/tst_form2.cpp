@@ -7,6 +7,7 @@
 // dragging, and whole runs started from the main window.
 
 #include "core/module1.h"
+#include "core/runhistory.h"
 #include "ui/common/progressbar.h"
 #include "ui/common/shape.h"
 #include "ui/common/windowframe.h"
@@ -15,6 +16,7 @@
 #include "tests/support/controls.h"
 #include "tests/support/run.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -143,6 +145,10 @@ private slots:
     void cancelAfterTenOfForty();
     void mainWindowStaysWhileRunIsOpen();
     void wholeRunThroughRealTimer();
+    void speeds_data();
+    void speeds();
+    void speedChangesMidRun();
+    void cancelAtOnce();
 };
 
 void TestForm2::init()
@@ -650,6 +656,130 @@ void TestForm2::wholeRunThroughRealTimer()
     QCOMPARE(Control<QLabel>(&main, QStringLiteral("Label4(6)"))->text(), QStringLiteral("0"));
     QCOMPARE(Control<QLabel>(&main, QStringLiteral("Label3"))->text(),
              QStringLiteral("骰子数目为：1 枚   各抛掷次数为：40次"));
+}
+
+void TestForm2::speeds_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("dice");
+    QTest::addColumn<int>("throws");
+    QTest::newRow("standard, the design's") << QStringLiteral("Speed0") << 100 << 1 << 12;
+    QTest::newRow("fast") << QStringLiteral("Speed1") << 10 << 3 << 60;
+    QTest::newRow("at once") << QStringLiteral("Speed2") << 0 << 2 << 1000;
+    QTest::newRow("at once, 6 x 20000") << QStringLiteral("Speed2") << 0 << 6 << 20000;
+}
+
+// Each speed through the real timer and the results table, as a teacher
+// would choose it in the table's menu: every throw of every die counted once,
+// the last throw's faces drawn, the bar full, the results published as for a
+// run that ends by itself.
+void TestForm2::speeds()
+{
+    QFETCH(QString, action);
+    QFETCH(int, interval);
+    QFETCH(int, dice);
+    QFETCH(int, throws);
+    Form1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QCOMPARE(ThrowSpeed, Speed::Standard);   // at every start
+    main.findChild<QAction *>(action)->trigger();
+    Control<QComboBox>(&main, QStringLiteral("Combo1"))->setCurrentIndex(dice - 1);
+    Control<QLineEdit>(&main, QStringLiteral("Text1"))->setText(QString::number(throws));
+    int seenInterval = -1, throwsAtEnd = -1;
+    qreal barAtEnd = -1;
+    bool facesShown = false;
+    const bool opened = DuringRun(main, [&](Form2 &run) {
+        seenInterval = run.findChild<QTimer *>(QStringLiteral("Timer1"))->interval();
+        connect(&run, &Form2::RunFinished, this, [&] {
+            barAtEnd = Bar(run)->FractionalWidth();
+            throwsAtEnd = ThrowCount;
+            facesShown = true;
+            for (int s = 0; s < dice; ++s)
+                facesShown = facesShown && !Number(run, s).isEmpty();
+        });
+        QTimer::singleShot(30000, &run, &QWidget::close);   // only if it hangs
+        Button(&run, "Command2")->click();
+    });
+    QVERIFY(opened);
+    QCOMPARE(seenInterval, interval);
+    QCOMPARE(throwsAtEnd, throws);
+    QCOMPARE(barAtEnd, double(TrackWidth));
+    QVERIFY(facesShown);
+    for (int s = 0; s < dice; ++s) {
+        int sum = 0;
+        for (int face = 1; face <= 6; ++face)
+            sum += Tally(face, s);
+        QCOMPARE(sum, throws);
+    }
+    QCOMPARE(History.Throws(), throws);
+    QCOMPARE(Control<QLabel>(&main, QStringLiteral("Label3"))->text(),
+             QStringLiteral("骰子数目为：%1 枚   各抛掷次数为：%2次").arg(dice).arg(throws));
+}
+
+// The speed changed while the run goes on (as from the chart window): the
+// throws so far stay, the rest come at the new pace, none lost or counted twice.
+void TestForm2::speedChangesMidRun()
+{
+    Form1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    Control<QComboBox>(&main, QStringLiteral("Combo1"))->setCurrentIndex(1);
+    Control<QLineEdit>(&main, QStringLiteral("Text1"))->setText(QStringLiteral("500"));
+    QList<int> intervals;
+    const bool opened = DuringRun(main, [&](Form2 &run) {
+        auto *timer = run.findChild<QTimer *>(QStringLiteral("Timer1"));
+        RunFixture::StartDrivenRun(run);
+        for (int k = 0; k < 5; ++k)
+            RunFixture::Tick(run);
+        main.findChild<QAction *>(QStringLiteral("Speed1"))->trigger();
+        intervals << timer->interval();
+        for (int k = 0; k < 5; ++k)
+            RunFixture::Tick(run);
+        main.findChild<QAction *>(QStringLiteral("Speed2"))->trigger();
+        intervals << timer->interval();
+        while (run.isVisible())
+            RunFixture::Tick(run);   // slices to the end
+    });
+    QVERIFY(opened);
+    QCOMPARE(intervals, (QList<int>{10, 0}));
+    QCOMPARE(ThrowCount, 500);
+    QCOMPARE(History.Throws(), 500);
+    for (int s = 0; s < 2; ++s) {
+        int sum = 0;
+        for (int face = 1; face <= 6; ++face)
+            sum += Tally(face, s);
+        QCOMPARE(sum, 500);
+    }
+}
+
+// At once, a long run still takes Cancel between its slices: it ends with
+// the throws made so far published, every one of them whole.
+void TestForm2::cancelAtOnce()
+{
+    Form1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.findChild<QAction *>(QStringLiteral("Speed2"))->trigger();
+    Control<QComboBox>(&main, QStringLiteral("Combo1"))->setCurrentIndex(5);
+    Control<QLineEdit>(&main, QStringLiteral("Text1"))->setText(QStringLiteral("99999"));
+    int made = -1;
+    const bool opened = DuringRun(main, [&](Form2 &run) {
+        Button(&run, "Command2")->click();
+        QTimer::singleShot(30, &run, [&run] { Button(&run, "Command1")->click(); });
+        QTest::qWaitFor([&] { return !run.isVisible(); }, 10000);
+        made = ThrowCount;
+    });
+    QVERIFY(opened);
+    QVERIFY2(made > 0 && made < 99999, qPrintable(QString::number(made)));
+    for (int s = 0; s < 6; ++s) {
+        int sum = 0;
+        for (int face = 1; face <= 6; ++face)
+            sum += Tally(face, s);
+        QCOMPARE(sum, made);
+    }
+    QCOMPARE(History.Throws(), made);
 }
 
 QTEST_MAIN(TestForm2)

@@ -162,6 +162,22 @@
         <source>课堂展示</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>标准（每秒 10 次）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>快（每秒 100 次）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>投掷速度</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConvergenceView</name>
@@ -330,6 +346,22 @@
     </message>
     <message>
         <source>每枚骰子抛掷的次数，1 到 99999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标准（每秒 10 次）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>快（每秒 100 次）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>投掷速度</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -16,6 +16,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -69,8 +72,24 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     tabs_->addTab(second, tr("点数之和"));
     tabs_->addTab(third, tr("频率的变化"));
     tabs_->setAccessibleName(tr("统计图"));
+    // How fast runs throw, also from here while a run goes on (the run shuts
+    // out only the main window).
+    speed_ = new QComboBox;
+    speed_->setObjectName(QStringLiteral("Speed"));
+    speed_->addItems({tr("标准（每秒 10 次）"), tr("快（每秒 100 次）"), tr("立即完成")});
+    speed_->setAccessibleName(tr("投掷速度"));
+    connect(speed_, &QComboBox::activated, this,
+            [this](int index) { emit SpeedChosen(Module1::Speed(index)); });
+    auto *speedLabel = new QLabel(tr("投掷速度"));
+    speedLabel->setBuddy(speed_);
+    auto *speedRow = new QHBoxLayout;
+    speedRow->addWidget(speedLabel);
+    speedRow->addWidget(speed_);
+    speedRow->addStretch(1);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
+    layout->addLayout(speedRow);
 
     connect(pooled_, &QCheckBox::toggled, this, [this](bool pooled) {
         frequencies_->SetPooled(pooled);
@@ -123,6 +142,12 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     const ChartMath::Reading sums = ChartMath::SumFairnessText(rare);
     sumsReading_->SetLongest(sums.plain, sums.details);
 
+    viewsLater_ = new QTimer(this);
+    viewsLater_->setSingleShot(true);
+    connect(viewsLater_, &QTimer::timeout, this, [this] {
+        viewsAge_.start();
+        UpdateViews();
+    });
     readingLater_ = new QTimer(this);
     readingLater_->setSingleShot(true);
     connect(readingLater_, &QTimer::timeout, this, &ChartWindow::UpdateReading);
@@ -243,9 +268,22 @@ void ChartWindow::Refresh(int die, bool running)
     UpdateViews();
 }
 
+void ChartWindow::ShowSpeed(Module1::Speed speed)
+{
+    speed_->setCurrentIndex(int(speed));
+}
+
 void ChartWindow::FollowThrow()
 {
-    UpdateViews();
+    // The pictures follow at most every 100 ms, however fast the run (a
+    // standard run's ticks, 100 ms apart, each drawn at once).
+    if (!viewsAge_.isValid() || viewsAge_.elapsed() >= 90) {
+        viewsLater_->stop();
+        viewsAge_.start();
+        UpdateViews();
+    } else if (!viewsLater_->isActive()) {
+        viewsLater_->start(int(100 - viewsAge_.elapsed()));
+    }
     if (!readingAge_.isValid() || readingAge_.elapsed() >= 1000)
         UpdateReading();
     else if (!readingLater_->isActive())

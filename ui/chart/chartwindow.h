@@ -12,12 +12,15 @@
 // shows another die, when a run starts or ends); it never reaches either
 // window. Ctrl+C copies the picture shown, as an image.
 
+#include "core/module1.h"
+
 #include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
 class ConvergenceView;
 class QAction;
+class QComboBox;
 class FairnessReading;
 class FrequencyView;
 class QCheckBox;
@@ -49,6 +52,9 @@ public:
     // on: the reading says how the counts stand and gives its judgement only
     // once the run has ended.
     void Refresh(int die, bool running = false);
+
+    // The speed the run throws at, as the main window has it.
+    void ShowSpeed(Module1::Speed speed);
 
     // One more throw of a run that is going on: the pictures follow it at
     // once, the fairness reading (a text that no one can read ten times a
@@ -85,6 +91,8 @@ signals:
     // "课堂展示" (F11) on or off: the main window arranges the two, the chart
     // taking the screen beside it, and puts the chart back afterwards.
     void ClassroomToggled(bool on);
+    // The teacher chose a speed in the chart window.
+    void SpeedChosen(Module1::Speed speed);
 
 public:
 
@@ -105,6 +113,9 @@ private:
     QCheckBox *pooled_ = nullptr;
     QCheckBox *logScale_ = nullptr;
     QAction *classroom_ = nullptr;
+    QComboBox *speed_ = nullptr;
+    QTimer *viewsLater_ = nullptr;
+    QElapsedTimer viewsAge_;
     double zoom_ = 1;
     int readingPixels_ = 12;
     FairnessReading *sumsReading_ = nullptr;

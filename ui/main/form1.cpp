@@ -25,6 +25,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -114,6 +115,20 @@ void Form1::BuildControls()
     // Ctrl+Q does what Close does, and is refused while a run is open as
     // Close is; it is in no menu.
     NewAction("Quit", tr("退出"), QKeySequence(Qt::CTRL | Qt::Key_Q), &Form1::Command2_Click);
+
+    // How fast runs throw: the design's pace at every start, faster when the
+    // teacher chooses (here and in the chart window), never stored.
+    speedActions_ = new QActionGroup(this);
+    const std::array<std::pair<Speed, QString>, 3> speeds{{{Speed::Standard, tr("标准（每秒 10 次）")},
+                                                           {Speed::Fast, tr("快（每秒 100 次）")},
+                                                           {Speed::Instant, tr("立即完成")}}};
+    for (const auto &[speed, text] : speeds) {
+        auto *action = new QAction(text, speedActions_);
+        action->setObjectName(QStringLiteral("Speed%1").arg(int(speed)));
+        action->setCheckable(true);
+        action->setChecked(speed == ThrowSpeed);
+        connect(action, &QAction::triggered, this, [this, speed = speed] { SetSpeed(speed); });
+    }
 
     setTabOrder(Combo1, Text1);
     setTabOrder(Text1, Command3);
@@ -247,6 +262,8 @@ void Form1::ShowChart()
     if (!chart_) {
         chart_ = std::make_unique<ChartWindow>();
         connect(chart_.get(), &ChartWindow::ClassroomToggled, this, &Form1::Classroom);
+        connect(chart_.get(), &ChartWindow::SpeedChosen, this, &Form1::SetSpeed);
+        chart_->ShowSpeed(ThrowSpeed);
         RefreshChart();
     }
     // Beside this window, wholly on its screen; where there is no room, this
@@ -261,6 +278,17 @@ void Form1::ShowChart()
     } else {
         chart_->ShowAt(chart_->frameGeometry());
     }
+}
+
+void Form1::SetSpeed(Speed speed)
+{
+    ThrowSpeed = speed;
+    for (QAction *action : speedActions_->actions())
+        action->setChecked(action->objectName() == QStringLiteral("Speed%1").arg(int(speed)));
+    if (chart_)
+        chart_->ShowSpeed(speed);
+    if (throwWindow_)
+        throwWindow_->ApplySpeed();
 }
 
 void Form1::Classroom(bool on)
@@ -402,6 +430,8 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
     QMenu menu(this);
     menu.addAction(copyResultsAction_);
     menu.addAction(showChartAction_);
+    QMenu *speed = menu.addMenu(tr("投掷速度"));
+    speed->addActions(speedActions_->actions());
     menu.addSeparator();
     menu.addAction(aboutAction_);
     copyResultsAction_->setEnabled(published_);

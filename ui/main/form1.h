@@ -9,6 +9,7 @@
 // the buttons that step through the dice. It lives for the whole program;
 // closing it ends the program.
 
+#include "core/module1.h"
 #include "ui/main/resultcells.h"
 
 #include <QWidget>
@@ -21,6 +22,7 @@ class Form2;
 class PictureButton;
 class PictureView;
 class QAction;
+class QActionGroup;
 class QCloseEvent;
 class QComboBox;
 class QContextMenuEvent;
@@ -86,6 +88,7 @@ private:
     void ShowAbout();
     void RefreshChart();
     void Classroom(bool on);
+    void SetSpeed(Module1::Speed speed);
     void PressDefaultButton();
 
     QPushButton *Command4 = nullptr;
@@ -106,6 +109,7 @@ private:
     QAction *showChartAction_ = nullptr;
     QAction *aboutAction_ = nullptr;
     std::unique_ptr<ChartWindow> chart_;   // the pictures of the run, once asked for
+    QActionGroup *speedActions_ = nullptr;   // "投掷速度": standard, fast, at once
     QRect chartBeforeClassroom_;           // where the chart was before "课堂展示"
     Form2 *throwWindow_ = nullptr;   // the open run, while Start waits for it
     bool published_ = false;         // a run's results are on show

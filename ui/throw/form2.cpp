@@ -19,6 +19,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -36,7 +37,6 @@ namespace {
 
 constexpr QSize WindowSize = Twips::Size(7680, 2520);
 constexpr QSize PlateSize(75, 25);
-constexpr int TickMilliseconds = 100;
 constexpr int TrackTwips = 3600;
 constexpr int DesignedBarTwips = 90;
 const QColor RunBackground = QColor::fromRgb(171, 202, 236);
@@ -112,7 +112,7 @@ void Form2::BuildControls()
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(TickMilliseconds);
+    Timer1->setInterval(Module1::TickMilliseconds(ThrowSpeed));
     // The default coarse timer may fire up to 5% early; a run of N throws
     // must take at least N ticks of 100 ms.
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -209,6 +209,13 @@ void Form2::ShowNumber(int s, std::int32_t face)
                                         : tr("骰子%1：%2点").arg(s + 1).arg(face));
 }
 
+void Form2::ApplySpeed()
+{
+    // A running timer starts again at its new interval; the throws made so
+    // far stay as they are, and the next one comes at the new pace.
+    Timer1->setInterval(Module1::TickMilliseconds(ThrowSpeed));
+}
+
 void Form2::Command2_Click()
 {
     if (closing_)
@@ -236,6 +243,10 @@ void Form2::Timer1_Timer()
         return;
     }
     QScopedValueRollback<bool> ticking(ticking_, true);
+    if (ThrowSpeed == Speed::Instant) {
+        ThrowSlice();
+        return;
+    }
 
     const int n = SlotsInUse();
     std::array<std::int32_t, SlotCount> faces{};
@@ -256,6 +267,35 @@ void Form2::Timer1_Timer()
         Tally.Increment(faces[s], s);
     History.Record(std::span(faces.data(), std::size_t(n)));
     Increment(ThrowCount);
+    Shape12->SetFractionalWidth(double(ThrowCount) / J * TrackTwips / Twips::TwipsPerPixel);
+    Shape12->setValue(ThrowCount);
+    emit ThrowCompleted();
+    if (ThrowCount == J)
+        close();
+}
+
+void Form2::ThrowSlice()
+{
+    // As many whole throws as about 8 ms allow, counted as a tick counts
+    // them; the faces of the slice's last throw are drawn, and the bar
+    // advanced, once at its end. Between slices the windows have their
+    // events: pause and Cancel answer within a slice.
+    QElapsedTimer slice;
+    slice.start();
+    const int n = SlotsInUse();
+    std::array<std::int32_t, SlotCount> faces{};
+    do {
+        for (int s = 0; s < n; ++s)
+            faces[s] = DrawFace();
+        for (int s = 0; s < n; ++s)
+            Tally.Increment(faces[s], s);
+        History.Record(std::span(faces.data(), std::size_t(n)));
+        Increment(ThrowCount);
+    } while (ThrowCount < J && slice.elapsed() < 8);
+    for (int s = 0; s < n; ++s) {
+        ShowNumber(s, faces[s]);
+        Shaiz(faces[s], s);
+    }
     Shape12->SetFractionalWidth(double(ThrowCount) / J * TrackTwips / Twips::TwipsPerPixel);
     Shape12->setValue(ThrowCount);
     emit ThrowCompleted();

@@ -47,6 +47,10 @@ public:
     // The number of throws this run was opened for.
     std::int32_t Target() const { return J; }
 
+    // Module1::ThrowSpeed has changed: the next throws come at its pace (at
+    // 立即完成 the rest of the run in slices), none lost or counted twice.
+    void ApplySpeed();
+
 signals:
     // A throw of every die has been completed and counted (in the tallies,
     // ThrowCount and the run history).
@@ -77,6 +81,7 @@ private:
     void Command1_Click();
     void Command2_Click();
     void Timer1_Timer();
+    void ThrowSlice();
 
     int SlotsInUse() const;
     void ShowNumber(int s, std::int32_t face);
