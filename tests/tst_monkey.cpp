@@ -24,6 +24,7 @@
 #include "tests/support/run.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -310,6 +311,7 @@ private:
             {2, &Monkey::SwitchChartView, "switch the chart's view"},
             {1, &Monkey::TogglePooling, "pool the chart's dice"},
             {1, &Monkey::CloseChart, "close the chart"},
+            {2, &Monkey::ChangeSpeed, "change the speed"},
         };
         static const int total = [] {
             int sum = 0;
@@ -721,6 +723,25 @@ private:
         if (!chart || !chart->isVisible())
             return OpenChart();
         ClickOn(chart->findChild<QCheckBox *>());
+    }
+
+    // The speed, from the chart window's list (with the keys, as a user
+    // would, during a run too) or from the results table's menu.
+    void ChangeSpeed()
+    {
+        ChartWindow *chart = Chart();
+        if (chart && chart->isVisible() && random_.Chance(60)) {
+            if (auto *speed = chart->findChild<QComboBox *>(QStringLiteral("Speed"))) {
+                speed->setFocus();
+                QTest::keyClick(speed, random_.Chance(50) ? Qt::Key_Down : Qt::Key_Up);
+            }
+            return;
+        }
+        const QList<QAction *> speeds{main_->findChild<QAction *>(QStringLiteral("Speed0")),
+                                      main_->findChild<QAction *>(QStringLiteral("Speed1")),
+                                      main_->findChild<QAction *>(QStringLiteral("Speed2"))};
+        if (QAction *action = speeds.at(random_.Below(3)))
+            action->trigger();
     }
 
     void CloseChart()

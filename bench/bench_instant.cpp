@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The longest run, 6 dice x 99999 throws, at 立即完成: through the real
+// timer and the throwing window, against the bare work it cannot do without
+// (599,994 draws, their tallies and the run's history records), measured in
+// the same process. And how well the windows answer meanwhile: the longest
+// gap between two timeouts of a 1 ms timer of the main thread.
+//   bench_instant [--throws N]
+
+#include "core/module1.h"
+#include "core/runhistory.h"
+#include "ui/throw/form2.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "bench/figures.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <span>
+#include <string>
+
+using namespace Module1;
+
+namespace {
+
+// The floor: the run's own work with nothing around it.
+double BareMs(int throws)
+{
+    QElapsedTimer clock;
+    clock.start();
+    Tally.Clear();
+    History.Start(6, throws);
+    std::array<std::int32_t, 6> faces{};
+    for (int t = 0; t < throws; ++t) {
+        for (int s = 0; s < 6; ++s)
+            faces[std::size_t(s)] = DrawFace();
+        for (int s = 0; s < 6; ++s)
+            Tally.Increment(faces[std::size_t(s)], s);
+        History.Record(std::span(faces.data(), faces.size()));
+    }
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+struct Run {
+    double ms = 0;
+    double longestGapMs = 0;
+    int throws = 0;
+};
+
+Run AtOnce(int throws)
+{
+    DiceCount = 6;
+    ThrowCount = throws;
+    ThrowSpeed = Speed::Instant;
+    Form2 form;
+    form.show();
+    (void)QTest::qWaitForWindowExposed(&form);
+    // The windows' answer: a 1 ms timer, and the longest it waits.
+    QElapsedTimer sinceLast;
+    double longest = 0;
+    QTimer probe;
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        longest = std::max(longest, double(sinceLast.nsecsElapsed()) / 1e6);
+        sinceLast.start();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    sinceLast.start();
+    probe.start();
+    form.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    while (form.isVisible())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    Run run{double(clock.nsecsElapsed()) / 1e6, longest, ThrowCount};
+    probe.stop();
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption throwsOption(QStringLiteral("throws"), QStringLiteral("throws of 6 dice"),
+                                          QStringLiteral("N"), QStringLiteral("99999"));
+    parser.addOption(throwsOption);
+    parser.process(app);
+    const int throws = std::clamp(parser.value(throwsOption).toInt(), 1, 99999);
+
+    (void)AtOnce(1000);   // what is set up once
+    const double bare = std::min(BareMs(throws), BareMs(throws));
+    const Run run = AtOnce(throws);
+    std::printf("6 x %d at once: %.1f ms, its bare work %.1f ms, longest wait of a 1 ms timer %.1f ms\n", throws,
+                run.ms, bare, run.longestGapMs);
+    Figures::Report("a run of 6 x " + std::to_string(throws)
+                        + " at 立即完成, against its draws, tallies and history records alone",
+                    Figures::Format("%.0f ms / ", run.ms) + Figures::Format("%.0f ms = ", bare)
+                        + Figures::Format("%.2fx", run.ms / bare),
+                    "<= 3x", run.throws == throws && run.ms <= 3 * bare);
+    Figures::Report("the longest the windows wait for their events during it (a 1 ms timer)",
+                    Figures::Format("%.1f ms", run.longestGapMs), "<= 50 ms", run.longestGapMs <= 50);
+    return Figures::Status();
+}
