@@ -96,7 +96,7 @@ float MixedUniform(std::uint64_t seed)
 
 } // namespace Seams
 
-int DrawFace()
+float DrawUniform()
 {
     // A fresh seed for every draw. The clock alone would repeat within one tick
     // (several dice would then show the same face), so each draw also adds its
@@ -104,7 +104,12 @@ int DrawFace()
     // clock has not moved.
     const std::uint64_t now = clock_ ? clock_() : Seams::SystemClock();
     const std::uint64_t seed = now + ++drawNumber_ * 0x9E3779B97F4A7C15ULL;
-    const float r = uniform_ ? uniform_(seed) : Seams::MixedUniform(seed);
+    return uniform_ ? uniform_(seed) : Seams::MixedUniform(seed);
+}
+
+int DrawFace()
+{
+    const float r = DrawUniform();
     // In double precision r * 6 + 1 is exact for every float r, so the largest
     // r below 1 still gives 6. The value is at least 1, where converting to
     // int (which truncates) is the floor, without a call into the maths library.

@@ -62,6 +62,9 @@ void Increment(std::int32_t &counter);
 // Throws one die: reseeds from the time of day, draws r uniform in [0, 1) and
 // returns floor(r * 6 + 1), a face 1 to 6.
 int DrawFace();
+// The r of a draw alone, reseeded as DrawFace reseeds: what a loaded die
+// (core/loading.h) turns into its face.
+float DrawUniform();
 
 // The text of a percentage cell: count / throws, truncated (never rounded) to
 // one decimal place, shortest decimal form, then "%": 7 of 40 is "17.5%",

@@ -5,6 +5,7 @@
 // The shared run state and its rules: percentages, the summary line, drawing a
 // face, and the counters' limits.
 
+#include "core/loading.h"
 #include "core/module1.h"
 #include "core/runexport.h"
 
@@ -37,6 +38,10 @@ private slots:
     void drawFaceReseedsEveryDraw();
     void drawFaceIsFair_data();
     void drawFaceIsFair();
+    void loadedMappingIsExact_data();
+    void loadedMappingIsExact();
+    void loadedWeightsChecked_data();
+    void loadedWeightsChecked();
 
     void tallyIndexesAreChecked_data();
     void tallyIndexesAreChecked();
@@ -304,4 +309,75 @@ void TestModule1::runAsTabSeparatedText()
 }
 
 QTEST_GUILESS_MAIN(TestModule1)
+void TestModule1::loadedMappingIsExact_data()
+{
+    QTest::addColumn<QList<double>>("weights");
+    QTest::newRow("face 6 twice as likely") << QList<double>{1, 1, 1, 1, 1, 2};
+    QTest::newRow("face 1 at 1.1") << QList<double>{1.1, 1, 1, 1, 1, 1};
+    QTest::newRow("face 3 at 3") << QList<double>{1, 1, 3, 1, 1, 1};
+    QTest::newRow("a face that never comes") << QList<double>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("lopsided, zeros at the end") << QList<double>{1000, 0.01, 0, 0, 0, 0};
+    QTest::newRow("even weights of 2") << QList<double>{2, 2, 2, 2, 2, 2};
+}
+
+// Every one of the 2^24 values of r, through a loaded die's mapping: each
+// face gets exactly the values between its bounds, that is its weight's share
+// of them to within one value; a face of weight 0 never comes; and the draw
+// takes its r from the same seam as DrawFace.
+void TestModule1::loadedMappingIsExact()
+{
+    QFETCH(QList<double>, weights);
+    Loading::Die die;
+    std::copy(weights.begin(), weights.end(), die.weights.begin());
+    QVERIFY(die.Valid());
+    const std::array<std::uint32_t, 6> bounds = Loading::Bounds(die);
+    constexpr std::uint32_t Values = 1u << 24;
+    std::array<std::int64_t, 7> counts{};
+    for (std::uint32_t k = 0; k < Values; ++k)
+        ++counts[std::size_t(Loading::FaceOf(float(k) * 0x1.0p-24f, bounds))];
+    QCOMPARE(counts[0], 0);
+    std::uint32_t below = 0;
+    for (int f = 1; f <= 6; ++f) {
+        QCOMPARE(counts[std::size_t(f)], std::int64_t(bounds[std::size_t(f - 1)] - below));
+        below = bounds[std::size_t(f - 1)];
+        QVERIFY2(std::abs(double(counts[std::size_t(f)]) - die.Chance(f) * Values) <= 1.0,
+                 qPrintable(QStringLiteral("face %1: %2 values for a chance of %3").arg(f).arg(counts[std::size_t(f)]).arg(die.Chance(f))));
+        if (die.weights[std::size_t(f - 1)] == 0)
+            QCOMPARE(counts[std::size_t(f)], std::int64_t(0));
+    }
+    std::uint32_t k = 0;
+    Seams::SetUniform([&k](std::uint64_t) { return float(k) * 0x1.0p-24f; });
+    for (k = 0; k < Values; k += 65537)
+        QCOMPARE(Loading::Draw(bounds), Loading::FaceOf(float(k) * 0x1.0p-24f, bounds));
+}
+
+void TestModule1::loadedWeightsChecked_data()
+{
+    QTest::addColumn<QList<double>>("weights");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<bool>("fair");
+    QTest::newRow("fair") << QList<double>{1, 1, 1, 1, 1, 1} << true << true;
+    QTest::newRow("one face at 1.25") << QList<double>{1, 1, 1, 1.25, 1, 1} << true << false;
+    QTest::newRow("all zero") << QList<double>{0, 0, 0, 0, 0, 0} << false << false;
+    QTest::newRow("a negative weight") << QList<double>{1, -1, 1, 1, 1, 1} << false << false;
+    QTest::newRow("over 1000") << QList<double>{1, 1, 1, 1, 1, 1000.5} << false << false;
+    QTest::newRow("not a number") << QList<double>{1, 1, std::nan(""), 1, 1, 1} << false << false;
+    QTest::newRow("1000 and the rest 0") << QList<double>{0, 0, 0, 0, 0, 1000} << true << false;
+}
+
+void TestModule1::loadedWeightsChecked()
+{
+    QFETCH(QList<double>, weights);
+    QFETCH(bool, valid);
+    QFETCH(bool, fair);
+    Loading::Die die;
+    std::copy(weights.begin(), weights.end(), die.weights.begin());
+    QCOMPARE(die.Valid(), valid);
+    QCOMPARE(die.Fair(), fair);
+    QCOMPARE(Loading::OneFace(6, 2).weights, (std::array<double, 6>{1, 1, 1, 1, 1, 2}));
+    QCOMPARE(Loading::ChancesText(Loading::OneFace(6, 2)),
+             QStringLiteral("点数1：1/7（14.29%）；点数2：1/7（14.29%）；点数3：1/7（14.29%）；"
+                            "点数4：1/7（14.29%）；点数5：1/7（14.29%）；点数6：2/7（28.57%）"));
+}
+
 #include "tst_module1.moc"

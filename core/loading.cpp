@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/loading.h"
+
+#include "core/module1.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+// The texts of the loadings, for translators (Qt's tr()).
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Loading)
+};
+
+constexpr double Values = 16777216.0;   // 2^24 values of r
+} // namespace
+
+namespace Loading {
+
+bool Die::Fair() const
+{
+    return std::all_of(weights.begin(), weights.end(), [&](double w) { return w == weights[0]; })
+        && weights[0] > 0;
+}
+
+bool Die::Valid() const
+{
+    bool positive = false;
+    for (const double w : weights) {
+        if (!(w >= 0 && w <= MaxWeight))   // NaN too
+            return false;
+        positive = positive || w > 0;
+    }
+    return positive;
+}
+
+double Die::Chance(int face) const
+{
+    const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
+    return face >= 1 && face <= 6 && total > 0 ? weights[std::size_t(face - 1)] / total : 0.0;
+}
+
+Die OneFace(int face, double factor)
+{
+    Die die;
+    if (face >= 1 && face <= 6)
+        die.weights[std::size_t(face - 1)] = factor;
+    return die;
+}
+
+std::array<std::uint32_t, 6> Bounds(const Die &die)
+{
+    std::array<std::uint32_t, 6> bounds{};
+    const double total = std::accumulate(die.weights.begin(), die.weights.end(), 0.0);
+    double sum = 0;
+    for (std::size_t f = 0; f < 6; ++f) {
+        sum += die.weights[f];
+        bounds[f] = std::uint32_t(std::llround(sum / total * Values));
+    }
+    bounds[5] = std::uint32_t(Values);   // every r has a face
+    return bounds;
+}
+
+int FaceOf(float r, const std::array<std::uint32_t, 6> &bounds)
+{
+    const auto k = std::uint32_t(double(r) * Values);
+    for (int f = 0; f < 6; ++f)
+        if (k < bounds[std::size_t(f)])
+            return f + 1;
+    return 6;
+}
+
+int Draw(const std::array<std::uint32_t, 6> &bounds)
+{
+    return FaceOf(Module1::DrawUniform(), bounds);
+}
+
+QString ChancesText(const Die &die)
+{
+    // Weights of up to two decimals (what the dialog takes) as whole
+    // hundredths: each chance exactly, as a fraction in lowest terms.
+    std::array<std::int64_t, 6> whole{};
+    std::int64_t total = 0;
+    for (std::size_t f = 0; f < 6; ++f) {
+        whole[f] = std::llround(die.weights[f] * 100);
+        total += whole[f];
+    }
+    QStringList faces;
+    for (int f = 1; f <= 6; ++f) {
+        const std::int64_t part = whole[std::size_t(f - 1)];
+        const std::int64_t common = std::max<std::int64_t>(1, std::gcd(part, total));
+        faces << Words::tr("点数%1：%2/%3（%4%）")
+                     .arg(f)
+                     .arg(part / common)
+                     .arg(total / common)
+                     .arg(die.Chance(f) * 100, 0, 'f', 2);
+    }
+    return faces.join(Words::tr("；"));
+}
+
+} // namespace Loading

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Loaded dice, chosen by the teacher for the time the program runs and never
+// stored: each die of a run fair (the design's DrawFace) or loaded, with a
+// weight for each face. A loaded die draws the same 24-bit r as a fair one
+// and turns it into a face through the cumulative weights, in whole steps of
+// 2^-24, so that every face gets exactly its share of the 2^24 values of r,
+// to within one value.
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace Loading {
+
+inline constexpr double MaxWeight = 1000;
+inline constexpr std::array<double, 5> Factors{1.1, 1.25, 1.5, 2.0, 3.0};
+
+struct Die {
+    std::array<double, 6> weights{1, 1, 1, 1, 1, 1};   // faces 1 to 6
+
+    bool Fair() const;
+    // Weights that can be drawn from: each from 0 to MaxWeight, one above 0.
+    bool Valid() const;
+    // The chance of face (1 to 6): its weight over all of them.
+    double Chance(int face) const;
+    bool operator==(const Die &) const = default;
+};
+
+// A die whose one face comes up factor times as often as each of the others.
+Die OneFace(int face, double factor);
+
+// Of the 2^24 values k of r = k / 2^24, those below Bounds(die)[f - 1] and
+// from Bounds(die)[f - 2] up give face f: the cumulative weights rounded to
+// whole values.
+std::array<std::uint32_t, 6> Bounds(const Die &die);
+
+// The face of r (0 <= r < 1, a multiple of 2^-24) for a die with bounds.
+int FaceOf(float r, const std::array<std::uint32_t, 6> &bounds);
+
+// Throws a loaded die: DrawUniform(), then FaceOf.
+int Draw(const std::array<std::uint32_t, 6> &bounds);
+
+// "点数1 14.3%（1/7）..." : each face's chance in words, for the dialog.
+QString ChancesText(const Die &die);
+
+} // namespace Loading
