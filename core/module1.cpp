@@ -142,6 +142,8 @@ QString SummaryText(std::int32_t dice, std::int32_t throws)
 }
 
 Speed ThrowSpeed = Speed::Standard;
+std::array<Loading::Die, MaxDice> DiceLoadings{};
+bool MysteryDice = false;
 
 int TickMilliseconds(Speed speed)
 {
@@ -159,6 +161,8 @@ int TickMilliseconds(Speed speed)
 void Reset()
 {
     ThrowSpeed = Speed::Standard;
+    DiceLoadings = {};
+    MysteryDice = false;
     DiceCount = 1;
     ThrowCount = 0;
     CurrentDie = 1;

@@ -8,6 +8,8 @@
 // rules that turn it into what the user sees. No widgets here: the windows read
 // and write this state directly and call these rules.
 
+#include "core/loading.h"
+
 #include <QString>
 
 #include <array>
@@ -36,6 +38,12 @@ extern Speed ThrowSpeed;
 // The throwing window's tick at a speed, in milliseconds: 100, 10, and 0 for
 // a slice of throws as soon as the windows have had their events.
 int TickMilliseconds(Speed speed);
+
+// Each die of the next run, fair or loaded as the teacher set it (never
+// stored); a run takes them when it starts. With MysteryDice the chart shows
+// nothing of which die is loaded until the teacher reveals it.
+extern std::array<Loading::Die, MaxDice> DiceLoadings;
+extern bool MysteryDice;
 
 // The 7 x 7 table of counters, indexed (face, die slot), both 0 to 6.
 // Only faces 1 to 6 and slots 0 to 5 are ever counted; row 0 and slot 6 stay 0.

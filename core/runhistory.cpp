@@ -19,6 +19,8 @@ void RunHistory::Start(int dice, std::int32_t planned)
     ++run_;
     dice_ = std::clamp(dice, 1, MaxDice);
     planned_ = std::max<std::int32_t>(0, planned);
+    loadings_ = {};
+    mystery_ = false;
     throws_ = 0;
     sums_.fill(0);
     current_ = Point{};
@@ -67,6 +69,12 @@ void RunHistory::Record(std::span<const std::int32_t> faces)
 std::int32_t RunHistory::SumCount(int total) const
 {
     return total >= dice_ && total <= Faces * dice_ ? sums_[total] : 0;
+}
+
+void RunHistory::SetLoadings(const std::array<Loading::Die, MaxDice> &loadings, bool mystery)
+{
+    loadings_ = loadings;
+    mystery_ = mystery;
 }
 
 } // namespace Module1

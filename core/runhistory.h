@@ -15,6 +15,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -54,6 +55,13 @@ public:
     // The throws the run was started for (it may end sooner, cancelled).
     std::int32_t Planned() const { return planned_; }
 
+    // How each die of the run is loaded (fair until told), and whether the
+    // teacher keeps that from the class.
+    void SetLoadings(const std::array<Loading::Die, MaxDice> &loadings, bool mystery);
+    const Loading::Die &LoadingOf(int slot) const { return loadings_[std::size_t(std::clamp(slot, 0, MaxDice - 1))]; }
+    bool Mystery() const { return mystery_; }
+    const std::array<Loading::Die, MaxDice> &LoadingsOfRun() const { return loadings_; }
+
     // How many throws had total as the sum of their dice (0 outside Dice()
     // to 6 x Dice()).
     std::int32_t SumCount(int total) const;
@@ -71,6 +79,8 @@ private:
     std::uint64_t run_ = 0;
     int dice_ = 1;
     std::int32_t planned_ = 0;
+    std::array<Loading::Die, MaxDice> loadings_{};
+    bool mystery_ = false;
     std::int32_t throws_ = 0;
     std::array<std::int32_t, MaxDice * Faces + 1> sums_{};
     Point current_;

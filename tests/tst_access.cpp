@@ -315,7 +315,8 @@ void TestAccess::tableContextMenu()
     QContextMenuEvent event(QContextMenuEvent::Mouse, onTable, main->mapToGlobal(onTable));
     QCoreApplication::sendEvent(main.get(), &event);
     QCOMPARE(entries, (QStringList{QStringLiteral("复制结果"), QStringLiteral("显示统计图"),
-                                   QStringLiteral("投掷速度"), QString(), QStringLiteral("关于 Vorlat")}));
+                                   QStringLiteral("投掷速度"), QStringLiteral("骰子设置…"), QString(),
+                                   QStringLiteral("关于 Vorlat")}));
     QVERIFY(enabled);
     QCOMPARE(QGuiApplication::clipboard()->text(), main->ResultsText());
 }

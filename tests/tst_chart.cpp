@@ -18,6 +18,7 @@
 #include "ui/chart/frequencyview.h"
 #include "ui/chart/sumview.h"
 #include "ui/main/form1.h"
+#include "ui/main/loadingdialog.h"
 #include "ui/throw/form2.h"
 #include "tests/support/controls.h"
 #include "tests/support/run.h"
@@ -30,6 +31,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -198,6 +201,8 @@ private slots:
     void copiesTheShownPicture();
     void growsForAClassroom();
     void speedFromTheChart();
+    void diceSettingsDialog();
+    void loadedDieShownUnlessMystery();
     void screenReaderNames();
     void openingAgainRaisesAndCloseEndsWithMain();
 };
@@ -1225,6 +1230,60 @@ void TestChart::speedFromTheChart()
     QCOMPARE(ThrowSpeed, Speed::Instant);
     QCOMPARE(speed->currentIndex(), 2);
     QCOMPARE(speed->currentText(), QStringLiteral("立即完成"));
+}
+
+// "骰子设置": a face made twice as likely, weights of one's own, the chances
+// shown exactly, weights that cannot be drawn from refused with a word, and
+// the settings shown again as they were left.
+void TestChart::diceSettingsDialog()
+{
+    LoadingDialog dialog;
+    Controls::Find<QComboBox>(&dialog, "Kind2")->setCurrentIndex(1);
+    Controls::Find<QComboBox>(&dialog, "Face2")->setCurrentIndex(5);
+    Controls::Find<QComboBox>(&dialog, "Factor2")->setCurrentIndex(3);   // 2 倍
+    QCOMPARE(Controls::Find<QLabel>(&dialog, "Chances2")->text(), Loading::ChancesText(Loading::OneFace(6, 2)));
+    Controls::Find<QComboBox>(&dialog, "Kind3")->setCurrentIndex(2);
+    for (int f = 1; f <= 6; ++f)
+        Controls::Find<QDoubleSpinBox>(&dialog, QStringLiteral("Weight3_%1").arg(f).toLatin1().constData())->setValue(0);
+    auto *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(Controls::Find<QLabel>(&dialog, "Problem")->text().contains(QStringLiteral("骰子3")));
+    Controls::Find<QDoubleSpinBox>(&dialog, "Weight3_4")->setValue(2.5);
+    QVERIFY(ok->isEnabled());
+    QCOMPARE(Controls::Find<QDoubleSpinBox>(&dialog, "Weight3_4")->maximum(), Loading::MaxWeight);
+    QCOMPARE(Controls::Find<QDoubleSpinBox>(&dialog, "Weight3_4")->minimum(), 0.0);
+    const auto dice = dialog.Dice();
+    QVERIFY(dice[0].Fair());
+    QCOMPARE(dice[1], Loading::OneFace(6, 2));
+    QCOMPARE(dice[2].weights, (std::array<double, 6>{0, 0, 0, 2.5, 0, 0}));
+
+    LoadingDialog again;
+    again.SetDice(dice, true);
+    QCOMPARE(again.Dice(), dice);
+    QVERIFY(again.Mystery());
+    QCOMPARE(Controls::Find<QComboBox>(&again, "Kind2")->currentIndex(), 1);
+    QCOMPARE(Controls::Find<QComboBox>(&again, "Kind3")->currentIndex(), 2);
+}
+
+// A loaded die's true chances drawn across its bars, unless the teacher
+// keeps it a mystery.
+void TestChart::loadedDieShownUnlessMystery()
+{
+    RecordOneDie({10, 10, 10, 10, 10, 10});
+    std::array<Loading::Die, MaxDice> loadings{};
+    loadings[0] = Loading::OneFace(6, 3);   // 6 at 3/8
+    FrequencyView view;
+    view.resize(560, 360);
+    // The axis makes room for the true chance of 3/8.
+    const auto layout = FrequencyView::LayoutFor(view.size(), view.Counts(), 1, 3.0 / 8);
+    QVERIFY(layout.maximum >= 3.0 / 8);
+    const QRectF &six = layout.bars[5];
+    const QPointF onLine(six.center().x(), ChartView::ShareY(layout.plot, 3.0 / 8, layout.maximum));
+    for (const bool mystery : {false, true}) {
+        History.SetLoadings(loadings, mystery);
+        const QImage image = Rendered(&view, 1);
+        QCOMPARE(ColourNear(image, onLine, QColor(0x20, 0x20, 0x20), 1), !mystery);
+    }
 }
 
 void TestChart::screenReaderNames()

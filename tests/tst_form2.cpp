@@ -149,6 +149,7 @@ private slots:
     void speeds();
     void speedChangesMidRun();
     void cancelAtOnce();
+    void loadedDiceAsSet();
 };
 
 void TestForm2::init()
@@ -780,6 +781,42 @@ void TestForm2::cancelAtOnce()
         QCOMPARE(sum, made);
     }
     QCOMPARE(History.Throws(), made);
+}
+
+// A run with die 1 loaded (6 three times as likely) and die 2 fair: each
+// die's faces come up as its weights say (chi-square against them), and a
+// change to the settings during the run applies from the next run only.
+void TestForm2::loadedDiceAsSet()
+{
+    Form1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    DiceLoadings[0] = Loading::OneFace(6, 3);
+    main.findChild<QAction *>(QStringLiteral("Speed2"))->trigger();
+    Control<QComboBox>(&main, QStringLiteral("Combo1"))->setCurrentIndex(1);
+    Control<QLineEdit>(&main, QStringLiteral("Text1"))->setText(QStringLiteral("16000"));
+    Loading::Die duringRun;
+    const bool opened = DuringRun(main, [&](Form2 &run) {
+        DiceLoadings[1] = Loading::OneFace(1, 2);   // for the next run
+        Button(&run, "Command2")->click();
+        QTest::qWaitFor([&] { return !run.isVisible(); }, 20000);
+        duringRun = History.LoadingOf(1);
+    });
+    QVERIFY(opened);
+    QVERIFY(duringRun.Fair());
+    QCOMPARE(ThrowCount, 16000);
+    const std::array<Loading::Die, 2> dice{Loading::OneFace(6, 3), Loading::Die()};
+    for (int s = 0; s < 2; ++s) {
+        double chiSquare = 0;
+        for (int face = 1; face <= 6; ++face) {
+            const double expected = 16000 * dice[std::size_t(s)].Chance(face);
+            chiSquare += (Tally(face, s) - expected) * (Tally(face, s) - expected) / expected;
+        }
+        // Chi-square with 5 degrees of freedom exceeds 35.89 with probability 1e-6.
+        QVERIFY2(chiSquare < 35.89, qPrintable(QStringLiteral("die %1: chi-square %2").arg(s + 1).arg(chiSquare)));
+    }
+    // Die 1 against a fair die: far off (3/8 of its throws are sixes).
+    QVERIFY(Tally(6, 0) > 16000 / 3);
 }
 
 QTEST_MAIN(TestForm2)

@@ -15,14 +15,18 @@
 //   vorlat-shot OUTPUT.png --chart K       the chart window, view K (0, 1, 2),
 //                                          after a run of 3 dice and 600 throws
 //                                          thrown without the 100 ms pacing
-//                  --chart K --loaded      the same with every die loaded (face
-//                                          6 twice as likely as a fair die's)
+//                  --chart K --loaded      the same with every die loaded in
+//                                          骰子设置 (face 6 twice as likely as
+//                                          each other face)
+//                  --chart K --mystery     the same, loaded as a mystery die
+//   vorlat-shot OUTPUT.png --dice-settings the 骰子设置 dialog, die 1 so loaded
 //   vorlat-shot OUTPUT.png --lesson K      the whole screen: the main window and
 //                                          the chart on view K as the program
 //                                          arranges them, after that run
 // The real runs draw their faces from a fixed clock, so each picture shows the
 // same faces every time.
 
+#include "core/loading.h"
 #include "core/module1.h"
 #include "ui/chart/chartwindow.h"
 #include "ui/main/form1.h"
@@ -63,7 +67,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr,
-                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--about|--chart K [--loaded]|--lesson K]\n");
+                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--about|--dice-settings|--chart K [--loaded|--mystery]|--lesson K]\n");
         return 2;
     }
     const QString output = args.at(1);
@@ -128,14 +132,12 @@ int main(int argc, char *argv[])
     } else if (mode == QLatin1String("--chart") || mode == QLatin1String("--lesson")) {
         const bool lesson = mode == QLatin1String("--lesson");
         const int view = args.value(3).toInt();
-        if (args.value(4) == QLatin1String("--loaded")) {
-            // Every die loaded: face 6 twice as likely as 1/6 (1/3), the
-            // other five sharing the rest alike (2/15 each).
-            Module1::Seams::SetUniform([](std::uint64_t seed) {
-                const double u = Module1::Seams::MixedUniform(seed);
-                const int face = u < 2.0 / 3.0 ? int(u / (2.0 / 15.0)) + 1 : 6;
-                return float((face - 1 + 0.5) / 6.0);
-            });
+        if (args.value(4) == QLatin1String("--loaded") || args.value(4) == QLatin1String("--mystery")) {
+            // Every die loaded in 骰子设置: face 6 twice as likely as each of
+            // the others (2/7); with --mystery the chart keeps it to itself.
+            for (Loading::Die &die : Module1::DiceLoadings)
+                die = Loading::OneFace(6, 2);
+            Module1::MysteryDice = args.value(4) == QLatin1String("--mystery");
         }
         form.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(2);
         form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("600"));
@@ -176,6 +178,10 @@ int main(int argc, char *argv[])
                 }
             });
         });
+    } else if (mode == QLatin1String("--dice-settings")) {
+        Module1::DiceLoadings[0] = Loading::OneFace(6, 2);
+        Module1::DiceLoadings[1].weights = {1, 1, 1, 1, 1.5, 0.5};
+        photographModal([&] { form.findChild<QAction *>(QStringLiteral("DiceSettings"))->trigger(); });
     } else if (mode == QLatin1String("--about")) {
         photographModal([&] { form.findChild<QAction *>(QStringLiteral("About"))->trigger(); });
     } else if (mode == QLatin1String("--message-box")) {

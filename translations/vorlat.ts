@@ -178,6 +178,10 @@
         <source>投掷速度</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>骰子设置…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConvergenceView</name>
@@ -364,6 +368,10 @@
         <source>投掷速度</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>骰子设置…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -436,6 +444,88 @@
     </message>
     <message>
         <source>骰子%1，共 %2 次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子%1（做了手脚，黑线是它真正的机会），共 %2 次</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Loading</name>
+    <message>
+        <source>点数%1：%2/%3（%4%）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoadingDialog</name>
+    <message>
+        <source>骰子设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公平</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一个点数做了手脚</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义权重</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子%1的设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点数%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机会是其他点数的 %1 倍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子%1 点数%2的权重</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>神秘骰子：统计图不显示哪枚骰子做了手脚（取消勾选即揭晓）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>改动从下一轮抛掷开始生效；程序关闭后不保存，每次启动时骰子都是公平的。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>至少要有一个点数的权重大于 0。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子%1：至少要有一个点数的权重大于 0，才能抛出点数。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公平：每个点数的机会都是 1/6。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -115,6 +116,15 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     zoomAction("ZoomIn", tr("放大"), {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence::ZoomIn}, 1.25);
     zoomAction("ZoomOut", tr("缩小"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, 0.8);
     zoomAction("ZoomReset", tr("原始大小"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
+    auto *loading = new QAction(tr("骰子设置…"), this);
+    loading->setObjectName(QStringLiteral("DiceSettings"));
+    connect(loading, &QAction::triggered, this, &ChartWindow::LoadingAsked);
+    addAction(loading);
+    auto *loadingButton = new QPushButton(tr("骰子设置…"));
+    loadingButton->setObjectName(QStringLiteral("DiceSettingsButton"));
+    connect(loadingButton, &QPushButton::clicked, this, &ChartWindow::LoadingAsked);
+    speedRow->insertWidget(2, loadingButton);
+
     classroom_ = new QAction(tr("课堂展示"), this);
     classroom_->setObjectName(QStringLiteral("Classroom"));
     classroom_->setShortcut(QKeySequence(Qt::Key_F11));

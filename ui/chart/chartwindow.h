@@ -93,6 +93,8 @@ signals:
     void ClassroomToggled(bool on);
     // The teacher chose a speed in the chart window.
     void SpeedChosen(Module1::Speed speed);
+    // "骰子设置…" asked for in the chart window.
+    void LoadingAsked();
 
 public:
 

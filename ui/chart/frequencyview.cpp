@@ -70,7 +70,7 @@ std::int64_t FrequencyView::Throws() const
 }
 
 FrequencyView::Layout FrequencyView::LayoutFor(QSizeF size, const std::array<std::int64_t, 6> &counts,
-                                               double unit)
+                                               double unit, double alsoShown)
 {
     Layout layout;
     layout.plot = PlotArea(size, unit);
@@ -82,7 +82,7 @@ FrequencyView::Layout FrequencyView::LayoutFor(QSizeF size, const std::array<std
     const ChartMath::CountRange band = ChartMath::FairBand(throws);
     const double bandLow = throws > 0 ? double(band.low) / double(throws) : 0.0;
     const double bandHigh = throws > 0 ? double(band.high) / double(throws) : 0.0;
-    double highest = std::max(ChartMath::FairShare, bandHigh);
+    double highest = std::max({ChartMath::FairShare, bandHigh, alsoShown});
     for (const std::int64_t c : counts)
         highest = std::max(highest, throws > 0 ? double(c) / double(throws) : 0.0);
     // Room above the highest bar for its count and percentage.
@@ -128,7 +128,13 @@ void FrequencyView::paintEvent(QPaintEvent *)
     }
     const auto counts = Counts();
     const double u = Unit();
-    const Layout layout = LayoutFor(size(), counts, u);
+    // A loaded die, where the teacher shows it: its true chances too.
+    const Loading::Die &loading = History.LoadingOf(ShownDie() - 1);
+    const bool showLoading = !pooled_ && !History.Mystery() && loading.Valid() && !loading.Fair();
+    double highestChance = 0;
+    for (int f = 1; f <= 6 && showLoading; ++f)
+        highestChance = std::max(highestChance, loading.Chance(f));
+    const Layout layout = LayoutFor(size(), counts, u, highestChance);
     const QRectF &plot = layout.plot;
     const QFontMetricsF metrics(font());
     const QColor text = palette().color(QPalette::WindowText);
@@ -169,6 +175,16 @@ void FrequencyView::paintEvent(QPaintEvent *)
     for (const QRectF &bar : layout.bars)
         painter.fillRect(bar, BarColour);
     PaintFairShareLine(painter, plot, layout.maximum);
+    // Its true chances, a dark line across each bar.
+    if (showLoading) {
+        painter.setPen(QPen(QColor(0x20, 0x20, 0x20), 2 * u));
+        for (int f = 0; f < 6; ++f) {
+            const QRectF &bar = layout.bars[std::size_t(f)];
+            const double y = ShareY(plot, loading.Chance(f + 1), layout.maximum);
+            painter.drawLine(QPointF(bar.left() - 3 * u, y), QPointF(bar.right() + 3 * u, y));
+        }
+    }
+
 
     for (int f = 0; f < 6; ++f) {
         const QRectF &bar = layout.bars[std::size_t(f)];
@@ -188,7 +204,8 @@ void FrequencyView::paintEvent(QPaintEvent *)
     painter.setPen(text);
     const QString caption = pooled_
         ? tr("全部 %1 枚骰子合计，共 %2 次").arg(History.Dice()).arg(Throws())
-        : tr("骰子%1，共 %2 次").arg(ShownDie()).arg(Throws());
+        : showLoading ? tr("骰子%1（做了手脚，黑线是它真正的机会），共 %2 次").arg(ShownDie()).arg(Throws())
+                      : tr("骰子%1，共 %2 次").arg(ShownDie()).arg(Throws());
     // Above the plot, as its title: the line beneath is the band's.
     DrawShortText(painter,
                   QPointF(plot.center().x() - ShortTextWidth(caption) / 2,

@@ -40,7 +40,8 @@ public:
         double bandTop = 0;   // the 95% band of a fair die
         double bandBottom = 0;
     };
-    static Layout LayoutFor(QSizeF size, const std::array<std::int64_t, 6> &counts, double unit = 1);
+    static Layout LayoutFor(QSizeF size, const std::array<std::int64_t, 6> &counts, double unit = 1,
+                            double alsoShown = 0);
 
     QStringList AccessibleItems() const override;
 

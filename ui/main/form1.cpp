@@ -7,6 +7,7 @@
 #include "rawpictures.h"
 #include "ui/chart/chartwindow.h"
 #include "core/module1.h"
+#include "core/runhistory.h"
 #include "core/runexport.h"
 #include "ui/common/accessiblewindow.h"
 #include "ui/common/appearance.h"
@@ -21,6 +22,7 @@
 #include "ui/common/twips.h"
 #include "ui/main/form1controls.h"
 #include "ui/main/inputrules.h"
+#include "ui/main/loadingdialog.h"
 #include "ui/throw/form2.h"
 
 #include <QAbstractItemView>
@@ -129,6 +131,8 @@ void Form1::BuildControls()
         action->setChecked(speed == ThrowSpeed);
         connect(action, &QAction::triggered, this, [this, speed = speed] { SetSpeed(speed); });
     }
+
+    loadingAction_ = NewAction("DiceSettings", tr("骰子设置…"), QKeySequence(), &Form1::ShowLoading);
 
     setTabOrder(Combo1, Text1);
     setTabOrder(Text1, Command3);
@@ -263,6 +267,7 @@ void Form1::ShowChart()
         chart_ = std::make_unique<ChartWindow>();
         connect(chart_.get(), &ChartWindow::ClassroomToggled, this, &Form1::Classroom);
         connect(chart_.get(), &ChartWindow::SpeedChosen, this, &Form1::SetSpeed);
+        connect(chart_.get(), &ChartWindow::LoadingAsked, this, &Form1::ShowLoading);
         chart_->ShowSpeed(ThrowSpeed);
         RefreshChart();
     }
@@ -278,6 +283,21 @@ void Form1::ShowChart()
     } else {
         chart_->ShowAt(chart_->frameGeometry());
     }
+}
+
+void Form1::ShowLoading()
+{
+    // Loaded dice are the teacher's choice for the runs to come; the run
+    // going on keeps the dice it started with.
+    LoadingDialog dialog(this);
+    dialog.SetDice(DiceLoadings, MysteryDice);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    DiceLoadings = dialog.Dice();
+    MysteryDice = dialog.Mystery();
+    // Revealing (or hiding) concerns the run shown already.
+    History.SetLoadings(History.LoadingsOfRun(), MysteryDice);
+    RefreshChart();
 }
 
 void Form1::SetSpeed(Speed speed)
@@ -432,6 +452,7 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
     menu.addAction(showChartAction_);
     QMenu *speed = menu.addMenu(tr("投掷速度"));
     speed->addActions(speedActions_->actions());
+    menu.addAction(loadingAction_);
     menu.addSeparator();
     menu.addAction(aboutAction_);
     copyResultsAction_->setEnabled(published_);

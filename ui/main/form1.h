@@ -89,6 +89,7 @@ private:
     void RefreshChart();
     void Classroom(bool on);
     void SetSpeed(Module1::Speed speed);
+    void ShowLoading();
     void PressDefaultButton();
 
     QPushButton *Command4 = nullptr;
@@ -109,7 +110,8 @@ private:
     QAction *showChartAction_ = nullptr;
     QAction *aboutAction_ = nullptr;
     std::unique_ptr<ChartWindow> chart_;   // the pictures of the run, once asked for
-    QActionGroup *speedActions_ = nullptr;   // "投掷速度": standard, fast, at once
+    QActionGroup *speedActions_ = nullptr;
+    QAction *loadingAction_ = nullptr;       // "骰子设置…"   // "投掷速度": standard, fast, at once
     QRect chartBeforeClassroom_;           // where the chart was before "课堂展示"
     Form2 *throwWindow_ = nullptr;   // the open run, while Start waits for it
     bool published_ = false;         // a run's results are on show

@@ -180,6 +180,14 @@ void Form2::Form_Load()
     }
     Tally.Clear();
     History.Start(SlotsInUse(), J);
+    // The dice's loading is fixed for the run when it starts; a change in
+    // the settings applies from the next run.
+    for (int s = 0; s < SlotCount; ++s) {
+        const Loading::Die &die = DiceLoadings[std::size_t(s)];
+        loaded_[std::size_t(s)] = die.Valid() && !die.Fair();
+        bounds_[std::size_t(s)] = Loading::Bounds(loaded_[std::size_t(s)] ? die : Loading::Die());
+    }
+    History.SetLoadings(DiceLoadings, MysteryDice);
 }
 
 // The dice of the run; the main window only ever asks for 1 to 6.
@@ -207,6 +215,13 @@ void Form2::ShowNumber(int s, std::int32_t face)
     SetSizedText(number, face == 0 ? QString() : QString::number(face));
     number->setAccessibleName(face == 0 ? tr("骰子%1：未抛掷").arg(s + 1)
                                         : tr("骰子%1：%2点").arg(s + 1).arg(face));
+}
+
+// Die s's face: the design's DrawFace for a fair die, its weights for a
+// loaded one.
+std::int32_t Form2::Throw(int s) const
+{
+    return loaded_[std::size_t(s)] ? Loading::Draw(bounds_[std::size_t(s)]) : DrawFace();
 }
 
 void Form2::ApplySpeed()
@@ -251,7 +266,7 @@ void Form2::Timer1_Timer()
     const int n = SlotsInUse();
     std::array<std::int32_t, SlotCount> faces{};
     for (int s = 0; s < n; ++s) {
-        const std::int32_t face = DrawFace();
+        const std::int32_t face = Throw(s);
         QCoreApplication::processEvents();
         // Closed while events went through: the run has been wound up with
         // the throws completed before this one; leave everything as it is.
@@ -286,7 +301,7 @@ void Form2::ThrowSlice()
     std::array<std::int32_t, SlotCount> faces{};
     do {
         for (int s = 0; s < n; ++s)
-            faces[s] = DrawFace();
+            faces[s] = Throw(s);
         for (int s = 0; s < n; ++s)
             Tally.Increment(faces[s], s);
         History.Record(std::span(faces.data(), std::size_t(n)));

@@ -82,11 +82,14 @@ private:
     void Command2_Click();
     void Timer1_Timer();
     void ThrowSlice();
+    std::int32_t Throw(int s) const;
 
     int SlotsInUse() const;
     void ShowNumber(int s, std::int32_t face);
 
     std::int32_t J = 0;
+    std::array<bool, SlotCount> loaded_{};
+    std::array<std::array<std::uint32_t, 6>, SlotCount> bounds_{};
     bool closing_ = false;
     bool ticking_ = false;
 
