@@ -355,6 +355,24 @@ QString RevealText()
         .arg(each.join(Words::tr("；")));
 }
 
+QString LoadedDieText(const Loading::Die &die, const Fairness &f)
+{
+    const bool caught = f.judged && ShownP(f.p) < RareP;
+    const QString thisRun = caught ? Words::tr("这一轮抛了 %1 次，已经读成“少见”。").arg(f.throws)
+                                   : Words::tr("这一轮抛了 %1 次，还没有读成“少见”。").arg(f.throws);
+    if (const int face = Loading::OddFace(die)) {
+        // Its face's chance against 1/6, as ThrowsToReveal takes it.
+        const double factor = die.Chance(face) / FairShare;
+        return Words::tr("这枚骰子做了手脚：点数%1的机会是 %2，不是 1/6。像这样的骰子，约抛 %3 次就有 %4% 的机会读成“少见”；")
+                   .arg(face)
+                   .arg(Loading::ChanceText(die, face))
+                   .arg(Rounded(ThrowsToReveal(factor)))
+                   .arg(Power * 100)
+            + thisRun;
+    }
+    return Words::tr("这枚骰子做了手脚：%1。").arg(Loading::ChancesText(die)) + thisRun;
+}
+
 QString RunningText(const std::array<std::int64_t, 6> &counts)
 {
     std::int64_t throws = 0;

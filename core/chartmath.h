@@ -10,6 +10,8 @@
 // counts, and the scales of the axes. No widgets here: the fairness checker
 // (make fairness) uses the same chi-square.
 
+#include "core/loading.h"
+
 #include <QString>
 
 #include <array>
@@ -118,6 +120,11 @@ inline constexpr std::array<double, 4> Loadings{1.1, 1.25, 1.5, 2.0};
 double ChanceToReveal(double factor, std::int64_t n, double level = RareP);
 double ThrowsToReveal(double factor);
 QString RevealText();
+
+// What the reading adds for a die the teacher loaded and shows: its true
+// chances, for one face loaded against five alike the throws that reveal it
+// with the chance Power, and whether this run's reading did ("少见").
+QString LoadedDieText(const Loading::Die &die, const Fairness &fairness);
 
 // The reading while a run is still going on: how the six counts stand, and
 // that the judgement comes once the run has ended (a reading rewritten during

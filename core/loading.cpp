@@ -82,27 +82,43 @@ int Draw(const std::array<std::uint32_t, 6> &bounds)
     return FaceOf(Module1::DrawUniform(), bounds);
 }
 
-QString ChancesText(const Die &die)
+QString ChanceText(const Die &die, int face)
 {
     // Weights of up to two decimals (what the dialog takes) as whole
-    // hundredths: each chance exactly, as a fraction in lowest terms.
-    std::array<std::int64_t, 6> whole{};
+    // hundredths: the chance exactly, as a fraction in lowest terms.
     std::int64_t total = 0;
-    for (std::size_t f = 0; f < 6; ++f) {
-        whole[f] = std::llround(die.weights[f] * 100);
-        total += whole[f];
-    }
+    for (const double w : die.weights)
+        total += std::llround(w * 100);
+    const std::int64_t part = std::llround(die.weights[std::size_t(std::clamp(face, 1, 6) - 1)] * 100);
+    const std::int64_t common = std::max<std::int64_t>(1, std::gcd(part, total));
+    return Words::tr("%1/%2（%3%）").arg(part / common).arg(total / common).arg(die.Chance(face) * 100, 0, 'f', 2);
+}
+
+QString ChancesText(const Die &die)
+{
     QStringList faces;
-    for (int f = 1; f <= 6; ++f) {
-        const std::int64_t part = whole[std::size_t(f - 1)];
-        const std::int64_t common = std::max<std::int64_t>(1, std::gcd(part, total));
-        faces << Words::tr("点数%1：%2/%3（%4%）")
-                     .arg(f)
-                     .arg(part / common)
-                     .arg(total / common)
-                     .arg(die.Chance(f) * 100, 0, 'f', 2);
-    }
+    for (int f = 1; f <= 6; ++f)
+        faces << Words::tr("点数%1：%2").arg(f).arg(ChanceText(die, f));
     return faces.join(Words::tr("；"));
+}
+
+int OddFace(const Die &die)
+{
+    // The one face whose weight differs from the other five, which agree.
+    for (int f = 1; f <= 6; ++f) {
+        bool othersAlike = true;
+        double other = -1;
+        for (int g = 1; g <= 6; ++g) {
+            if (g == f)
+                continue;
+            const double w = die.weights[std::size_t(g - 1)];
+            othersAlike = othersAlike && (other < 0 || w == other);
+            other = w;
+        }
+        if (othersAlike && other > 0 && die.weights[std::size_t(f - 1)] != other)
+            return f;
+    }
+    return 0;
 }
 
 } // namespace Loading

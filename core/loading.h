@@ -46,7 +46,12 @@ int FaceOf(float r, const std::array<std::uint32_t, 6> &bounds);
 // Throws a loaded die: DrawUniform(), then FaceOf.
 int Draw(const std::array<std::uint32_t, 6> &bounds);
 
-// "点数1 14.3%（1/7）..." : each face's chance in words, for the dialog.
+// A face's chance exactly, "2/7（28.57%）", and all six's, "点数1：1/7（14.29%）；...".
+QString ChanceText(const Die &die, int face);
 QString ChancesText(const Die &die);
+
+// The one face (1 to 6) loaded against five alike, as "一个点数做了手脚" makes
+// it; 0 for any other die.
+int OddFace(const Die &die);
 
 } // namespace Loading

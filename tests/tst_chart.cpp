@@ -34,6 +34,7 @@
 #include <QDoubleSpinBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -203,6 +204,7 @@ private slots:
     void speedFromTheChart();
     void diceSettingsDialog();
     void loadedDieShownUnlessMystery();
+    void throwsToCatchTheLoadedDie();
     void screenReaderNames();
     void openingAgainRaisesAndCloseEndsWithMain();
 };
@@ -1284,6 +1286,46 @@ void TestChart::loadedDieShownUnlessMystery()
         const QImage image = Rendered(&view, 1);
         QCOMPARE(ColourNear(image, onLine, QColor(0x20, 0x20, 0x20), 1), !mystery);
     }
+}
+
+// For a die the teacher loaded, the reading says how many throws catch it
+// with 80% chance; runs of the program's own loaded draw that long read
+// "rare" that often (800 runs, 3 standard errors), and the reading says
+// whether this run did.
+void TestChart::throwsToCatchTheLoadedDie()
+{
+    const Loading::Die die = Loading::OneFace(6, 2);   // 6 at 2/7
+    const double factor = die.Chance(6) / ChartMath::FairShare;
+    const std::int64_t n = std::llround(ChartMath::ThrowsToReveal(factor));
+    ChartMath::Fairness none;
+    none.throws = 10;
+    const QString text = ChartMath::LoadedDieText(die, none);
+    QVERIFY2(text.startsWith(QStringLiteral("这枚骰子做了手脚：点数6的机会是 2/7（28.57%），不是 1/6。像这样的骰子，约抛 ")),
+             qPrintable(text));
+    // The figure as a class reads it: 2 significant digits of the throws.
+    const QRegularExpressionMatch stated = QRegularExpression(QStringLiteral("约抛 (\\d+) 次")).match(text);
+    QVERIFY(stated.hasMatch());
+    QVERIFY2(std::abs(stated.captured(1).toDouble() - double(n)) <= 0.05 * double(n), qPrintable(stated.captured(1)));
+    QVERIFY(text.endsWith(QStringLiteral("这一轮抛了 10 次，还没有读成“少见”。")));
+    const auto bounds = Loading::Bounds(die);
+    constexpr int runs = 800;
+    int caught = 0;
+    for (int r = 0; r < runs; ++r) {
+        std::array<std::int64_t, 6> counts{};
+        for (std::int64_t t = 0; t < n; ++t)
+            ++counts[std::size_t(Loading::Draw(bounds) - 1)];
+        const ChartMath::Fairness f = ChartMath::FairnessOf(counts);
+        const bool rare = !ChartMath::FairnessText(f).plain.contains(QStringLiteral("很平常"));
+        caught += rare;
+        QCOMPARE(ChartMath::LoadedDieText(die, f).contains(QStringLiteral("已经读成")), rare);
+    }
+    const double seen = double(caught) / runs;
+    QVERIFY2(std::abs(seen - ChartMath::Power) < 3 * std::sqrt(0.16 / runs),
+             qPrintable(QStringLiteral("%1 throws caught it in %2 of runs").arg(n).arg(seen)));
+    // Weights of one's own: the chances, and no figure that does not hold.
+    Loading::Die own;
+    own.weights = {1, 1, 1, 1, 1.5, 0.5};
+    QVERIFY(ChartMath::LoadedDieText(own, none).startsWith(QStringLiteral("这枚骰子做了手脚：点数1：1/6")));
 }
 
 void TestChart::screenReaderNames()

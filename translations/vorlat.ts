@@ -87,6 +87,22 @@
         <source>如果骰子都是公平的，%1点数之和的次数和理论概率给出的次数整体上相差这么多，甚至更多：这样的偏差少见。但这并不证明骰子不公平，偶尔也会碰上；再抛一轮看看是否还这样。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>这一轮抛了 %1 次，已经读成“少见”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这一轮抛了 %1 次，还没有读成“少见”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这枚骰子做了手脚：点数%1的机会是 %2，不是 1/6。像这样的骰子，约抛 %3 次就有 %4% 的机会读成“少见”；</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这枚骰子做了手脚：%1。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChartWindow</name>
@@ -454,11 +470,15 @@
 <context>
     <name>Loading</name>
     <message>
-        <source>点数%1：%2/%3（%4%）</source>
+        <source>；</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>；</source>
+        <source>%1/%2（%3%）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点数%1：%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

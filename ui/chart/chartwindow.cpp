@@ -146,8 +146,8 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     rare.p = 0.0123;
     rare.judged = true;
     const ChartMath::Reading longest = ChartMath::FairnessText(rare, Module1::MaxDice);
-    fairness_->SetLongest(longest.plain,
-                          longest.details + QLatin1Char('\n') + ChartMath::RevealText());
+    fairness_->SetLongest(longest.plain, ChartMath::LoadedDieText(Loading::OneFace(6, 1.1), rare) + QLatin1Char('\n')
+                                             + longest.details + QLatin1Char('\n') + ChartMath::RevealText());
     rare.degreesOfFreedom = 25;
     const ChartMath::Reading sums = ChartMath::SumFairnessText(rare);
     sumsReading_->SetLongest(sums.plain, sums.details);
@@ -332,9 +332,15 @@ void ChartWindow::UpdateReading()
     const ChartMath::Fairness fairness = ChartMath::FairnessOf(counts);
     const ChartMath::Reading reading =
         ChartMath::FairnessText(fairness, frequencies_->Pooled() ? 1 : Module1::History.Dice());
-    fairness_->SetText(reading.plain, fairness.judged ? reading.details + QLatin1Char('\n')
-                                                          + ChartMath::RevealText()
-                                                    : QString());
+    // A loaded die the teacher shows: what it takes to catch it.
+    const Loading::Die &loading = Module1::History.LoadingOf(die_ - 1);
+    const QString loaded = !frequencies_->Pooled() && !Module1::History.Mystery() && loading.Valid()
+            && !loading.Fair() && frequencies_->Throws() > 0
+        ? ChartMath::LoadedDieText(loading, fairness) + QLatin1Char('\n')
+        : QString();
+    fairness_->SetText(reading.plain, loaded + (fairness.judged ? reading.details + QLatin1Char('\n')
+                                                                     + ChartMath::RevealText()
+                                                               : QString()));
 }
 
 QString ChartWindow::PictureTitle() const
