@@ -12,7 +12,8 @@
 //   3. the worst clocks: frozen, coarse (1 ms, 15.625 ms), jumping back;
 //   4. the exact mapping of every possible value of r to a face;
 //   5. whether the stream of r ever repeats itself;
-//   6. dieharder on the raw stream of r values.
+//   6. loaded dice against their own weights;
+//   7. dieharder on the raw stream of r values.
 // Writes a Markdown report and exits 1 when any p-value falls below 1e-6, an
 // exact figure is off or a dieharder test fails or gives no result.
 // --generator checks a faulty generator instead, to show what the checks
@@ -23,6 +24,7 @@
 //                   [--seed N] [--planted]
 
 #include "core/chartmath.h"
+#include "core/loading.h"
 #include "core/module1.h"
 
 #include <QCommandLineParser>
@@ -615,7 +617,33 @@ Outcome CheckGenerator(const QString &faulty, const Settings &settings)
              QStringLiteral("windows of 4 values of r seen twice in %1 draws (1 in 32 kept)").arg(settings.draws),
              QString::number(outcome.repeats), QStringLiteral("0"), outcome.repeats == 0);
 
-    // 6: dieharder on the raw stream of the generator under test.
+    // 6: loaded dice, as 骰子设置 makes them, against their own weights.
+    if (faulty.isEmpty()) {
+        Loading::Die own;
+        own.weights = {1, 1, 1, 1, 1.5, 0.5};
+        for (const auto &[name, die] : std::initializer_list<std::pair<QString, Loading::Die>>{
+                 {QStringLiteral("face 6 twice as likely"), Loading::OneFace(6, 2)},
+                 {QStringLiteral("face 1 at 1.1"), Loading::OneFace(1, 1.1)},
+                 {QStringLiteral("weights 1,1,1,1,1.5,0.5"), own}}) {
+            const auto bounds = Loading::Bounds(die);
+            const std::int64_t draws = std::max<std::int64_t>(settings.draws / 10, 1000);
+            std::array<std::int64_t, 6> counts{};
+            for (std::int64_t i = 0; i < draws; ++i)
+                ++counts[std::size_t(Loading::Draw(bounds) - 1)];
+            double statistic = 0;
+            for (int f = 1; f <= 6; ++f) {
+                const double expected = double(draws) * die.Chance(f);
+                statistic += (double(counts[std::size_t(f - 1)]) - expected) * (double(counts[std::size_t(f - 1)]) - expected)
+                    / expected;
+            }
+            Add(QStringLiteral("6 loaded"),
+                QStringLiteral("%1: chi-square of %2 draws against its weights (df 5)").arg(name).arg(draws),
+                Fixed(statistic, 2), QStringLiteral("5 on average"), ChiSquareP(statistic, 5));
+        }
+    }
+
+
+    // 7: dieharder on the raw stream of the generator under test.
     if (settings.dieharder.isEmpty()) {
         outcome.dieharder.skipped = true;
     } else {
