@@ -14,6 +14,7 @@
 //
 // VORLAT_MONKEY_ACTIONS=N sets the actions per seed of the fixed seed list.
 
+#include "core/loading.h"
 #include "core/module1.h"
 #include "core/runhistory.h"
 #include "ui/chart/chartwindow.h"
@@ -312,6 +313,7 @@ private:
             {1, &Monkey::TogglePooling, "pool the chart's dice"},
             {1, &Monkey::CloseChart, "close the chart"},
             {2, &Monkey::ChangeSpeed, "change the speed"},
+            {1, &Monkey::ChangeLoadings, "change the dice settings"},
         };
         static const int total = [] {
             int sum = 0;
@@ -742,6 +744,16 @@ private:
                                       main_->findChild<QAction *>(QStringLiteral("Speed2"))};
         if (QAction *action = speeds.at(random_.Below(3)))
             action->trigger();
+    }
+
+    // What 骰子设置 would leave (a run going on keeps the dice it started with).
+    void ChangeLoadings()
+    {
+        Loading::Die &die = DiceLoadings[std::size_t(random_.Below(MaxDice))];
+        die = random_.Chance(30) ? Loading::Die()
+                                 : Loading::OneFace(1 + random_.Below(6),
+                                                    Loading::Factors[std::size_t(random_.Below(int(Loading::Factors.size())))]);
+        MysteryDice = random_.Chance(30);
     }
 
     void CloseChart()
