@@ -285,9 +285,9 @@ void ChartWindow::ShowSpeed(Module1::Speed speed)
 
 void ChartWindow::FollowThrow()
 {
-    // The pictures follow at most every 100 ms, however fast the run (a
-    // standard run's ticks, 100 ms apart, each drawn at once).
-    if (!viewsAge_.isValid() || viewsAge_.elapsed() >= 90) {
+    // The pictures follow at most every 100 ms, however fast the run: a
+    // standard run's ticks, 100 ms apart, each at once; faster ones as often.
+    if (Module1::ThrowSpeed == Module1::Speed::Standard || !viewsAge_.isValid() || viewsAge_.elapsed() >= 90) {
         viewsLater_->stop();
         viewsAge_.start();
         UpdateViews();
