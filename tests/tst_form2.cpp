@@ -717,6 +717,15 @@ void TestForm2::speeds()
     QCOMPARE(History.Throws(), throws);
     QCOMPARE(Control<QLabel>(&main, QStringLiteral("Label3"))->text(),
              QStringLiteral("骰子数目为：%1 枚   各抛掷次数为：%2次").arg(dice).arg(throws));
+    // The published table, as a pupil reads it: die 1's counts add up to the
+    // throws, each percentage the run rule's for its count.
+    int shown = 0;
+    for (int k = 0; k < 6; ++k) {
+        const int count = Control<QLabel>(&main, QStringLiteral("Label4(%1)").arg(k))->text().toInt();
+        shown += count;
+        QCOMPARE(Control<QLabel>(&main, QStringLiteral("Label5(%1)").arg(k))->text(), PercentText(count, throws));
+    }
+    QCOMPARE(shown, throws);
 }
 
 // The speed changed while the run goes on (as from the chart window): the
