@@ -63,13 +63,6 @@ CountRange FairBand(std::int64_t n)
             std::int64_t(boost::math::quantile(boost::math::complement(faces, tail)))};
 }
 
-double FairBandHalfWidth(double n)
-{
-    static const double z =
-        boost::math::quantile(boost::math::normal(), 1 - (1 - FairBandLevel) / 2);
-    return n >= 1 ? z * std::sqrt(FairShare * (1 - FairShare) / n) : 0.0;
-}
-
 double FunnelZ(std::int64_t length)
 {
     // Z(n) = (count - n/6) / sqrt(n (1/6)(5/6)) is nearly a stationary
@@ -92,9 +85,9 @@ double FunnelZ(std::int64_t length)
     return high;
 }
 
-double FunnelHalfWidth(double n, std::int64_t length)
+double FunnelHalfWidth(double n, double z)
 {
-    return n >= 1 ? FunnelZ(length) * std::sqrt(FairShare * (1 - FairShare) / n) : 0.0;
+    return n >= 1 ? z * std::sqrt(FairShare * (1 - FairShare) / n) : 0.0;
 }
 
 double ChiSquareUpperTail(double statistic, int degreesOfFreedom)

@@ -46,21 +46,16 @@ struct CountRange {
 };
 CountRange FairBand(std::int64_t n);
 
-// Half the width of the band around 1/6 where a fair die's share of one face
-// falls in FairBandLevel of runs of n throws: z x sqrt((1/6)(5/6) / n), z the
-// normal quantile of the level (1.96 for 95%). 0 for n < 1.
-double FairBandHalfWidth(double n);
-
 // The funnel of the convergence view, drawn from throw FunnelStart to a
 // run's length: all six share lines of a fair die stay inside it together,
 // throw after throw, in about FairBandLevel of runs. Its half width at n
-// throws is FunnelZ(length) x sqrt((1/6)(5/6) / n), FunnelZ from the chance
+// throws is FunnelHalfWidth(n, FunnelZ(length)) = z x sqrt((1/6)(5/6) / n), FunnelZ from the chance
 // that a line's standardised path crosses a level on the way (a stationary
 // Gaussian process in the logarithm of the throws), the six lines taken
 // together at the level FairBandLevel^(1/6).
 inline constexpr std::int64_t FunnelStart = 30;
 double FunnelZ(std::int64_t length);
-double FunnelHalfWidth(double n, std::int64_t length);
+double FunnelHalfWidth(double n, double z);
 
 // The chi-square goodness-of-fit reading of six face counts against a fair
 // die: the statistic, its degrees of freedom (5) and the chance p that a fair

@@ -497,11 +497,11 @@ void TestChart::sumsJudgedAgainstExactChances()
 
 void TestChart::fairBand()
 {
-    // z x sqrt((1/6)(5/6) / n), z = 1.959964, the normal quantile of 97.5%
-    QVERIFY(std::abs(ChartMath::FairBandHalfWidth(100) - 0.0730435) < 1e-7);
-    QVERIFY(std::abs(ChartMath::FairBandHalfWidth(10000) - 0.00730435) < 1e-8);
+    // z x sqrt((1/6)(5/6) / n): at z = 1.959964 (the normal quantile of 97.5%)
+    QVERIFY(std::abs(ChartMath::FunnelHalfWidth(100, 1.959964) - 0.0730435) < 1e-7);
+    QVERIFY(std::abs(ChartMath::FunnelHalfWidth(10000, 1.959964) - 0.00730435) < 1e-8);
     QCOMPARE(ChartMath::FairBandLevelText(), QStringLiteral("95%"));
-    QCOMPARE(ChartMath::FairBandHalfWidth(0), 0.0);
+    QCOMPARE(ChartMath::FunnelHalfWidth(0, 1.959964), 0.0);
 }
 
 void TestChart::fairBandHoldsAllSixBars_data()
@@ -554,8 +554,9 @@ void TestChart::funnelHoldsAllSixLines()
     QFETCH(int, length);
     QFETCH(int, runs);
     std::vector<double> halves(std::size_t(length) + 1);
+    const double z = ChartMath::FunnelZ(length);
     for (int n = 1; n <= length; ++n)
-        halves[std::size_t(n)] = ChartMath::FunnelHalfWidth(n, length);
+        halves[std::size_t(n)] = ChartMath::FunnelHalfWidth(n, z);
     int inside = 0;
     for (int r = 0; r < runs; ++r) {
         std::array<std::int64_t, 6> counts{};

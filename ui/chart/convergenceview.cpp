@@ -158,8 +158,10 @@ void ConvergenceView::paintEvent(QPaintEvent *)
     const double end = AxisEnd();
     const int die = ShownDie() - 1;
 
-    double highest = ChartMath::FairShare + ChartMath::FunnelHalfWidth(double(ChartMath::FunnelStart),
-                                                                        std::int64_t(end));
+    // The funnel's width for this length, worked out once a paint; the axis
+    // makes room for its top at throw 30.
+    const double z = ChartMath::FunnelZ(std::int64_t(end));
+    double highest = ChartMath::FairShare + ChartMath::FunnelHalfWidth(double(ChartMath::FunnelStart), z);
     for (const RunHistory::Point &p : points)
         for (const std::int32_t c : p.counts[std::size_t(die)])
             highest = std::max(highest, double(c) / p.throws);
@@ -168,7 +170,7 @@ void ConvergenceView::paintEvent(QPaintEvent *)
 
     const QString key = QStringLiteral("%1 %2 %3 %4 %5").arg(end).arg(maximum).arg(die).arg(logarithmic_).arg(u);
     const QPixmap &background = Background(key, [&](QPainter &p) {
-        PaintBackground(p, plot, end, maximum, axis.step, die);
+        PaintBackground(p, plot, end, z, maximum, axis.step, die);
     });
     const auto at = [&](const RunHistory::Point &p, int f) {
         return QPointF(X(plot, p.throws, end),
@@ -247,7 +249,7 @@ void ConvergenceView::paintEvent(QPaintEvent *)
     DrawShortText(painter, fairBox.topLeft() + QPointF(2 * u, 0), fair);
 }
 
-void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, double end,
+void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, double end, double z,
                                       double maximum, double step, int die)
 {
     const double u = Unit();
@@ -256,20 +258,18 @@ void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, dou
     const double start = double(ChartMath::FunnelStart);
     const bool hasFunnel = end > start;
     if (hasFunnel) {
-        const double z = ChartMath::FunnelZ(std::int64_t(end));
-        const double spread = std::sqrt(ChartMath::FairShare * (1 - ChartMath::FairShare));
         QPainterPath funnel;
         const int steps = 120;
         const auto throwsAt = [&](int i) { return start * std::pow(end / start, double(i) / steps); };
         for (int i = 0; i <= steps; ++i) {
             const double n = throwsAt(i);
             const QPointF at(X(plot, n, end),
-                             ShareY(plot, ChartMath::FairShare + z * spread / std::sqrt(n), maximum));
+                             ShareY(plot, ChartMath::FairShare + ChartMath::FunnelHalfWidth(n, z), maximum));
             i == 0 ? funnel.moveTo(at) : funnel.lineTo(at);
         }
         for (int i = steps; i >= 0; --i) {
             const double n = throwsAt(i);
-            const double low = std::max(0.0, ChartMath::FairShare - z * spread / std::sqrt(n));
+            const double low = std::max(0.0, ChartMath::FairShare - ChartMath::FunnelHalfWidth(n, z));
             funnel.lineTo(X(plot, n, end), ShareY(plot, low, maximum));
         }
         funnel.closeSubpath();

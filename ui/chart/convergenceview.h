@@ -65,6 +65,6 @@ private:
     QString linesKey_;
     std::size_t linesDrawn_ = 0;   // the points whose segments lines_ holds
 
-    void PaintBackground(QPainter &painter, const QRectF &plot, double end, double maximum,
+    void PaintBackground(QPainter &painter, const QRectF &plot, double end, double z, double maximum,
                          double step, int die);
 };

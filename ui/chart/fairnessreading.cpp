@@ -66,9 +66,9 @@ void FairnessReading::SetLongest(const QString &plain, const QString &smallPrint
     updateGeometry();
 }
 
-int FairnessReading::PlainHeight(int width) const
+int FairnessReading::PlainHeight(int width, const QFont &font) const
 {
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(font);
     if (longestPlain_.isEmpty())
         return metrics.lineSpacing() * PlainLines;
     return metrics.boundingRect(QRect(0, 0, std::max(1, width - 4), 100000), Qt::TextWordWrap, longestPlain_)
@@ -77,13 +77,11 @@ int FairnessReading::PlainHeight(int width) const
 
 int FairnessReading::HeightFor(int width, const QFont &font) const
 {
-    const QFontMetrics plain(font), small(Smaller(font));
-    const QRect box(0, 0, std::max(1, width - 4), 100000);
-    const int plainHeight = longestPlain_.isEmpty() ? plain.lineSpacing() * PlainLines
-                                                    : plain.boundingRect(box, Qt::TextWordWrap, longestPlain_).height();
-    const int smallHeight = longestSmall_.isEmpty() ? small.lineSpacing() * SmallLines
-                                                    : small.boundingRect(box, Qt::TextWordWrap, longestSmall_).height();
-    return plainHeight + smallHeight + 12;
+    const QFontMetrics small(Smaller(font));
+    const int smallHeight = longestSmall_.isEmpty()
+        ? small.lineSpacing() * SmallLines
+        : small.boundingRect(QRect(0, 0, std::max(1, width - 4), 100000), Qt::TextWordWrap, longestSmall_).height();
+    return PlainHeight(width, font) + smallHeight + 12;
 }
 
 int FairnessReading::heightForWidth(int width) const
@@ -108,7 +106,7 @@ void FairnessReading::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect box = rect().adjusted(2, 2, -2, -2);
-    const QRect plainBox(box.topLeft(), QSize(box.width(), PlainHeight(width())));
+    const QRect plainBox(box.topLeft(), QSize(box.width(), PlainHeight(width(), font())));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(plainBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, plain_);
     if (smallPrint_.isEmpty())

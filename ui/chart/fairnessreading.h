@@ -44,7 +44,7 @@ protected:
 private:
     QFont SmallFont() const;
 
-    int PlainHeight(int width) const;
+    int PlainHeight(int width, const QFont &font) const;
     int HeightFor(int width, const QFont &font) const;
 
     QString plain_;

@@ -121,7 +121,8 @@ void SumView::paintEvent(QPaintEvent *)
         return;
     }
     const double u = Unit();
-    const Layout layout = LayoutFor(size(), History.Dice(), History.Throws(), SumCounts(), u);
+    const std::vector<double> counts = SumCounts();
+    const Layout layout = LayoutFor(size(), History.Dice(), History.Throws(), counts, u);
     const QFontMetricsF metrics(font());
     const int count = int(layout.bars.size());
 
@@ -166,7 +167,6 @@ void SumView::paintEvent(QPaintEvent *)
     // (and always in the screen reader's names): numbers that change ten
     // times a second are read by no one.
     if (!RunOpen()) {
-        const std::vector<double> counts = SumCounts();
         const double slot = layout.plot.width() / std::max(1, count);
         // The percentages where all fit, else the counts, else neither.
         QStringList texts;

@@ -128,6 +128,7 @@ void Form1::BuildControls()
         auto *action = new QAction(text, speedActions_);
         action->setObjectName(QStringLiteral("Speed%1").arg(int(speed)));
         action->setCheckable(true);
+        action->setData(int(speed));
         action->setChecked(speed == ThrowSpeed);
         connect(action, &QAction::triggered, this, [this, speed = speed] { SetSpeed(speed); });
     }
@@ -304,7 +305,7 @@ void Form1::SetSpeed(Speed speed)
 {
     ThrowSpeed = speed;
     for (QAction *action : speedActions_->actions())
-        action->setChecked(action->objectName() == QStringLiteral("Speed%1").arg(int(speed)));
+        action->setChecked(action->data().toInt() == int(speed));
     if (chart_)
         chart_->ShowSpeed(speed);
     if (throwWindow_)

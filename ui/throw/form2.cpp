@@ -282,6 +282,13 @@ void Form2::Timer1_Timer()
         Tally.Increment(faces[s], s);
     History.Record(std::span(faces.data(), std::size_t(n)));
     Increment(ThrowCount);
+    ShowProgress();
+}
+
+// The bar at the throws made, the news of them, and the window's close after
+// the last.
+void Form2::ShowProgress()
+{
     Shape12->SetFractionalWidth(double(ThrowCount) / J * TrackTwips / Twips::TwipsPerPixel);
     Shape12->setValue(ThrowCount);
     emit ThrowCompleted();
@@ -311,11 +318,7 @@ void Form2::ThrowSlice()
         ShowNumber(s, faces[s]);
         Shaiz(faces[s], s);
     }
-    Shape12->SetFractionalWidth(double(ThrowCount) / J * TrackTwips / Twips::TwipsPerPixel);
-    Shape12->setValue(ThrowCount);
-    emit ThrowCompleted();
-    if (ThrowCount == J)
-        close();
+    ShowProgress();
 }
 
 void Form2::done(int result)

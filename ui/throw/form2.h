@@ -82,6 +82,7 @@ private:
     void Command2_Click();
     void Timer1_Timer();
     void ThrowSlice();
+    void ShowProgress();
     std::int32_t Throw(int s) const;
 
     int SlotsInUse() const;
