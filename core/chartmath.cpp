@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 // The texts of the chart's readings, for translators (Qt's tr()).
@@ -338,6 +341,71 @@ double ThrowsToReveal(double factor)
     return double(high);
 }
 
+double ChanceToRevealChances(const std::array<double, 6> &chances, std::int64_t n, int runs)
+{
+    if (n < 1 || runs < 1)
+        return 0;
+    const double critical =
+        boost::math::quantile(boost::math::complement(boost::math::chi_squared(5), RareP));
+    // The chi-square exceeds critical where the squares of the counts exceed
+    // (critical + n) x n / 6.
+    const double squaresOver = (critical + double(n)) * double(n) / 6;
+    std::mt19937_64 random(0x5EED0F7A1E5ULL);   // the same die, the same figure
+    int caught = 0;
+    for (int r = 0; r < runs; ++r) {
+        // The six counts of n throws, face by face: each face's count among
+        // the throws left, at its share of the chance left.
+        std::int64_t left = n;
+        double chanceLeft = 1;
+        double squares = 0;
+        for (std::size_t f = 0; f < 6; ++f) {
+            std::int64_t count = left;
+            if (f < 5) {
+                const double share = chanceLeft > 0 ? std::clamp(chances[f] / chanceLeft, 0.0, 1.0) : 0.0;
+                count = left > 0 ? std::binomial_distribution<std::int64_t>(left, share)(random) : 0;
+                chanceLeft -= chances[f];
+            }
+            squares += double(count) * double(count);
+            left -= count;
+        }
+        caught += squares > squaresOver;
+    }
+    return double(caught) / runs;
+}
+
+double ThrowsToRevealChances(const std::array<double, 6> &chances)
+{
+    // A search takes about 0.1 s; the reading asks again for the same die
+    // each time it is shown, so the last dice's answers are kept (never
+    // between uses of the program).
+    static std::vector<std::pair<std::array<double, 6>, double>> known;
+    for (const auto &[those, throws] : known)
+        if (those == chances)
+            return throws;
+    // Doubling, then halving the ratio between the bounds down to 1%: the
+    // simulated chance is not smooth enough in n for a search to one throw.
+    double low = 1, high = 2;
+    while (high <= double(std::int64_t(1) << 40) && ChanceToRevealChances(chances, std::int64_t(high)) < Power) {
+        low = high;
+        high *= 2;
+    }
+    if (high > double(std::int64_t(1) << 40)) {
+        high = 0;
+    } else {
+        while (high / low > 1.01 && high - low > 1) {
+            const double middle = std::round(std::sqrt(low * high));
+            if (ChanceToRevealChances(chances, std::int64_t(middle)) >= Power)
+                high = middle;
+            else
+                low = middle;
+        }
+    }
+    if (known.size() >= 6)
+        known.erase(known.begin());
+    known.emplace_back(chances, high);
+    return high;
+}
+
 QString RevealText()
 {
     QStringList each;
@@ -363,7 +431,17 @@ QString LoadedDieText(const Loading::Die &die, const Fairness &f)
                    .arg(Power * 100)
             + thisRun;
     }
-    return Words::tr("这枚骰子做了手脚：%1。").arg(Loading::ChancesText(die)) + thisRun;
+    std::array<double, 6> chances{};
+    for (int f = 1; f <= 6; ++f)
+        chances[std::size_t(f - 1)] = die.Chance(f);
+    const double throws = ThrowsToRevealChances(chances);
+    if (throws < 1)   // so near fair that no class could throw it that often
+        return Words::tr("这枚骰子做了手脚：%1。").arg(Loading::ChancesText(die)) + thisRun;
+    return Words::tr("这枚骰子做了手脚：%1。像这样的骰子，约抛 %2 次就有 %3% 的机会读成“少见”；")
+               .arg(Loading::ChancesText(die))
+               .arg(Rounded(throws))
+               .arg(Power * 100)
+        + thisRun;
 }
 
 QString RunningText(const std::array<std::int64_t, 6> &counts)

@@ -116,9 +116,17 @@ double ChanceToReveal(double factor, std::int64_t n, double level = RareP);
 double ThrowsToReveal(double factor);
 QString RevealText();
 
+// The same for a die with any chances (faces 1 to 6, adding up to 1): the
+// chance that n throws read under RareP, estimated from runs simulated
+// runs (the counts drawn from binomial distributions, always from the same
+// seed), and the throws at which it reaches Power, to within about 1%; 0
+// where that would take more than 2^40 throws.
+double ChanceToRevealChances(const std::array<double, 6> &chances, std::int64_t n, int runs = 4000);
+double ThrowsToRevealChances(const std::array<double, 6> &chances);
+
 // What the reading adds for a die the teacher loaded and shows: its true
-// chances, for one face loaded against five alike the throws that reveal it
-// with the chance Power, and whether this run's reading did ("少见").
+// chances, the throws that reveal it with the chance Power, and whether this
+// run's reading did ("少见").
 QString LoadedDieText(const Loading::Die &die, const Fairness &fairness);
 
 // The reading while a run is still going on: how the six counts stand, and

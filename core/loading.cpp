@@ -90,6 +90,8 @@ QString ChanceText(const Die &die, int face)
     for (const double w : die.weights)
         total += std::llround(w * 100);
     const std::int64_t part = std::llround(die.weights[std::size_t(std::clamp(face, 1, 6) - 1)] * 100);
+    if (part == 0)   // a face that never comes up: "0", not "0/1"
+        return Words::tr("0（0%）");
     const std::int64_t common = std::max<std::int64_t>(1, std::gcd(part, total));
     return Words::tr("%1/%2（%3%）").arg(part / common).arg(total / common).arg(die.Chance(face) * 100, 0, 'f', 2);
 }

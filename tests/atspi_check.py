@@ -7,7 +7,9 @@
 # The program through a real accessibility client (AT-SPI, as screen readers
 # use it): finds the controls of both windows by their accessible names, sets
 # a short run, presses Start, presses the throw button, and reads the summary
-# once the run has ended; opens the chart; then Close. Run by tests/atspi.sh on a session bus.
+# once the run has ended; opens the chart, chooses 立即完成 in it, makes a run
+# of 1000 throws and reads its published table; then Close. Run by
+# tests/atspi.sh on a session bus.
 #   atspi_check.py PATH/vorlat
 
 import os
@@ -117,6 +119,64 @@ chart = after_key(lambda: subprocess.run(["xdotool", "search", "--name", "^Vorla
 if chart is None:
     fail("Ctrl+J did not open the chart as a frame")
 print("atspi: Ctrl+J opened the chart, a frame named 统计图")
+
+# A run of 1000 throws at 立即完成, chosen in the chart's open speed list with
+# the keyboard (End, Return: its last entry), read back from the published table. The
+# speed list is the chart's only one (a list's name is its value here).
+speed = pyatspi.findDescendant(chart, lambda a: a is not None and a.getRole() == pyatspi.ROLE_COMBO_BOX)
+if speed is None:
+    fail("no speed list in the chart")
+
+
+def end_in_speed_list():
+    subprocess.run(["xdotool", "search", "--name", "^统计图$", "windowfocus", "--sync"], check=True)
+    speed.queryAction().doAction(0)   # opens the list
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "key", "End", "Return"], check=True)
+
+
+chosen = after_key(end_in_speed_list, lambda: speed if speed.name == "立即完成" else None)
+if chosen is None:
+    fail("End in the speed list did not choose 立即完成 (it reads %r)" % speed.name)
+print("atspi: chose 立即完成 in the chart's speed list")
+
+field.queryEditableText().setTextContents("1000")
+
+
+def enter_on_start():
+    subprocess.run(["xdotool", "search", "--name", "^Vorlat程序$", "windowfocus", "--sync"], check=True)
+    start.queryComponent().grabFocus()
+    time.sleep(0.2)
+    pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)
+
+
+throw = after_key(enter_on_start, lambda: named(app, "抛掷", pyatspi.ROLE_PUSH_BUTTON))
+if throw is None:
+    fail("Enter on Start did not open the run window for 1000 throws")
+begun = time.time()
+throw.queryAction().doAction(0)
+summary = wait_for("the end of the run of 1000 throws",
+                   lambda: pyatspi.findDescendant(
+                       main, lambda a: a is not None and a.name.startswith("抛掷结束。") and
+                       a.name.endswith("各抛掷次数为：1000次")))
+print("atspi: read %s, %.1f s after the throw button" % (summary.name, time.time() - begun))
+counts = []
+for face in range(1, 7):
+    cell = pyatspi.findDescendant(
+        main, lambda a: a is not None and a.name.startswith("点数%d 频数：" % face))
+    share = pyatspi.findDescendant(
+        main, lambda a: a is not None and a.name.startswith("点数%d 频率：" % face))
+    if cell is None or share is None:
+        fail("no published count or share for face %d" % face)
+    count = int(cell.name.split("：")[1])
+    percent = share.name.split("：")[1]
+    # Of 1000 throws a count's share in tenths of a percent is exact.
+    if percent != "%g%%" % (count / 10):
+        fail("face %d: %d of 1000 throws reads %s" % (face, count, percent))
+    counts.append(count)
+if sum(counts) != 1000:
+    fail("the published counts %s add up to %d, not 1000" % (counts, sum(counts)))
+print("atspi: the published table %s adds up to 1000 throws, each share its count's" % counts)
 
 named(main, "关闭", pyatspi.ROLE_PUSH_BUTTON).queryAction().doAction(0)
 try:

@@ -205,6 +205,9 @@ private slots:
     void diceSettingsDialog();
     void loadedDieShownUnlessMystery();
     void throwsToCatchTheLoadedDie();
+    void throwsToCatchADieOfOwnWeights_data();
+    void throwsToCatchADieOfOwnWeights();
+    void simulatedChanceAgreesWithExact();
     void screenReaderNames();
     void openingAgainRaisesAndCloseEndsWithMain();
 };
@@ -1323,10 +1326,80 @@ void TestChart::throwsToCatchTheLoadedDie()
     const double seen = double(caught) / runs;
     QVERIFY2(std::abs(seen - ChartMath::Power) < 3 * std::sqrt(0.16 / runs),
              qPrintable(QStringLiteral("%1 throws caught it in %2 of runs").arg(n).arg(seen)));
-    // Weights of one's own: the chances, and no figure that does not hold.
-    Loading::Die own;
-    own.weights = {1, 1, 1, 1, 1.5, 0.5};
-    QVERIFY(ChartMath::LoadedDieText(own, none).startsWith(QStringLiteral("这枚骰子做了手脚：点数1：1/6")));
+}
+
+// Weights of the teacher's own: the throws are worked out from simulated
+// counts, which for one face loaded agree with the exact figure, and runs of
+// the program's own draw that long read "rare" as often as the reading says.
+using Weights = std::array<double, 6>;
+
+void TestChart::throwsToCatchADieOfOwnWeights_data()
+{
+    QTest::addColumn<Weights>("weights");
+    QTest::addColumn<QString>("chances");
+    QTest::newRow("5 up, 6 down") << Weights{1, 1, 1, 1, 1.5, 0.5}
+                                  << QStringLiteral("这枚骰子做了手脚：点数1：1/6（16.67%）；");
+    QTest::newRow("no 1") << Weights{0, 1, 1, 1, 1, 2}
+                          << QStringLiteral("这枚骰子做了手脚：点数1：0（0%）；");
+    QTest::newRow("a ramp") << Weights{1, 2, 3, 4, 5, 6}
+                            << QStringLiteral("这枚骰子做了手脚：点数1：1/21（4.76%）；");
+    QTest::newRow("slightly uneven") << Weights{1, 1, 1.2, 1, 1, 0.8}
+                                     << QStringLiteral("这枚骰子做了手脚：点数1：1/6（16.67%）；");
+}
+
+void TestChart::throwsToCatchADieOfOwnWeights()
+{
+    QFETCH(Weights, weights);
+    QFETCH(QString, chances);
+    Loading::Die die;
+    die.weights = weights;
+    std::array<double, 6> chance{};
+    for (int f = 1; f <= 6; ++f)
+        chance[std::size_t(f - 1)] = die.Chance(f);
+    const double n = ChartMath::ThrowsToRevealChances(chance);
+    QVERIFY(n >= 1);
+    ChartMath::Fairness none;
+    none.throws = 10;
+    const QString text = ChartMath::LoadedDieText(die, none);
+    QVERIFY2(text.startsWith(chances), qPrintable(text));
+    const QRegularExpressionMatch stated = QRegularExpression(QStringLiteral("约抛 (\\d+) 次就有 80% 的机会")).match(text);
+    QVERIFY2(stated.hasMatch(), qPrintable(text));
+    QVERIFY2(std::abs(stated.captured(1).toDouble() - n) <= 0.05 * n, qPrintable(stated.captured(1)));
+
+    const auto bounds = Loading::Bounds(die);
+    constexpr int runs = 800;
+    int caught = 0;
+    for (int r = 0; r < runs; ++r) {
+        std::array<std::int64_t, 6> counts{};
+        for (std::int64_t t = 0; t < std::int64_t(n); ++t)
+            ++counts[std::size_t(Loading::Draw(bounds) - 1)];
+        caught += !ChartMath::FairnessText(ChartMath::FairnessOf(counts)).plain.contains(QStringLiteral("很平常"));
+    }
+    const double seen = double(caught) / runs;
+    // The stated throws are good to about 1% and a chance of 80% itself
+    // wobbles by 0.6 points in 4000 simulated runs: 3 standard errors of
+    // these 800 runs and a point more.
+    QVERIFY2(std::abs(seen - ChartMath::Power) < 3 * std::sqrt(0.16 / runs) + 0.01,
+             qPrintable(QStringLiteral("%1 throws caught it in %2 of runs").arg(n).arg(seen)));
+}
+
+// The simulated chance against the exact one where both apply: one face
+// loaded, at the throws that catch it half the time and 80% of the time.
+void TestChart::simulatedChanceAgreesWithExact()
+{
+    for (const double factor : {1.25, 2.0}) {
+        std::array<double, 6> chance{};
+        chance.fill((1 - factor / 6) / 5);
+        chance[5] = factor / 6;
+        for (const double part : {0.4, 1.0}) {
+            const auto n = std::int64_t(part * ChartMath::ThrowsToReveal(factor));
+            const double exact = ChartMath::ChanceToReveal(factor, n);
+            const double simulated = ChartMath::ChanceToRevealChances(chance, n);
+            QVERIFY2(std::abs(simulated - exact) < 3 * std::sqrt(exact * (1 - exact) / 4000),
+                     qPrintable(QStringLiteral("%1x at %2 throws: %3 simulated, %4 exact")
+                                    .arg(factor).arg(n).arg(simulated).arg(exact)));
+        }
+    }
 }
 
 void TestChart::screenReaderNames()

@@ -103,6 +103,10 @@
         <source>这枚骰子做了手脚：%1。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>这枚骰子做了手脚：%1。像这样的骰子，约抛 %2 次就有 %3% 的机会读成“少见”；</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChartWindow</name>
@@ -479,6 +483,10 @@
     </message>
     <message>
         <source>点数%1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0（0%）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
