@@ -5,6 +5,7 @@
 #include "core/module1.h"
 
 #include "core/runhistory.h"
+#include "core/runrecord.h"
 
 
 #include <charconv>
@@ -168,6 +169,7 @@ void Reset()
     CurrentDie = 1;
     Tally.Clear();
     History.Reset();
+    Runs.Clear();
 }
 
 } // namespace Module1

@@ -85,7 +85,8 @@ QString CountText(std::int32_t count);
 // "骰子数目为：2 枚   各抛掷次数为：40次" for 2 dice and 40 throws.
 QString SummaryText(std::int32_t dice, std::int32_t throws);
 
-// Puts the run state back as it is at process start (the run history too).
+// Puts the run state back as it is at process start (the run history and
+// the kept runs too).
 void Reset();
 
 // Seams for tests: the clock that seeds each draw (nanoseconds of the time of

@@ -18,7 +18,8 @@ struct Words {
 
 namespace Module1 {
 
-QString RunAsTabSeparatedText(std::int32_t dice, std::int32_t throws, const TallyTable &tally)
+QString RunAsTabSeparatedText(std::int32_t dice, std::int32_t throws, const TallyTable &tally,
+                              const RunHistory *history)
 {
     if (throws <= 0)
         return QString();
@@ -42,7 +43,40 @@ QString RunAsTabSeparatedText(std::int32_t dice, std::int32_t throws, const Tall
         lines << counts.join(tab) << percents.join(tab);
     }
     lines << SummaryText(dice, throws);
+    if (history && history->Dice() == dice && history->Throws() == throws) {
+        QStringList totals{Words::tr("点数之和")};
+        QStringList counts{Words::tr("次数")};
+        for (int total = dice; total <= 6 * dice; ++total) {
+            totals << QString::number(total);
+            counts << CountText(history->SumCount(total));
+        }
+        lines << totals.join(tab) << counts.join(tab);
+    }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString ThrowsAsTabSeparatedText(const RunHistory &history)
+{
+    const auto faces = history.ThrowFaces();
+    const int dice = history.Dice();
+    if (faces.empty() || dice < 1)
+        return QString();
+    QStringList header{Words::tr("抛掷")};
+    for (int d = 1; d <= dice; ++d)
+        header << Words::tr("骰子%1").arg(d);
+    QString text = header.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    // Up to 99999 rows: written straight into one string.
+    text.reserve(text.size() + qsizetype(faces.size() / std::size_t(dice)) * (7 + 2 * dice));
+    std::size_t at = 0;
+    for (std::int32_t t = 1; at + std::size_t(dice) <= faces.size(); ++t) {
+        text += QString::number(t);
+        for (int d = 0; d < dice; ++d) {
+            text += QLatin1Char('\t');
+            text += QLatin1Char(char('0' + faces[at++]));
+        }
+        text += QLatin1Char('\n');
+    }
+    return text;
 }
 
 } // namespace Module1

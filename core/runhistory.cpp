@@ -26,6 +26,9 @@ void RunHistory::Start(int dice, std::int32_t planned)
     current_ = Point{};
     points_.clear();
     points_.reserve(64);
+    faces_.clear();
+    faces_.shrink_to_fit();
+    faces_.reserve(std::size_t(dice_) * std::size_t(std::min<std::int32_t>(planned_, 99999)));
     lastIsScheduled_ = true;
     nextScheduled_ = 1;
 }
@@ -46,6 +49,7 @@ void RunHistory::Record(std::span<const std::int32_t> faces)
     for (int s = 0; s < dice_; ++s) {
         Increment(current_.counts[s][faces[s] - 1]);
         total += faces[s];
+        faces_.push_back(std::uint8_t(faces[s]));
     }
     Increment(sums_[total]);
     Increment(throws_);

@@ -70,6 +70,10 @@ public:
     // latest throw. Empty before the first throw.
     std::span<const Point> Points() const { return points_; }
 
+    // Every throw's faces in order, Dice() to a throw: what "复制每次抛掷"
+    // copies (a byte a face: 600 KB for the longest run of six dice).
+    std::span<const std::uint8_t> ThrowFaces() const { return faces_; }
+
     // Puts it back as at process start.
     void Reset() { Start(1); }
 
@@ -85,6 +89,7 @@ private:
     std::array<std::int32_t, MaxDice * Faces + 1> sums_{};
     Point current_;
     std::vector<Point> points_;
+    std::vector<std::uint8_t> faces_;
     bool lastIsScheduled_ = true;
     std::int32_t nextScheduled_ = 1;
 };

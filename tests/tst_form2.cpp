@@ -775,13 +775,15 @@ void TestForm2::cancelAtOnce()
     Control<QComboBox>(&main, QStringLiteral("Combo1"))->setCurrentIndex(5);
     Control<QLineEdit>(&main, QStringLiteral("Text1"))->setText(QStringLiteral("99999"));
     int made = -1;
+    bool closed = false;
     const bool opened = DuringRun(main, [&](Form2 &run) {
         Button(&run, "Command2")->click();
         QTimer::singleShot(30, &run, [&run] { Button(&run, "Command1")->click(); });
-        QTest::qWaitFor([&] { return !run.isVisible(); }, 10000);
+        closed = QTest::qWaitFor([&] { return !run.isVisible(); }, 10000);
         made = ThrowCount;
     });
     QVERIFY(opened);
+    QVERIFY(closed);
     QVERIFY2(made > 0 && made < 99999, qPrintable(QString::number(made)));
     for (int s = 0; s < 6; ++s) {
         int sum = 0;
@@ -805,13 +807,15 @@ void TestForm2::loadedDiceAsSet()
     Control<QComboBox>(&main, QStringLiteral("Combo1"))->setCurrentIndex(1);
     Control<QLineEdit>(&main, QStringLiteral("Text1"))->setText(QStringLiteral("16000"));
     Loading::Die duringRun;
+    bool closed = false;
     const bool opened = DuringRun(main, [&](Form2 &run) {
         DiceLoadings[1] = Loading::OneFace(1, 2);   // for the next run
         Button(&run, "Command2")->click();
-        QTest::qWaitFor([&] { return !run.isVisible(); }, 20000);
+        closed = QTest::qWaitFor([&] { return !run.isVisible(); }, 20000);
         duringRun = History.LoadingOf(1);
     });
     QVERIFY(opened);
+    QVERIFY(closed);
     QVERIFY(duringRun.Fair());
     QCOMPARE(ThrowCount, 16000);
     const std::array<Loading::Die, 2> dice{Loading::OneFace(6, 3), Loading::Die()};

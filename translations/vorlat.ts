@@ -582,6 +582,141 @@
         <source>频率</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>点数之和</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抛掷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunRecord</name>
+    <message>
+        <source>轮次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子数目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抛掷次数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点数%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公平</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>做了手脚</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>神秘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>剪贴板里没有文字。请先在另一台电脑上用“复制各轮”复制。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只有表头，没有一轮的数据。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行应有 %2 列，用制表符分开；这一行有 %3 列。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行：轮次“%2”不是正整数。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行：骰子数目“%2”不是 1 到 %3 的整数。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行：骰子“%2”不是 1 到 %3 的整数。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行：“%2”不是 0 到 99999 的整数。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行：抛掷次数是 0，这样的一轮不能加入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行：点数 1 到 6 的次数加起来是 %2，不等于抛掷次数 %3。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行：骰子设置“%2”应是“%3”、“%4”或“%5”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行：从第 %2 行起的第 %3 轮还缺骰子%4 的一行。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行：第 %2 轮在前面已经有过。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行：已经有 %2 轮了，一次最多粘贴 %2 轮。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行：第 %2 轮的 %3 枚骰子前面已经齐了。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行：第 %2 轮这里应是骰子%3 的一行，不是骰子%4。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行：骰子数目或抛掷次数和第 %2 轮前面的行不同。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 轮合计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SumView</name>

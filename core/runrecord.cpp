@@ -1,0 +1,268 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/runrecord.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+// The texts of the runs copied and pasted, for translators (Qt's tr()).
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(RunRecord)
+};
+
+constexpr int Columns = 11;
+
+QStringList Header()
+{
+    QStringList header{Words::tr("轮次"), Words::tr("骰子数目"), Words::tr("骰子"), Words::tr("抛掷次数")};
+    for (int face = 1; face <= 6; ++face)
+        header << Words::tr("点数%1").arg(face);
+    header << Words::tr("骰子设置");
+    return header;
+}
+
+QString Fair() { return Words::tr("公平"); }
+QString Loaded() { return Words::tr("做了手脚"); }
+QString Mystery() { return Words::tr("神秘"); }
+
+// A whole number written in digits alone, at most digits long: its value,
+// or -1.
+std::int64_t Whole(const QString &text, int digits)
+{
+    if (text.isEmpty() || text.size() > digits)
+        return -1;
+    std::int64_t value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+namespace Module1 {
+
+RunRecord Runs;
+
+std::uint64_t RunRecord::Keep(const RunHistory &history, Speed speed)
+{
+    if (history.Throws() < 1 || history.Points().empty())
+        return 0;
+    if (history.Run() == lastHistoryRun_)
+        return runs_.empty() ? 0 : runs_.back().number;
+    lastHistoryRun_ = history.Run();
+    KeptRun run;
+    run.dice = history.Dice();
+    run.throws = history.Throws();
+    run.counts = history.Points().back().counts;
+    for (int total = 0; total < int(run.sums.size()); ++total)
+        run.sums[std::size_t(total)] = history.SumCount(total);
+    run.speed = speed;
+    for (int s = 0; s < run.dice; ++s)
+        run.loaded[std::size_t(s)] = history.LoadingOf(s).Valid() && !history.LoadingOf(s).Fair();
+    run.mystery = history.Mystery();
+    Add(run);
+    return runs_.back().number;
+}
+
+void RunRecord::Add(KeptRun run)
+{
+    run.number = next_++;
+    if (int(runs_.size()) >= MaxRuns) {
+        if (runs_.front().number == shown_)
+            shown_ = 0;
+        runs_.pop_front();
+    }
+    runs_.push_back(run);
+}
+
+const KeptRun *RunRecord::Find(std::uint64_t number) const
+{
+    // Numbers rise from the front to the back.
+    const auto at = std::lower_bound(runs_.begin(), runs_.end(), number,
+                                     [](const KeptRun &run, std::uint64_t n) { return run.number < n; });
+    return at != runs_.end() && at->number == number ? &*at : nullptr;
+}
+
+RunPool RunRecord::Pool(const std::set<std::uint64_t> &numbers) const
+{
+    RunPool pool;
+    int sumsDice = 0;
+    bool sums = true;
+    for (const std::uint64_t number : numbers) {
+        const KeptRun *run = Find(number);
+        if (!run)
+            continue;
+        pool.numbers.insert(number);
+        pool.dice = std::max(pool.dice, run->dice);
+        for (int s = 0; s < run->dice; ++s) {
+            pool.throws[std::size_t(s)] += run->throws;
+            for (int f = 0; f < RunHistory::Faces; ++f)
+                pool.counts[std::size_t(s)][std::size_t(f)] += run->counts[std::size_t(s)][std::size_t(f)];
+        }
+        if (sumsDice == 0)
+            sumsDice = run->dice;
+        sums = sums && run->hasSums && run->dice == sumsDice;
+    }
+    pool.sumsPooled = sums && !pool.numbers.empty();
+    if (pool.sumsPooled) {
+        for (const std::uint64_t number : pool.numbers) {
+            const KeptRun *run = Find(number);
+            pool.sumThrows += run->throws;
+            for (std::size_t t = 0; t < pool.sums.size(); ++t)
+                pool.sums[t] += run->sums[t];
+        }
+    }
+    return pool;
+}
+
+QString RunRecord::Text() const
+{
+    const QLatin1Char tab('\t');
+    QStringList lines{Header().join(tab)};
+    for (const KeptRun &run : runs_) {
+        for (int s = 0; s < run.dice; ++s) {
+            QStringList row{QString::number(run.number), QString::number(run.dice), QString::number(s + 1),
+                            QString::number(run.throws)};
+            for (const std::int32_t c : run.counts[std::size_t(s)])
+                row << QString::number(c);
+            // A mystery stays one in the spreadsheet too.
+            row << (run.mystery ? Mystery() : run.loaded[std::size_t(s)] ? Loaded() : Fair());
+            lines << row.join(tab);
+        }
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString RunRecord::Paste(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
+        lines.removeLast();
+    if (lines.isEmpty())
+        return Words::tr("剪贴板里没有文字。请先在另一台电脑上用“复制各轮”复制。");
+    if (lines.front().trimmed() != Header().join(QLatin1Char('\t')))
+        return Words::tr("第 1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。");
+    if (lines.size() == 1)
+        return Words::tr("只有表头，没有一轮的数据。");
+
+    std::vector<KeptRun> found;
+    std::set<std::int64_t> numbersSeen;
+    std::int64_t number = -1;     // the source's number of the run being read
+    int dieWanted = 0;            // the next die of it, 0 once it is complete
+    int startLine = 0;            // where it began
+    for (int i = 1; i < lines.size(); ++i) {
+        const int line = i + 1;
+        const QStringList cells = lines[i].split(QLatin1Char('\t'));
+        if (cells.size() != Columns)
+            return Words::tr("第 %1 行应有 %2 列，用制表符分开；这一行有 %3 列。").arg(line).arg(Columns).arg(cells.size());
+        const auto cell = [&](int k) { return cells[k].trimmed(); };
+        const std::int64_t runNumber = Whole(cell(0), 9);
+        if (runNumber < 1)
+            return Words::tr("第 %1 行：轮次“%2”不是正整数。").arg(line).arg(cell(0));
+        const std::int64_t dice = Whole(cell(1), 1);
+        if (dice < 1 || dice > MaxDice)
+            return Words::tr("第 %1 行：骰子数目“%2”不是 1 到 %3 的整数。").arg(line).arg(cell(1)).arg(MaxDice);
+        const std::int64_t die = Whole(cell(2), 1);
+        if (die < 1 || die > dice)
+            return Words::tr("第 %1 行：骰子“%2”不是 1 到 %3 的整数。").arg(line).arg(cell(2)).arg(dice);
+        std::array<std::int64_t, 7> numbers{};   // throws, then faces 1 to 6
+        for (int k = 0; k < 7; ++k) {
+            numbers[std::size_t(k)] = Whole(cell(3 + k), 5);
+            if (numbers[std::size_t(k)] < 0)
+                return Words::tr("第 %1 行：“%2”不是 0 到 99999 的整数。").arg(line).arg(cell(3 + k));
+        }
+        const std::int64_t throws = numbers[0];
+        if (throws == 0)
+            return Words::tr("第 %1 行：抛掷次数是 0，这样的一轮不能加入。").arg(line);
+        std::int64_t added = 0;
+        for (int k = 1; k < 7; ++k)
+            added += numbers[std::size_t(k)];
+        if (added != throws)
+            return Words::tr("第 %1 行：点数 1 到 6 的次数加起来是 %2，不等于抛掷次数 %3。").arg(line).arg(added).arg(throws);
+        const QString setting = cell(10);
+        if (setting != Fair() && setting != Loaded() && setting != Mystery())
+            return Words::tr("第 %1 行：骰子设置“%2”应是“%3”、“%4”或“%5”。")
+                .arg(line).arg(setting, Fair(), Loaded(), Mystery());
+
+        if (runNumber != number) {   // a new run begins
+            if (dieWanted != 0)
+                return Words::tr("第 %1 行：从第 %2 行起的第 %3 轮还缺骰子%4 的一行。")
+                    .arg(line).arg(startLine).arg(number).arg(dieWanted);
+            if (numbersSeen.count(runNumber))
+                return Words::tr("第 %1 行：第 %2 轮在前面已经有过。").arg(line).arg(runNumber);
+            if (int(found.size()) >= MaxRuns)
+                return Words::tr("第 %1 行：已经有 %2 轮了，一次最多粘贴 %2 轮。").arg(line).arg(MaxRuns);
+            numbersSeen.insert(runNumber);
+            number = runNumber;
+            startLine = line;
+            dieWanted = 1;
+            KeptRun run;
+            run.dice = int(dice);
+            run.throws = std::int32_t(throws);
+            run.hasSums = false;
+            run.pasted = true;
+            found.push_back(run);
+        }
+        KeptRun &run = found.back();
+        if (dieWanted == 0)
+            return Words::tr("第 %1 行：第 %2 轮的 %3 枚骰子前面已经齐了。").arg(line).arg(number).arg(run.dice);
+        if (die != dieWanted)
+            return Words::tr("第 %1 行：第 %2 轮这里应是骰子%3 的一行，不是骰子%4。")
+                .arg(line).arg(number).arg(dieWanted).arg(die);
+        if (dice != run.dice || throws != run.throws)
+            return Words::tr("第 %1 行：骰子数目或抛掷次数和第 %2 轮前面的行不同。").arg(line).arg(number);
+        for (int f = 0; f < 6; ++f)
+            run.counts[std::size_t(die - 1)][std::size_t(f)] = std::int32_t(numbers[std::size_t(f + 1)]);
+        run.loaded[std::size_t(die - 1)] = setting == Loaded();
+        run.mystery = run.mystery || setting == Mystery();
+        dieWanted = die == dice ? 0 : int(die) + 1;
+    }
+    if (dieWanted != 0)
+        return Words::tr("第 %1 行：从第 %2 行起的第 %3 轮还缺骰子%4 的一行。")
+            .arg(lines.size()).arg(startLine).arg(number).arg(dieWanted);
+    for (const KeptRun &run : found)
+        Add(run);
+    return QString();
+}
+
+void RunRecord::Clear()
+{
+    runs_.clear();
+    next_ = 1;
+    lastHistoryRun_ = 0;
+    shown_ = 0;
+}
+
+QString PoolName(const std::set<std::uint64_t> &numbers)
+{
+    if (numbers.empty())
+        return QString();
+    if (numbers.size() == 1)
+        return Words::tr("第 %1 轮").arg(*numbers.begin());
+    // Runs in a row as one stretch, "3-7".
+    QStringList stretches;
+    auto it = numbers.begin();
+    while (it != numbers.end()) {
+        const std::uint64_t first = *it;
+        std::uint64_t last = first;
+        for (++it; it != numbers.end() && *it == last + 1; ++it)
+            last = *it;
+        stretches << (last == first ? QString::number(first)
+                                    : QStringLiteral("%1-%2").arg(first).arg(last));
+    }
+    return Words::tr("第 %1 轮合计").arg(stretches.join(Words::tr("、")));
+}
+
+} // namespace Module1

@@ -1,0 +1,332 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The runs of one use of the program: which are kept, how they pool, and the
+// texts copied and pasted for a spreadsheet and between machines.
+
+#include "core/module1.h"
+#include "core/runexport.h"
+#include "core/runhistory.h"
+#include "core/runrecord.h"
+
+#include <QTest>
+
+#include <numeric>
+#include <vector>
+
+using namespace Module1;
+
+namespace {
+
+// A run of dice as History records it: faces(t, s) is die s's face at throw t.
+template <typename Faces>
+void Throw(int dice, std::int32_t throws, Faces faces)
+{
+    History.Start(dice, throws);
+    std::vector<std::int32_t> one(static_cast<std::size_t>(dice));
+    for (std::int32_t t = 0; t < throws; ++t) {
+        for (int s = 0; s < dice; ++s)
+            one[std::size_t(s)] = faces(t, s);
+        History.Record(one);
+    }
+}
+
+void Cycle(int dice, std::int32_t throws)
+{
+    Throw(dice, throws, [](std::int32_t t, int s) { return int((t + s) % 6) + 1; });
+}
+
+} // namespace
+
+class TestRuns : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Reset(); }
+    void whichRunsAreKept_data();
+    void whichRunsAreKept();
+    void theOldestGoFirst();
+    void pooledAgainstTheRunsOwn();
+    void poolNames();
+    void copiedRuns();
+    void copiedResultsGainTheSums();
+    void copiedThrows();
+    void pasting_data();
+    void pasting();
+    void pastedRunsTooMany();
+};
+
+// Ended and cancelled runs are kept, once each; a run without a throw is not.
+void TestRuns::whichRunsAreKept_data()
+{
+    QTest::addColumn<int>("dice");
+    QTest::addColumn<int>("planned");
+    QTest::addColumn<int>("made");
+    QTest::addColumn<int>("keeps");   // how often Keep is called for it
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("ended") << 2 << 40 << 40 << 1 << true;
+    QTest::newRow("cancelled after 7") << 3 << 40 << 7 << 1 << true;
+    QTest::newRow("cancelled at once") << 1 << 40 << 0 << 1 << false;
+    QTest::newRow("published twice") << 6 << 10 << 10 << 2 << true;
+}
+
+void TestRuns::whichRunsAreKept()
+{
+    QFETCH(int, dice);
+    QFETCH(int, planned);
+    QFETCH(int, made);
+    QFETCH(int, keeps);
+    QFETCH(bool, kept);
+    Cycle(1, 5);
+    QCOMPARE(Runs.Keep(History, Speed::Standard), std::uint64_t(1));
+    History.Start(dice, planned);
+    std::vector<std::int32_t> faces(static_cast<std::size_t>(dice), 4);
+    for (int t = 0; t < made; ++t)
+        History.Record(faces);
+    std::uint64_t number = 0;
+    for (int k = 0; k < keeps; ++k)
+        number = Runs.Keep(History, Speed::Fast);
+    QCOMPARE(number, kept ? std::uint64_t(2) : std::uint64_t(0));
+    QCOMPARE(int(Runs.Runs().size()), kept ? 2 : 1);
+    if (!kept)
+        return;
+    const KeptRun &run = Runs.Runs().back();
+    QCOMPARE(run.number, std::uint64_t(2));
+    QCOMPARE(run.dice, dice);
+    QCOMPARE(run.throws, made);
+    QCOMPARE(run.speed, Speed::Fast);
+    QVERIFY(run.hasSums && !run.pasted);
+    for (int s = 0; s < MaxDice; ++s)
+        QCOMPARE(run.counts[std::size_t(s)][3], s < dice ? made : 0);
+    QCOMPARE(run.sums[std::size_t(4 * dice)], made);
+    QCOMPARE(std::accumulate(run.sums.begin(), run.sums.end(), 0), made);
+    QCOMPARE(Runs.Find(1)->throws, 5);
+}
+
+// At most 1000 runs: the 1001st pushes the first out, numbers go on, and the
+// run shown in the main window loses its mark when it goes.
+void TestRuns::theOldestGoFirst()
+{
+    for (int r = 1; r <= RunRecord::MaxRuns; ++r) {
+        Cycle(1 + r % 6, 1 + r % 50);
+        Runs.Keep(History, Speed::Instant);
+    }
+    Runs.SetShown(1);
+    QCOMPARE(int(Runs.Runs().size()), RunRecord::MaxRuns);
+    Cycle(2, 3);
+    QCOMPARE(Runs.Keep(History, Speed::Instant), std::uint64_t(1001));
+    QCOMPARE(int(Runs.Runs().size()), RunRecord::MaxRuns);
+    QCOMPARE(Runs.Runs().front().number, std::uint64_t(2));
+    QVERIFY(!Runs.Find(1));
+    QCOMPARE(Runs.Find(500)->dice, 1 + 500 % 6);
+    QCOMPARE(Runs.Find(500)->throws, 1 + 500 % 50);
+    QCOMPARE(Runs.Shown(), std::uint64_t(0));
+    Reset();
+    QVERIFY(Runs.Runs().empty());
+}
+
+// Pooled counts are the runs' own added up, die by die; sums pool only over
+// runs of the same dice that have them.
+void TestRuns::pooledAgainstTheRunsOwn()
+{
+    Throw(2, 30, [](std::int32_t t, int s) { return s == 0 ? 6 : int(t % 3) + 1; });
+    Runs.Keep(History, Speed::Standard);   // 1
+    Throw(2, 12, [](std::int32_t t, int s) { return int(t % 6) + 1 + 0 * s; });
+    Runs.Keep(History, Speed::Standard);   // 2
+    Throw(1, 7, [](std::int32_t, int) { return 2; });
+    Runs.Keep(History, Speed::Standard);   // 3
+
+    const RunPool two = Runs.Pool({1, 2});
+    QCOMPARE(two.dice, 2);
+    QCOMPARE(two.throws[0], 42);
+    QCOMPARE(two.throws[1], 42);
+    QCOMPARE(two.counts[0][5], 30 + 2);
+    QCOMPARE(two.counts[1][0], 10 + 2);
+    QVERIFY(two.sumsPooled);
+    QCOMPARE(two.sumThrows, 42);
+    for (std::size_t total = 0; total < two.sums.size(); ++total)
+        QCOMPARE(two.sums[total], std::int64_t(Runs.Find(1)->sums[total]) + Runs.Find(2)->sums[total]);
+    QCOMPARE(two.sums[7], 10 + 0);   // 6 + 1 in run 1; run 2 throws doubles
+    QCOMPARE(two.sums[12], 2);
+
+    const RunPool mixed = Runs.Pool({1, 2, 3, 99});
+    QCOMPARE(mixed.numbers, (std::set<std::uint64_t>{1, 2, 3}));
+    QCOMPARE(mixed.throws[0], 49);
+    QCOMPARE(mixed.throws[1], 42);   // run 3 has no second die
+    QCOMPARE(mixed.counts[0][1], 0 + 2 + 7);
+    QVERIFY(!mixed.sumsPooled);
+    QVERIFY(Runs.Pool({}).numbers.empty());
+
+    QVERIFY(Runs.Paste(Runs.Text()).isEmpty());   // 4 to 6, without sums
+    QVERIFY(!Runs.Pool({4, 5}).sumsPooled);
+    // Run 4 is run 1 again: pooled, each count twice its own.
+    QCOMPARE(Runs.Pool({1, 4}).counts[1][2], 2 * std::int64_t(Runs.Find(1)->counts[1][2]));
+}
+
+void TestRuns::poolNames()
+{
+    QCOMPARE(PoolName({}), QString());
+    QCOMPARE(PoolName({3}), QStringLiteral("第 3 轮"));
+    QCOMPARE(PoolName({3, 4, 5, 6, 7}), QStringLiteral("第 3-7 轮合计"));
+    QCOMPARE(PoolName({1, 3, 5, 6, 7}), QStringLiteral("第 1、3、5-7 轮合计"));
+    QCOMPARE(PoolName({1, 2}), QStringLiteral("第 1-2 轮合计"));
+}
+
+// "复制各轮": a row per run and die; a loaded die says so, a mystery stays one.
+void TestRuns::copiedRuns()
+{
+    QCOMPARE(Runs.Text(), QStringLiteral("轮次\t骰子数目\t骰子\t抛掷次数\t点数1\t点数2\t点数3\t点数4\t点数5\t点数6\t骰子设置\n"));
+    Cycle(2, 8);
+    Runs.Keep(History, Speed::Standard);
+    History.Start(1, 6);
+    std::array<Loading::Die, MaxDice> loadings{};
+    loadings[0] = Loading::OneFace(6, 2);
+    History.SetLoadings(loadings, false);
+    for (const std::int32_t face : {6, 6, 1, 6, 2, 6})
+        History.Record(std::span<const std::int32_t>(&face, 1));
+    Runs.Keep(History, Speed::Fast);
+    History.Start(1, 1);
+    History.SetLoadings(loadings, true);
+    const std::int32_t three = 3;
+    History.Record(std::span<const std::int32_t>(&three, 1));
+    Runs.Keep(History, Speed::Fast);
+    QCOMPARE(Runs.Text(), QStringLiteral("轮次\t骰子数目\t骰子\t抛掷次数\t点数1\t点数2\t点数3\t点数4\t点数5\t点数6\t骰子设置\n"
+                                         "1\t2\t1\t8\t2\t2\t1\t1\t1\t1\t公平\n"
+                                         "1\t2\t2\t8\t1\t2\t2\t1\t1\t1\t公平\n"
+                                         "2\t1\t1\t6\t1\t1\t0\t0\t0\t4\t做了手脚\n"
+                                         "3\t1\t1\t1\t0\t0\t1\t0\t0\t0\t神秘\n"));
+}
+
+// "复制结果" keeps its rows and adds the sums after them.
+void TestRuns::copiedResultsGainTheSums()
+{
+    Throw(2, 4, [](std::int32_t t, int s) { return s == 0 ? 1 : int(t) + 1; });
+    TallyTable tally;
+    for (int t = 0; t < 4; ++t) {
+        tally.Increment(1, 0);
+        tally.Increment(t + 1, 1);
+    }
+    const QString before = RunAsTabSeparatedText(2, 4, tally);
+    const QString after = RunAsTabSeparatedText(2, 4, tally, &History);
+    QVERIFY(after.startsWith(before));
+    QCOMPARE(after.mid(before.size()), QStringLiteral("点数之和\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\n"
+                                                      "次数\t1\t1\t1\t1\t0\t0\t0\t0\t0\t0\t0\n"));
+    // History of another run adds nothing.
+    QCOMPARE(RunAsTabSeparatedText(2, 5, tally, &History), RunAsTabSeparatedText(2, 5, tally));
+}
+
+void TestRuns::copiedThrows()
+{
+    QCOMPARE(ThrowsAsTabSeparatedText(History), QString());
+    Throw(3, 4, [](std::int32_t t, int s) { return int(t + 2 * s) % 6 + 1; });
+    QCOMPARE(ThrowsAsTabSeparatedText(History), QStringLiteral("抛掷\t骰子1\t骰子2\t骰子3\n"
+                                                               "1\t1\t3\t5\n"
+                                                               "2\t2\t4\t6\n"
+                                                               "3\t3\t5\t1\n"
+                                                               "4\t4\t6\t2\n"));
+    Cycle(6, 99999);
+    const QString all = ThrowsAsTabSeparatedText(History);
+    QCOMPARE(all.count(QLatin1Char('\n')), 100000);
+    QVERIFY(all.endsWith(QStringLiteral("\n99999\t3\t4\t5\t6\t1\t2\n")));
+}
+
+// Pasted text is checked whole: good text adds its runs, as pasted ones with
+// numbers of their own; bad text adds nothing and names its first bad line.
+void TestRuns::pasting_data()
+{
+    const QString header = QStringLiteral("轮次\t骰子数目\t骰子\t抛掷次数\t点数1\t点数2\t点数3\t点数4\t点数5\t点数6\t骰子设置\n");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("two runs") << header + "7\t2\t1\t6\t1\t1\t1\t1\t1\t1\t公平\n7\t2\t2\t6\t0\t0\t0\t0\t0\t6\t做了手脚\n"
+                                          "9\t1\t1\t3\t3\t0\t0\t0\t0\t0\t神秘\n"
+                              << 2 << QString();
+    QTest::newRow("from a spreadsheet (CRLF, blank lines at the end)")
+        << QString(header).replace(QStringLiteral("\n"), QStringLiteral("\r\n")) + "1\t1\t1\t2\t1\t1\t0\t0\t0\t0\t公平\r\n\r\n\r\n"
+        << 1 << QString();
+    QTest::newRow("empty clipboard") << QString() << 0
+                                     << QStringLiteral("剪贴板里没有文字。请先在另一台电脑上用“复制各轮”复制。");
+    QTest::newRow("results, not runs") << QStringLiteral("点数\t1\t2\t3\t4\t5\t6\t7\n") << 0
+                                       << QStringLiteral("第 1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。");
+    QTest::newRow("only the header") << header << 0 << QStringLiteral("只有表头，没有一轮的数据。");
+    QTest::newRow("a count not whole") << header + "1\t1\t1\t6\t1\t1\t1.5\t1\t1\t1\t公平\n" << 0
+                                       << QStringLiteral("第 2 行：“1.5”不是 0 到 99999 的整数。");
+    QTest::newRow("a count too large") << header + "1\t1\t1\t100000\t100000\t0\t0\t0\t0\t0\t公平\n" << 0
+                                       << QStringLiteral("第 2 行：“100000”不是 0 到 99999 的整数。");
+    QTest::newRow("a negative count") << header + "1\t1\t1\t6\t-1\t2\t1\t1\t1\t2\t公平\n" << 0
+                                      << QStringLiteral("第 2 行：“-1”不是 0 到 99999 的整数。");
+    QTest::newRow("faces do not add up") << header + "1\t1\t1\t6\t1\t1\t1\t1\t1\t1\t公平\n"
+                                                     "2\t1\t1\t6\t1\t1\t1\t1\t1\t2\t公平\n"
+                                         << 0 << QStringLiteral("第 3 行：点数 1 到 6 的次数加起来是 7，不等于抛掷次数 6。");
+    QTest::newRow("no throw") << header + "1\t1\t1\t0\t0\t0\t0\t0\t0\t0\t公平\n" << 0
+                              << QStringLiteral("第 2 行：抛掷次数是 0，这样的一轮不能加入。");
+    QTest::newRow("a die missing") << header + "1\t2\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n2\t1\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n"
+                                   << 0 << QStringLiteral("第 3 行：从第 2 行起的第 1 轮还缺骰子2 的一行。");
+    QTest::newRow("a die missing at the end") << header + "1\t2\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n" << 0
+                                              << QStringLiteral("第 2 行：从第 2 行起的第 1 轮还缺骰子2 的一行。");
+    QTest::newRow("seven dice") << header + "1\t7\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n" << 0
+                                << QStringLiteral("第 2 行：骰子数目“7”不是 1 到 6 的整数。");
+    QTest::newRow("too few columns") << header + "1\t1\t1\t1\t1\t0\t0\t0\t0\t0\n" << 0
+                                     << QStringLiteral("第 2 行应有 11 列，用制表符分开；这一行有 10 列。");
+    QTest::newRow("an unknown setting") << header + "1\t1\t1\t1\t1\t0\t0\t0\t0\t0\t不知道\n" << 0
+                                        << QStringLiteral("第 2 行：骰子设置“不知道”应是“公平”、“做了手脚”或“神秘”。");
+    QTest::newRow("a run twice") << header + "1\t1\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n2\t1\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n"
+                                             "1\t1\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n"
+                                 << 0 << QStringLiteral("第 4 行：第 1 轮在前面已经有过。");
+    QTest::newRow("throws differ in a run") << header + "1\t2\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n1\t2\t2\t2\t1\t1\t0\t0\t0\t0\t公平\n"
+                                            << 0 << QStringLiteral("第 3 行：骰子数目或抛掷次数和第 1 轮前面的行不同。");
+}
+
+void TestRuns::pasting()
+{
+    QFETCH(QString, text);
+    QFETCH(int, added);
+    QFETCH(QString, message);
+    Cycle(2, 10);
+    Runs.Keep(History, Speed::Standard);
+    const QString before = Runs.Text();
+    QCOMPARE(Runs.Paste(text), message);
+    QCOMPARE(int(Runs.Runs().size()), 1 + added);
+    if (!message.isEmpty()) {
+        QCOMPARE(Runs.Text(), before);
+        return;
+    }
+    QVERIFY(Runs.Runs().back().pasted && !Runs.Runs().back().hasSums);
+    QCOMPARE(Runs.Runs().back().number, std::uint64_t(1 + added));
+    // What is copied pastes back as it was, under new numbers.
+    const QString copied = Runs.Text();
+    QVERIFY(Runs.Paste(copied).isEmpty());
+    QCOMPARE(int(Runs.Runs().size()), 2 * (1 + added));
+    for (int k = 0; k <= added; ++k) {
+        const KeptRun &first = Runs.Runs()[std::size_t(k)];
+        const KeptRun &again = Runs.Runs()[std::size_t(k + 1 + added)];
+        QCOMPARE(again.dice, first.dice);
+        QCOMPARE(again.throws, first.throws);
+        QCOMPARE(again.counts, first.counts);
+        QCOMPARE(again.loaded, first.loaded);
+        QCOMPARE(again.mystery, first.mystery);
+        QVERIFY(again.pasted);
+    }
+}
+
+// More than 1000 runs in one text are refused at the 1001st; 1000 pushed in
+// on kept ones leave the newest 1000.
+void TestRuns::pastedRunsTooMany()
+{
+    QString text = QStringLiteral("轮次\t骰子数目\t骰子\t抛掷次数\t点数1\t点数2\t点数3\t点数4\t点数5\t点数6\t骰子设置\n");
+    for (int r = 1; r <= 1001; ++r)
+        text += QStringLiteral("%1\t1\t1\t1\t0\t0\t0\t0\t0\t1\t公平\n").arg(r);
+    Cycle(1, 3);
+    Runs.Keep(History, Speed::Standard);
+    QCOMPARE(Runs.Paste(text), QStringLiteral("第 1002 行：已经有 1000 轮了，一次最多粘贴 1000 轮。"));
+    QCOMPARE(int(Runs.Runs().size()), 1);
+    text.truncate(text.lastIndexOf(QStringLiteral("1001\t")));
+    QVERIFY(Runs.Paste(text).isEmpty());
+    QCOMPARE(int(Runs.Runs().size()), RunRecord::MaxRuns);
+    QCOMPARE(Runs.Runs().front().number, std::uint64_t(2));
+    QVERIFY(Runs.Runs().front().pasted);
+}
+
+QTEST_GUILESS_MAIN(TestRuns)
+#include "tst_runs.moc"
