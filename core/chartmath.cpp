@@ -55,9 +55,22 @@ QString FairBandLevelText()
 
 CountRange FairBand(std::int64_t n)
 {
+    return FaceBand(n, std::pow(FairBandLevel, 1.0 / 6.0));
+}
+
+double FairLargestDeviation(std::int64_t n)
+{
+    if (n < 1)
+        return 0;
+    const CountRange band = FairBand(n);
+    const double expected = double(n) * FairShare;
+    return std::max(expected - double(band.low), double(band.high) - expected) / double(n);
+}
+
+CountRange FaceBand(std::int64_t n, double perFace)
+{
     if (n < 1)
         return {};
-    const double perFace = std::pow(FairBandLevel, 1.0 / 6.0);
     const double tail = (1 - perFace) / 2;
     // Boost rounds a discrete quantile outwards: the range holds at least
     // perFace of the chance.

@@ -45,6 +45,12 @@ struct CountRange {
     std::int64_t high = 0;
 };
 CountRange FairBand(std::int64_t n);
+// One face's range alone: its count of n throws of a fair die lies in it
+// with at least the chance level.
+CountRange FaceBand(std::int64_t n, double level);
+// The largest deviation of a fair die's six shares from 1/6 in n throws
+// that FairBand allows: at most this in at least FairBandLevel of runs.
+double FairLargestDeviation(std::int64_t n);
 
 // The funnel of the convergence view, drawn from throw FunnelStart to a
 // run's length: all six share lines of a fair die stay inside it together,

@@ -57,7 +57,7 @@ std::uint64_t RunRecord::Keep(const RunHistory &history, Speed speed)
     if (history.Throws() < 1 || history.Points().empty())
         return 0;
     if (history.Run() == lastHistoryRun_)
-        return runs_.empty() ? 0 : runs_.back().number;
+        return Find(lastKept_) ? lastKept_ : 0;
     lastHistoryRun_ = history.Run();
     KeptRun run;
     run.dice = history.Dice();
@@ -70,7 +70,8 @@ std::uint64_t RunRecord::Keep(const RunHistory &history, Speed speed)
         run.loaded[std::size_t(s)] = history.LoadingOf(s).Valid() && !history.LoadingOf(s).Fair();
     run.mystery = history.Mystery();
     Add(run);
-    return runs_.back().number;
+    lastKept_ = runs_.back().number;
+    return lastKept_;
 }
 
 void RunRecord::Add(KeptRun run)
@@ -242,6 +243,7 @@ void RunRecord::Clear()
     runs_.clear();
     next_ = 1;
     lastHistoryRun_ = 0;
+    lastKept_ = 0;
     shown_ = 0;
 }
 

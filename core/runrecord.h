@@ -88,7 +88,8 @@ private:
 
     std::deque<KeptRun> runs_;
     std::uint64_t next_ = 1;
-    std::uint64_t lastHistoryRun_ = 0;
+    std::uint64_t lastHistoryRun_ = 0;   // the history's run last kept
+    std::uint64_t lastKept_ = 0;         // and its number here
     std::uint64_t shown_ = 0;
 };
 

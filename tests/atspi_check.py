@@ -121,9 +121,11 @@ if chart is None:
 print("atspi: Ctrl+J opened the chart, a frame named 统计图")
 
 # A run of 1000 throws at 立即完成, chosen in the chart's open speed list with
-# the keyboard (End, Return: its last entry), read back from the published table. The
-# speed list is the chart's only one (a list's name is its value here).
-speed = pyatspi.findDescendant(chart, lambda a: a is not None and a.getRole() == pyatspi.ROLE_COMBO_BOX)
+# the keyboard (End, Return: its last entry), read back from the published
+# table. A list's name is its value here: the speed list is the one that
+# reads the standard speed.
+speed = pyatspi.findDescendant(chart, lambda a: a is not None and a.getRole() == pyatspi.ROLE_COMBO_BOX
+                               and a.name == "标准（每秒 10 次）")
 if speed is None:
     fail("no speed list in the chart")
 

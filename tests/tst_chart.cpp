@@ -770,8 +770,8 @@ void TestChart::emptyState()
     QVERIFY(!chart.isModal());
     QCOMPARE(Controls::Find<FairnessReading>(&chart, "FairnessReading")->Text(), QStringLiteral("尚无抛掷结果"));
     auto *tabs = Controls::Find<QTabWidget>(&chart, "Views");
-    QCOMPARE(tabs->count(), 3);
-    for (int i = 0; i < 3; ++i) {
+    QCOMPARE(tabs->count(), 4);
+    for (int i = 0; i < 4; ++i) {
         tabs->setCurrentIndex(i);
         const QImage image = chart.CurrentPicture();
         bool anyBar = false;

@@ -202,6 +202,190 @@
         <source>骰子设置…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>点数的频率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>与 1/6 的最大偏差</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>各轮比较的内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点数 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>比较哪个点数的频率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每枚骰子一个点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选中所有各轮，合计它们的抛掷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制各轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>把各轮的次数复制为表格，可粘贴到电子表格或另一台电脑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粘贴各轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入在其他电脑上复制的各轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>各轮比较</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有加入任何一轮。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入了 %1 轮（%2），在统计图的“各轮比较”中以橙点显示。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最多保留 %1 轮，最早的几轮已经去掉。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>各轮比较：共 %1 轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点数之和：%1，%2 枚骰子，共 %3 次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点数之和：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：%2，全部骰子合计，共 %3 次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：%2，骰子%3，共 %4 次</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonView</name>
+    <message>
+        <source>各轮比较</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每一轮一个点：抛掷次数越多，频率越接近 1/6。点击选择一轮，Ctrl 加选，Shift 连选。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点数 %1 的频率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>六个点数的频率与 1/6 的最大偏差</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：每轮每枚骰子一个点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：每轮一个点（全部骰子合计）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绿色带：公平骰子的点落在带内的机会至少 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绿色带：公平骰子的最大偏差在带内的机会至少 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 轮：%2 次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 轮骰子%2：%3 次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，点数 %1 的频率 %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，与 1/6 的最大偏差 %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，粘贴来的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，做了手脚</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，主窗口显示的一轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，已选中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>还没有抛完的一轮。
+每抛完一轮（或取消时已经抛过），这里就多一个点。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每枚骰子抛掷的次数（对数刻度）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这一轮全部骰子的抛掷次数（对数刻度）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蓝点：这台电脑上的一轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>橙点：粘贴来的一轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>菱形：做了手脚的骰子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红圈：主窗口表中的一轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黑圈：选中合计的各轮</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConvergenceView</name>
@@ -392,6 +576,18 @@
         <source>骰子设置…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>复制各轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粘贴各轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制每次抛掷</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -468,6 +664,14 @@
     </message>
     <message>
         <source>骰子%1（做了手脚，黑线是它真正的机会），共 %2 次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：全部骰子，共 %2 次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：骰子%2，共 %3 次</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -747,6 +951,15 @@
     </message>
     <message>
         <source>蓝色：出现的频率&#x3000;&#x3000;黑色虚线：公平骰子的理论概率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所选的各轮骰子数目不同，或其中有粘贴来的轮次（没有点数之和）：
+只有骰子数目相同、在这台电脑上抛的各轮才能合计点数之和。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：%2 枚骰子的点数之和，共 </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

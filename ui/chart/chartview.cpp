@@ -156,9 +156,37 @@ void ChartView::SetDie(int die)
     update();
 }
 
+void ChartView::SetPool(const Module1::RunPool *pool)
+{
+    pool_ = pool;
+    update();
+}
+
 bool ChartView::HasThrows() const
 {
-    return Module1::History.Throws() > 0 && die_ >= 1 && die_ <= Module1::History.Dice();
+    return die_ >= 1 && die_ <= ShownDice() && SlotThrows(die_ - 1) > 0;
+}
+
+int ChartView::ShownDice() const
+{
+    return pool_ ? pool_->dice : Module1::History.Dice();
+}
+
+std::int64_t ChartView::SlotThrows(int slot) const
+{
+    if (slot < 0 || slot >= ShownDice())
+        return 0;
+    return pool_ ? pool_->throws[std::size_t(slot)] : Module1::History.Throws();
+}
+
+std::int64_t ChartView::SlotCount(int slot, int face) const
+{
+    if (slot < 0 || slot >= ShownDice() || face < 1 || face > 6)
+        return 0;
+    if (pool_)
+        return pool_->counts[std::size_t(slot)][std::size_t(face - 1)];
+    const auto points = Module1::History.Points();
+    return points.empty() ? 0 : points.back().counts[std::size_t(slot)][std::size_t(face - 1)];
 }
 
 void ChartView::PaintMessage(QPainter &painter, const QString &text) const

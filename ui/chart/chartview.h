@@ -9,6 +9,8 @@
 // calmly before any throw ("尚无抛掷结果"), and tell a screen reader each of
 // their items (a bar, a line) by a Chinese name with its value.
 
+#include "core/runrecord.h"
+
 #include <QHash>
 #include <QPixmap>
 #include <QStaticText>
@@ -50,6 +52,11 @@ public:
     // have, shows nothing, as before any throw.
     void SetDie(int die);
 
+    // Runs pooled from the runs kept (not owned; it lives in the chart
+    // window), shown in place of the run of the history; nullptr: that run.
+    void SetPool(const Module1::RunPool *pool);
+    const Module1::RunPool *Pool() const { return pool_; }
+
     // Whether the run shown is still going on (numbers that would change
     // with every throw wait for its end; an axis may end at its planned
     // length).
@@ -62,6 +69,11 @@ public:
 protected:
     // Whether there is a run to show: throws of it, and Die() among its dice.
     bool HasThrows() const;
+    // What is shown, the run of the history or the pool: how many dice, and
+    // each die slot's throws and face counts (face 1 to 6).
+    int ShownDice() const;
+    std::int64_t SlotThrows(int slot) const;
+    std::int64_t SlotCount(int slot, int face) const;
     int Die() const { return die_; }
 
     // The message in the middle of the view in place of a picture.
@@ -101,6 +113,7 @@ private:
     void UpdateUnit();
 
     bool runOpen_ = false;
+    const Module1::RunPool *pool_ = nullptr;
     double zoom_ = 1;
     double unit_ = 1;
     int basePixels_ = 12;   // the text's size at unit 1

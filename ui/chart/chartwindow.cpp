@@ -6,6 +6,8 @@
 
 #include "core/runhistory.h"
 #include "core/chartmath.h"
+#include "core/runrecord.h"
+#include "ui/chart/comparisonview.h"
 #include "ui/chart/convergenceview.h"
 #include "ui/chart/fairnessreading.h"
 #include "ui/chart/frequencyview.h"
@@ -20,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -72,6 +75,65 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     tabs_->addTab(first, tr("各点数频率"));
     tabs_->addTab(second, tr("点数之和"));
     tabs_->addTab(third, tr("频率的变化"));
+
+    // The runs compared, and chosen for pooling.
+    comparison_ = new ComparisonView;
+    auto *measure = new QComboBox;
+    measure->setObjectName(QStringLiteral("CompareMeasure"));
+    measure->addItems({tr("点数的频率"), tr("与 1/6 的最大偏差")});
+    measure->setAccessibleName(tr("各轮比较的内容"));
+    auto *face = new QComboBox;
+    face->setObjectName(QStringLiteral("CompareFace"));
+    for (int f = 1; f <= 6; ++f)
+        face->addItem(tr("点数 %1").arg(f));
+    face->setCurrentIndex(comparison_->Face() - 1);
+    face->setAccessibleName(tr("比较哪个点数的频率"));
+    auto *perDie = new QCheckBox(tr("每枚骰子一个点"));
+    perDie->setObjectName(QStringLiteral("ComparePerDie"));
+    auto *selectAll = new QPushButton(tr("全选"));
+    selectAll->setObjectName(QStringLiteral("SelectAllRuns"));
+    selectAll->setAccessibleDescription(tr("选中所有各轮，合计它们的抛掷"));
+    auto *copyRuns = new QPushButton(tr("复制各轮"));
+    copyRuns->setObjectName(QStringLiteral("CopyRuns"));
+    copyRuns->setAccessibleDescription(tr("把各轮的次数复制为表格，可粘贴到电子表格或另一台电脑"));
+    auto *pasteRuns = new QPushButton(tr("粘贴各轮"));
+    pasteRuns->setObjectName(QStringLiteral("PasteRuns"));
+    pasteRuns->setAccessibleDescription(tr("加入在其他电脑上复制的各轮"));
+    connect(measure, &QComboBox::activated, this, [this, face](int index) {
+        comparison_->SetMeasure(ComparisonView::Measure(index));
+        face->setEnabled(index == 0);
+    });
+    connect(face, &QComboBox::activated, this, [this](int index) { comparison_->SetFace(index + 1); });
+    connect(perDie, &QCheckBox::toggled, comparison_, &ComparisonView::SetPerDie);
+    connect(selectAll, &QPushButton::clicked, comparison_, &ComparisonView::SelectAll);
+    connect(copyRuns, &QPushButton::clicked, this, &ChartWindow::CopyRuns);
+    connect(pasteRuns, &QPushButton::clicked, this, [this] {
+        if (PasteRuns(this))
+            Refresh(die_, running_);
+    });
+    connect(comparison_, &ComparisonView::SelectionChanged, this, [this] {
+        PoolChosenRuns();
+        UpdateReading();
+        UpdateViews();
+    });
+    // In rows no wider than the other pages' controls: the chart's narrowest
+    // stays what it was.
+    auto *fourth = new QWidget;
+    auto *fourthLayout = new QVBoxLayout(fourth);
+    fourthLayout->addWidget(comparison_, 1);
+    for (const std::initializer_list<QWidget *> row : {std::initializer_list<QWidget *>{measure, face, nullptr},
+                                                       std::initializer_list<QWidget *>{perDie, nullptr, selectAll},
+                                                       std::initializer_list<QWidget *>{nullptr, copyRuns, pasteRuns}}) {
+        auto *layout = new QHBoxLayout;
+        for (QWidget *widget : row) {
+            if (widget)
+                layout->addWidget(widget);
+            else
+                layout->addStretch(1);
+        }
+        fourthLayout->addLayout(layout);
+    }
+    tabs_->addTab(fourth, tr("各轮比较"));
     tabs_->setAccessibleName(tr("统计图"));
     // How fast runs throw, also from here while a run goes on (the run shuts
     // out only the main window).
@@ -238,7 +300,7 @@ void ChartWindow::ShowAt(const QRect &frame)
 void ChartWindow::SetZoom(double zoom)
 {
     zoom_ = std::clamp(zoom, 0.8, 3.0);
-    for (ChartView *view : std::initializer_list<ChartView *>{frequencies_, sums_, convergence_})
+    for (ChartView *view : std::initializer_list<ChartView *>{frequencies_, sums_, convergence_, comparison_})
         view->SetZoom(zoom_);
     ScaleReadings();
 }
@@ -273,9 +335,59 @@ void ChartWindow::Refresh(int die, bool running)
         view->SetDie(die);
         view->SetRunOpen(running);
     }
-    pooled_->setEnabled(Module1::History.Dice() > 1);
+    // A run going on is shown as it goes, not a pool of earlier ones; runs
+    // chosen that are no longer kept drop out.
+    const QSignalBlocker quiet(comparison_);
+    comparison_->SetSelected(running ? std::set<std::uint64_t>{} : comparison_->Selected());
+    PoolChosenRuns();
+    comparison_->update();   // a run kept, or the main window showing another
     UpdateReading();
     UpdateViews();
+}
+
+const std::set<std::uint64_t> &ChartWindow::ChosenRuns() const
+{
+    return comparison_->Selected();
+}
+
+void ChartWindow::PoolChosenRuns()
+{
+    const bool pooling = !comparison_->Selected().empty();
+    pool_ = Module1::Runs.Pool(comparison_->Selected());
+    for (ChartView *view : std::initializer_list<ChartView *>{frequencies_, sums_}) {
+        view->SetPool(pooling ? &pool_ : nullptr);
+        // The die the table shows, in each run that has it; die 1 where the
+        // table shows none.
+        view->SetDie(pooling ? std::clamp(die_, 1, std::max(1, pool_.dice)) : die_);
+    }
+    pooled_->setEnabled((pooling ? pool_.dice : Module1::History.Dice()) > 1);
+}
+
+void ChartWindow::CopyRuns()
+{
+    QGuiApplication::clipboard()->setText(Module1::Runs.Text());
+}
+
+bool ChartWindow::PasteRuns(QWidget *parent)
+{
+    const std::size_t before = Module1::Runs.Runs().size();
+    const std::uint64_t next = Module1::Runs.Runs().empty() ? 0 : Module1::Runs.Runs().back().number;
+    const QString fault = Module1::Runs.Paste(QGuiApplication::clipboard()->text());
+    if (!fault.isEmpty()) {
+        QMessageBox::warning(parent, tr("粘贴各轮"), fault + QLatin1Char('\n') + tr("没有加入任何一轮。"));
+        return false;
+    }
+    std::set<std::uint64_t> added;
+    for (const Module1::KeptRun &run : Module1::Runs.Runs())
+        if (run.number > next)
+            added.insert(run.number);
+    QString text = tr("加入了 %1 轮（%2），在统计图的“各轮比较”中以橙点显示。")
+                       .arg(added.size())
+                       .arg(Module1::PoolName(added));
+    if (Module1::Runs.Runs().size() < before + added.size())
+        text += tr("最多保留 %1 轮，最早的几轮已经去掉。").arg(Module1::RunRecord::MaxRuns);
+    QMessageBox::information(parent, tr("粘贴各轮"), text);
+    return true;
 }
 
 void ChartWindow::ShowSpeed(Module1::Speed speed)
@@ -323,18 +435,24 @@ void ChartWindow::UpdateReading()
     std::vector<std::int64_t> sums;
     for (int total = dice; total <= 6 * dice; ++total)
         sums.push_back(Module1::History.SumCount(total));
-    const ChartMath::Fairness sumFairness = ChartMath::SumFairnessOf(sums, dice);
+    if (const Module1::RunPool *pool = frequencies_->Pool()) {
+        sums.clear();
+        for (int total = pool->dice; total <= 6 * pool->dice && pool->sumsPooled; ++total)
+            sums.push_back(pool->sums[std::size_t(total)]);
+    }
+    const int sumDice = frequencies_->Pool() ? (pool_.sumsPooled ? pool_.dice : 0) : dice;
+    const ChartMath::Fairness sumFairness = ChartMath::SumFairnessOf(sums, sumDice);
     const ChartMath::Reading sumReading = ChartMath::SumFairnessText(sumFairness);
-    if (dice > 1 && frequencies_->Throws() > 0)
+    if (sumDice > 1 && frequencies_->Throws() > 0)
         sumsReading_->SetText(sumReading.plain, sumReading.details);
     else
         sumsReading_->SetText(QString());
     const ChartMath::Fairness fairness = ChartMath::FairnessOf(counts);
     const ChartMath::Reading reading =
-        ChartMath::FairnessText(fairness, frequencies_->Pooled() ? 1 : Module1::History.Dice());
+        ChartMath::FairnessText(fairness, frequencies_->Pooled() ? 1 : frequencies_->Pool() ? pool_.dice : dice);
     // A loaded die the teacher shows: what it takes to catch it.
     const Loading::Die &loading = Module1::History.LoadingOf(die_ - 1);
-    const QString loaded = !frequencies_->Pooled() && !Module1::History.Mystery() && loading.Valid()
+    const QString loaded = !frequencies_->Pooled() && !frequencies_->Pool() && !Module1::History.Mystery() && loading.Valid()
             && !loading.Fair() && frequencies_->Throws() > 0
         ? ChartMath::LoadedDieText(loading, fairness) + QLatin1Char('\n')
         : QString();
@@ -347,8 +465,18 @@ QString ChartWindow::PictureTitle() const
 {
     const int dice = Module1::History.Dice();
     const std::int64_t throws = frequencies_->Throws();
+    if (tabs_->currentIndex() == 3)
+        return tr("各轮比较：共 %1 轮").arg(Module1::Runs.Runs().size());
     if (throws == 0)
         return tabs_->tabText(tabs_->currentIndex());
+    if (frequencies_->Pool() && tabs_->currentIndex() != 2) {
+        const QString runs = Module1::PoolName(pool_.numbers);
+        if (tabs_->currentWidget() == sumsPage_)
+            return pool_.sumsPooled ? tr("点数之和：%1，%2 枚骰子，共 %3 次").arg(runs).arg(pool_.dice).arg(pool_.sumThrows)
+                                    : tr("点数之和：%1").arg(runs);
+        return frequencies_->Pooled() ? tr("%1：%2，全部骰子合计，共 %3 次").arg(tabs_->tabText(0), runs).arg(throws)
+                                      : tr("%1：%2，骰子%3，共 %4 次").arg(tabs_->tabText(0), runs).arg(frequencies_->ShownDie()).arg(throws);
+    }
     const std::int32_t runThrows = Module1::History.Throws();
     if (tabs_->currentWidget() == sumsPage_)
         return tr("点数之和：%1 枚骰子，共 %2 次").arg(dice).arg(runThrows);
@@ -364,7 +492,8 @@ QImage ChartWindow::CurrentPicture() const
     // says what it shows: for a worksheet or a slide.
     ChartView *view = tabs_->currentIndex() == 0 ? static_cast<ChartView *>(frequencies_)
         : tabs_->currentIndex() == 1             ? static_cast<ChartView *>(sums_)
-                                                 : static_cast<ChartView *>(convergence_);
+        : tabs_->currentIndex() == 2             ? static_cast<ChartView *>(convergence_)
+                                                 : static_cast<ChartView *>(comparison_);
     QFont titleFont = font();
     titleFont.setPointSizeF(font().pointSizeF() * 1.25);
     titleFont.setBold(true);

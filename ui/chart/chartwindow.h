@@ -7,17 +7,20 @@
 // The pictures of the run, in an ordinary window of their own beside the
 // main window: each face's share of one die (or of all dice) with the
 // fairness reading, the sum of the dice against the exact chances, and the
-// shares settling towards 1/6 as the throws add up. It reads the run's
+// shares settling towards 1/6 as the throws add up, and the runs of this use
+// of the program compared, any of them pooled. It reads the run's
 // history and is told when to look again (after each throw, when the table
 // shows another die, when a run starts or ends); it never reaches either
 // window. Ctrl+C copies the picture shown, as an image.
 
 #include "core/module1.h"
+#include "core/runrecord.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
+class ComparisonView;
 class ConvergenceView;
 class QAction;
 class QComboBox;
@@ -85,6 +88,17 @@ public:
     // title bar and border).
     QSize FrameSizeFor(QSize size) const;
 
+    // "粘贴各轮": the runs copied on other machines, from the clipboard, added
+    // to the runs kept; a calm message box over parent says what came of it.
+    // Whether runs were added.
+    static bool PasteRuns(QWidget *parent);
+    // "复制各轮": the runs kept, as tab-separated text for a spreadsheet.
+    static void CopyRuns();
+
+    // The runs chosen in "各轮比较", whose throws the other views then show
+    // added up; empty for the run of the history.
+    const std::set<std::uint64_t> &ChosenRuns() const;
+
     QSize sizeHint() const override { return {640, 480}; }
 
 signals:
@@ -107,11 +121,14 @@ private:
     void CopyPicture();
     void UpdateReading();
     void UpdateViews();
+    void PoolChosenRuns();
 
     QTabWidget *tabs_ = nullptr;
     FrequencyView *frequencies_ = nullptr;
     SumView *sums_ = nullptr;
     ConvergenceView *convergence_ = nullptr;
+    ComparisonView *comparison_ = nullptr;
+    Module1::RunPool pool_;   // of the runs chosen, while any are
     QCheckBox *pooled_ = nullptr;
     QCheckBox *logScale_ = nullptr;
     QAction *classroom_ = nullptr;

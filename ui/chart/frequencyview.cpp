@@ -49,15 +49,13 @@ int FrequencyView::ShownDie() const
 std::array<std::int64_t, 6> FrequencyView::Counts() const
 {
     std::array<std::int64_t, 6> counts{};
-    const auto points = History.Points();
-    if (points.empty() || !HasThrows())
+    if (!HasThrows())
         return counts;
-    const RunHistory::Point &last = points.back();
-    for (int s = 0; s < History.Dice(); ++s) {
+    for (int s = 0; s < ShownDice(); ++s) {
         if (!pooled_ && s != ShownDie() - 1)
             continue;
         for (int f = 0; f < 6; ++f)
-            counts[std::size_t(f)] += last.counts[std::size_t(s)][std::size_t(f)];
+            counts[std::size_t(f)] += SlotCount(s, f + 1);
     }
     return counts;
 }
@@ -66,7 +64,12 @@ std::int64_t FrequencyView::Throws() const
 {
     if (!HasThrows())
         return 0;
-    return std::int64_t(History.Throws()) * (pooled_ ? History.Dice() : 1);
+    if (!pooled_)
+        return SlotThrows(ShownDie() - 1);
+    std::int64_t throws = 0;
+    for (int s = 0; s < ShownDice(); ++s)
+        throws += SlotThrows(s);
+    return throws;
 }
 
 FrequencyView::Layout FrequencyView::LayoutFor(QSizeF size, const std::array<std::int64_t, 6> &counts,
@@ -130,7 +133,7 @@ void FrequencyView::paintEvent(QPaintEvent *)
     const double u = Unit();
     // A loaded die, where the teacher shows it: its true chances too.
     const Loading::Die &loading = History.LoadingOf(ShownDie() - 1);
-    const bool showLoading = !pooled_ && !History.Mystery() && loading.Valid() && !loading.Fair();
+    const bool showLoading = !pooled_ && !Pool() && !History.Mystery() && loading.Valid() && !loading.Fair();
     double highestChance = 0;
     for (int f = 1; f <= 6 && showLoading; ++f)
         highestChance = std::max(highestChance, loading.Chance(f));
@@ -202,8 +205,10 @@ void FrequencyView::paintEvent(QPaintEvent *)
     }
 
     painter.setPen(text);
-    const QString caption = pooled_
-        ? tr("全部 %1 枚骰子合计，共 %2 次").arg(History.Dice()).arg(Throws())
+    const QString caption = Pool() && pooled_
+        ? tr("%1：全部骰子，共 %2 次").arg(Module1::PoolName(Pool()->numbers)).arg(Throws())
+        : Pool() ? tr("%1：骰子%2，共 %3 次").arg(Module1::PoolName(Pool()->numbers)).arg(ShownDie()).arg(Throws())
+        : pooled_ ? tr("全部 %1 枚骰子合计，共 %2 次").arg(History.Dice()).arg(Throws())
         : showLoading ? tr("骰子%1（做了手脚，黑线是它真正的机会），共 %2 次").arg(ShownDie()).arg(Throws())
                       : tr("骰子%1，共 %2 次").arg(ShownDie()).arg(Throws());
     // Above the plot, as its title: the line beneath is the band's.

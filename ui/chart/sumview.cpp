@@ -22,15 +22,34 @@ const QColor BarColour(0x40, 0x60, 0xFF);
 // observed percentages: dark, dashed, with markers.
 const QColor ExpectedColour(0x30, 0x30, 0x30);
 
-std::vector<double> SumCounts()
+} // namespace
+
+int SumView::SumDice() const
 {
-    std::vector<double> counts;
-    for (int total = History.Dice(); total <= 6 * History.Dice(); ++total)
-        counts.push_back(History.SumCount(total));
-    return counts;
+    if (const RunPool *pool = Pool())
+        return pool->sumsPooled ? pool->dice : 0;
+    return History.Dice();
 }
 
-} // namespace
+std::int64_t SumView::SumThrows() const
+{
+    return Pool() ? Pool()->sumThrows : History.Throws();
+}
+
+std::int64_t SumView::SumCountOf(int total) const
+{
+    if (const RunPool *pool = Pool())
+        return total >= 0 && total < int(pool->sums.size()) ? pool->sums[std::size_t(total)] : 0;
+    return History.SumCount(total);
+}
+
+std::vector<double> SumView::SumCounts() const
+{
+    std::vector<double> counts;
+    for (int total = SumDice(); total <= 6 * SumDice(); ++total)
+        counts.push_back(double(SumCountOf(total)));
+    return counts;
+}
 
 SumView::SumView(QWidget *parent) : ChartView(parent)
 {
@@ -90,17 +109,18 @@ QList<int> SumView::LabelledTotals(int dice, double plotWidth, double labelWidth
 QStringList SumView::AccessibleItems() const
 {
     QStringList items;
-    if (!HasThrows() || History.Dice() < 2)
+    const int dice = SumDice();
+    if (!HasThrows() || dice < 2)
         return items;
-    const std::vector<std::uint64_t> ways = ChartMath::SumWays(History.Dice());
-    const std::uint64_t outcomes = ChartMath::Outcomes(History.Dice());
-    for (int total = History.Dice(); total <= 6 * History.Dice(); ++total) {
-        const std::int32_t count = History.SumCount(total);
+    const std::vector<std::uint64_t> ways = ChartMath::SumWays(dice);
+    const std::uint64_t outcomes = ChartMath::Outcomes(dice);
+    for (int total = dice; total <= 6 * dice; ++total) {
+        const std::int64_t count = SumCountOf(total);
         items << tr("点数之和%1：%2 次，%3，理论概率 %4/%5")
                      .arg(total)
                      .arg(count)
-                     .arg(PercentText(count, History.Throws()))
-                     .arg(ways[std::size_t(total - History.Dice())])
+                     .arg(PercentText(std::int32_t(count), std::int32_t(SumThrows())))
+                     .arg(ways[std::size_t(total - dice)])
                      .arg(outcomes);
     }
     return items;
@@ -114,7 +134,14 @@ void SumView::paintEvent(QPaintEvent *)
         PaintMessage(painter, tr("尚无抛掷结果"));
         return;
     }
-    if (History.Dice() < 2) {
+    if (Pool() && !Pool()->sumsPooled) {
+        painter.fillRect(rect(), Qt::white);
+        PaintMessage(painter, tr("所选的各轮骰子数目不同，或其中有粘贴来的轮次（没有点数之和）：\n"
+                                 "只有骰子数目相同、在这台电脑上抛的各轮才能合计点数之和。"));
+        return;
+    }
+    const int dice = SumDice();
+    if (dice < 2) {
         painter.fillRect(rect(), Qt::white);
         PaintMessage(painter, tr("只抛了一枚骰子：点数之和就是它的点数，请看“各点数频率”。\n"
                                  "选两枚或更多骰子再抛，就能看到点数之和的分布。"));
@@ -122,15 +149,16 @@ void SumView::paintEvent(QPaintEvent *)
     }
     const double u = Unit();
     const std::vector<double> counts = SumCounts();
-    const Layout layout = LayoutFor(size(), History.Dice(), History.Throws(), counts, u);
+    const Layout layout = LayoutFor(size(), dice, double(SumThrows()), counts, u);
     const QFontMetricsF metrics(font());
     const int count = int(layout.bars.size());
 
     // The caption in three pieces, of which only the throw count changes with
     // each throw; it is given the room of as many zeros, so that the others
     // move only when it gains a digit.
-    const QString before = tr("%1 枚骰子的点数之和，共 ").arg(History.Dice());
-    const QString number = QString::number(History.Throws());
+    const QString before = Pool() ? tr("%1：%2 枚骰子的点数之和，共 ").arg(PoolName(Pool()->numbers)).arg(dice)
+                                  : tr("%1 枚骰子的点数之和，共 ").arg(dice);
+    const QString number = QString::number(SumThrows());
     const QString after = tr(" 次");
     const double numberWidth = ShortTextWidth(QString(number.size(), QLatin1Char('0')));
     // Above the plot, as its title, like the other views'; the colours'
@@ -144,13 +172,13 @@ void SumView::paintEvent(QPaintEvent *)
     // The axes, the totals under them, the caption's fixed pieces and the
     // exact chances change only with the dice and the axis' scale: kept, and
     // only the bars and the throw count are drawn with every throw.
-    const QString key = QStringLiteral("%1 %2 %3").arg(History.Dice()).arg(layout.maximum).arg(layout.step);
+    const QString key = QStringLiteral("%1 %2 %3 %4").arg(dice).arg(layout.maximum).arg(layout.step).arg(before);
     const QString backgroundKey = key + QStringLiteral(" %1").arg(number.size());
     painter.drawPixmap(0, 0, Background(backgroundKey, [&](QPainter &p) {
         p.setRenderHint(QPainter::Antialiasing);
         PaintShareAxis(p, layout.plot, layout.maximum, layout.step);
         p.setPen(palette().color(QPalette::WindowText));
-        for (const int total : LabelledTotals(History.Dice(), layout.plot.width(),
+        for (const int total : LabelledTotals(dice, layout.plot.width(),
                                               ShortTextWidth(QStringLiteral("36")) + 8 * u)) {
             const QRectF &bar = layout.bars[std::size_t(total - layout.lowest)];
             p.drawText(QRectF(bar.center().x() - 20 * u, layout.plot.bottom() + 4 * u, 40 * u, metrics.height()),
@@ -175,7 +203,7 @@ void SumView::paintEvent(QPaintEvent *)
             texts.clear();
             widest = 0;
             for (const double c : counts) {
-                texts << (percents ? PercentText(std::int32_t(c), History.Throws()) : CountText(std::int32_t(c)));
+                texts << (percents ? PercentText(std::int32_t(c), std::int32_t(SumThrows())) : CountText(std::int32_t(c)));
                 widest = std::max(widest, ShortTextWidth(texts.back()));
             }
             if (widest + 2 * u <= slot)

@@ -39,4 +39,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The shown run's or pool's dice (0 where a pool has no sums), throws
+    // and count of each total.
+    int SumDice() const;
+    std::int64_t SumThrows() const;
+    std::int64_t SumCountOf(int total) const;
+    std::vector<double> SumCounts() const;
 };

@@ -9,6 +9,7 @@
 #include "core/module1.h"
 #include "core/runhistory.h"
 #include "core/runexport.h"
+#include "core/runrecord.h"
 #include "ui/common/accessiblewindow.h"
 #include "ui/common/appearance.h"
 #include "ui/common/dragwindow.h"
@@ -134,6 +135,12 @@ void Form1::BuildControls()
     }
 
     loadingAction_ = NewAction("DiceSettings", tr("骰子设置…"), QKeySequence(), &Form1::ShowLoading);
+
+    // The runs of this use of the program, for a spreadsheet and from other
+    // machines, and the throws of the run shown one by one.
+    copyRunsAction_ = NewAction("CopyRuns", tr("复制各轮"), QKeySequence(), &Form1::CopyRuns);
+    pasteRunsAction_ = NewAction("PasteRuns", tr("粘贴各轮"), QKeySequence(), &Form1::PasteRuns);
+    copyThrowsAction_ = NewAction("CopyThrows", tr("复制每次抛掷"), QKeySequence(), &Form1::CopyThrows);
 
     setTabOrder(Combo1, Text1);
     setTabOrder(Text1, Command3);
@@ -343,6 +350,10 @@ void Form1::PublishRun()
 {
     if (ThrowCount == 0)
         return;
+    // Kept among the runs of this use, before the chart looks again; the
+    // table shows it.
+    if (History.Dice() == DiceCount && History.Throws() == ThrowCount)
+        Runs.SetShown(Runs.Keep(History, ThrowSpeed));
     ShowDieResults(1);   // and the chart, all of it
     cells_.ShowRunEnd();
     published_ = true;
@@ -350,12 +361,35 @@ void Form1::PublishRun()
 
 QString Form1::ResultsText() const
 {
-    return published_ ? RunAsTabSeparatedText(DiceCount, ThrowCount, Tally) : QString();
+    return published_ ? RunAsTabSeparatedText(DiceCount, ThrowCount, Tally, &History) : QString();
+}
+
+void Form1::CopyRuns()
+{
+    if (!Runs.Runs().empty())
+        ChartWindow::CopyRuns();
+}
+
+void Form1::PasteRuns()
+{
+    if (ChartWindow::PasteRuns(this))
+        RefreshChart();
+}
+
+void Form1::CopyThrows()
+{
+    // The throws of the run the table shows, which History still holds.
+    if (published_ && Runs.Shown() != 0 && History.Throws() == ThrowCount) {
+        const QString text = ThrowsAsTabSeparatedText(History);
+        if (!text.isEmpty())
+            QGuiApplication::clipboard()->setText(text);
+    }
 }
 
 void Form1::ClearResults()
 {
     cells_.Clear();
+    Runs.SetShown(0);
     published_ = false;
     tableDie_ = 0;
 }
@@ -455,10 +489,17 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
     speed->addActions(speedActions_->actions());
     menu.addAction(loadingAction_);
     menu.addSeparator();
+    menu.addAction(copyRunsAction_);
+    menu.addAction(pasteRunsAction_);
+    menu.addAction(copyThrowsAction_);
+    menu.addSeparator();
     menu.addAction(aboutAction_);
     copyResultsAction_->setEnabled(published_);
+    copyRunsAction_->setEnabled(!Runs.Runs().empty());
+    copyThrowsAction_->setEnabled(published_ && Runs.Shown() != 0);
     menu.exec(event->globalPos());
-    copyResultsAction_->setEnabled(true);
+    for (QAction *action : {copyResultsAction_, copyRunsAction_, copyThrowsAction_})
+        action->setEnabled(true);
 }
 
 void Form1::ShowAbout()

@@ -83,6 +83,9 @@ private:
     void ClearResults();
     void ShowDieCaption();
     void CopyResults();
+    void CopyRuns();
+    void PasteRuns();
+    void CopyThrows();
     void ShowChart();
     // The About box: name, version, what the program is, copyright, licence.
     void ShowAbout();
@@ -111,7 +114,10 @@ private:
     QAction *aboutAction_ = nullptr;
     std::unique_ptr<ChartWindow> chart_;   // the pictures of the run, once asked for
     QActionGroup *speedActions_ = nullptr;
-    QAction *loadingAction_ = nullptr;       // "骰子设置…"   // "投掷速度": standard, fast, at once
+    QAction *loadingAction_ = nullptr;
+    QAction *copyRunsAction_ = nullptr;    // "复制各轮"
+    QAction *pasteRunsAction_ = nullptr;   // "粘贴各轮"
+    QAction *copyThrowsAction_ = nullptr;  // "复制每次抛掷"       // "骰子设置…"   // "投掷速度": standard, fast, at once
     QRect chartBeforeClassroom_;           // where the chart was before "课堂展示"
     Form2 *throwWindow_ = nullptr;   // the open run, while Start waits for it
     bool published_ = false;         // a run's results are on show

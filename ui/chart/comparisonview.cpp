@@ -1,0 +1,348 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/chart/comparisonview.h"
+
+#include "core/chartmath.h"
+#include "core/runrecord.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Module1;
+
+namespace {
+
+const QColor BandColour(0x30, 0xB0, 0x60, 0x40);
+const QColor OwnColour(0x00, 0x72, 0xB2);      // Okabe-Ito blue
+const QColor PastedColour(0xE6, 0x9F, 0x00);   // and orange
+const QColor ShownColour(0xD0, 0x00, 0x00);
+
+// The largest deviation of six counts' shares of throws from 1/6.
+double LargestDeviation(const std::array<std::int64_t, 6> &counts, std::int64_t throws)
+{
+    double largest = 0;
+    for (const std::int64_t c : counts)
+        largest = std::max(largest, std::abs(double(c) / double(throws) - ChartMath::FairShare));
+    return largest;
+}
+
+} // namespace
+
+ComparisonView::ComparisonView(QWidget *parent) : ChartView(parent)
+{
+    setObjectName(QStringLiteral("ComparisonView"));
+    setAccessibleName(tr("各轮比较"));
+    setAccessibleDescription(tr("每一轮一个点：抛掷次数越多，频率越接近 1/6。点击选择一轮，Ctrl 加选，Shift 连选。"));
+}
+
+void ComparisonView::SetMeasure(Measure measure)
+{
+    measure_ = measure;
+    update();
+}
+
+void ComparisonView::SetFace(int face)
+{
+    face_ = std::clamp(face, 1, 6);
+    update();
+}
+
+void ComparisonView::SetPerDie(bool perDie)
+{
+    perDie_ = perDie;
+    update();
+}
+
+void ComparisonView::SetSelected(const std::set<std::uint64_t> &runs)
+{
+    std::set<std::uint64_t> kept;
+    for (const std::uint64_t run : runs)
+        if (Runs.Find(run))
+            kept.insert(run);
+    if (kept == selected_)
+        return;
+    selected_ = kept;
+    update();
+    emit SelectionChanged();
+}
+
+void ComparisonView::SelectAll()
+{
+    std::set<std::uint64_t> all;
+    for (const KeptRun &run : Runs.Runs())
+        all.insert(run.number);
+    SetSelected(all);
+}
+
+std::vector<ComparisonView::Point> ComparisonView::Points() const
+{
+    std::vector<Point> points;
+    for (const KeptRun &run : Runs.Runs()) {
+        const auto add = [&](int die, std::int64_t throws, const std::array<std::int64_t, 6> &counts, bool loaded) {
+            Point p;
+            p.run = run.number;
+            p.die = die;
+            p.throws = throws;
+            p.value = measure_ == Measure::Share ? double(counts[std::size_t(face_ - 1)]) / double(throws)
+                                                 : LargestDeviation(counts, throws);
+            p.pasted = run.pasted;
+            p.loaded = loaded && !run.mystery;
+            p.shown = run.number == Runs.Shown();
+            p.selected = selected_.count(run.number) > 0;
+            points.push_back(p);
+        };
+        if (run.throws < 1)
+            continue;
+        if (perDie_) {
+            for (int s = 0; s < run.dice; ++s) {
+                std::array<std::int64_t, 6> counts{};
+                for (int f = 0; f < 6; ++f)
+                    counts[std::size_t(f)] = run.counts[std::size_t(s)][std::size_t(f)];
+                add(s + 1, run.throws, counts, run.loaded[std::size_t(s)]);
+            }
+        } else {
+            std::array<std::int64_t, 6> counts{};
+            bool loaded = false;
+            for (int s = 0; s < run.dice; ++s) {
+                for (int f = 0; f < 6; ++f)
+                    counts[std::size_t(f)] += run.counts[std::size_t(s)][std::size_t(f)];
+                loaded = loaded || run.loaded[std::size_t(s)];
+            }
+            add(0, std::int64_t(run.throws) * run.dice, counts, loaded);
+        }
+    }
+    return points;
+}
+
+ComparisonView::Layout ComparisonView::LayoutFor(QSizeF size, const std::vector<Point> &points) const
+{
+    Layout layout;
+    layout.plot = PlotArea(size, Unit());
+    double highest = measure_ == Measure::Share ? ChartMath::FairShare : 0.01;
+    std::int64_t most = 1;
+    for (const Point &p : points) {
+        highest = std::max(highest, p.value);
+        most = std::max(most, p.throws);
+    }
+    const ChartMath::Axis axis = ChartMath::NiceAxis(std::min(1.0, highest * 1.15));
+    layout.maximum = std::min(1.0, axis.maximum);
+    layout.step = axis.step;
+    layout.end = std::pow(10.0, std::max(2.0, std::ceil(std::log10(double(most)) - 1e-9)));
+    return layout;
+}
+
+double ComparisonView::ThrowsX(const QRectF &plot, double throws, double end)
+{
+    return plot.left() + plot.width() * std::log10(std::max(1.0, throws)) / std::log10(end);
+}
+
+QPointF ComparisonView::PositionOf(const Layout &layout, const Point &point)
+{
+    return {ThrowsX(layout.plot, double(point.throws), layout.end),
+            ShareY(layout.plot, point.value, layout.maximum)};
+}
+
+QString ComparisonView::Title() const
+{
+    const QString what = measure_ == Measure::Share ? tr("点数 %1 的频率").arg(face_)
+                                                    : tr("六个点数的频率与 1/6 的最大偏差");
+    return perDie_ ? tr("%1：每轮每枚骰子一个点").arg(what) : tr("%1：每轮一个点（全部骰子合计）").arg(what);
+}
+
+QString ComparisonView::BandText() const
+{
+    return measure_ == Measure::Share
+        ? tr("绿色带：公平骰子的点落在带内的机会至少 %1").arg(ChartMath::FairBandLevelText())
+        : tr("绿色带：公平骰子的最大偏差在带内的机会至少 %1").arg(ChartMath::FairBandLevelText());
+}
+
+QStringList ComparisonView::AccessibleItems() const
+{
+    QStringList items;
+    for (const Point &p : Points()) {
+        QString item = p.die == 0 ? tr("第 %1 轮：%2 次").arg(p.run).arg(p.throws)
+                                  : tr("第 %1 轮骰子%2：%3 次").arg(p.run).arg(p.die).arg(p.throws);
+        item += measure_ == Measure::Share ? tr("，点数 %1 的频率 %2%").arg(face_).arg(p.value * 100, 0, 'f', 1)
+                                           : tr("，与 1/6 的最大偏差 %1%").arg(p.value * 100, 0, 'f', 1);
+        if (p.pasted)
+            item += tr("，粘贴来的");
+        if (p.loaded)
+            item += tr("，做了手脚");
+        if (p.shown)
+            item += tr("，主窗口显示的一轮");
+        if (p.selected)
+            item += tr("，已选中");
+        items << item;
+    }
+    return items;
+}
+
+void ComparisonView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        ChartView::mousePressEvent(event);
+        return;
+    }
+    const std::vector<Point> points = Points();
+    const Layout layout = LayoutFor(size(), points);
+    // The nearest point within reach of the pointer, the newest where they
+    // lie on each other.
+    const double reach = 8 * Unit();
+    const Point *hit = nullptr;
+    double nearest = reach * reach;
+    for (const Point &p : points) {
+        const QPointF d = PositionOf(layout, p) - event->position();
+        const double distance = d.x() * d.x() + d.y() * d.y();
+        if (distance <= nearest) {
+            nearest = distance;
+            hit = &p;
+        }
+    }
+    std::set<std::uint64_t> chosen = selected_;
+    const Qt::KeyboardModifiers keys = event->modifiers();
+    if (!hit) {
+        if (!(keys & (Qt::ControlModifier | Qt::ShiftModifier)))
+            chosen.clear();
+    } else if (keys & Qt::ShiftModifier && anchor_ != 0) {
+        const auto [low, high] = std::minmax(anchor_, hit->run);
+        for (const KeptRun &run : Runs.Runs())
+            if (run.number >= low && run.number <= high)
+                chosen.insert(run.number);
+    } else if (keys & Qt::ControlModifier) {
+        if (!chosen.erase(hit->run))
+            chosen.insert(hit->run);
+        anchor_ = hit->run;
+    } else {
+        chosen = {hit->run};
+        anchor_ = hit->run;
+    }
+    SetSelected(chosen);
+    event->accept();
+}
+
+void ComparisonView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const std::vector<Point> points = Points();
+    if (points.empty()) {
+        painter.fillRect(rect(), Qt::white);
+        PaintMessage(painter, tr("还没有抛完的一轮。\n每抛完一轮（或取消时已经抛过），这里就多一个点。"));
+        return;
+    }
+    const double u = Unit();
+    const Layout layout = LayoutFor(size(), points);
+    const QRectF &plot = layout.plot;
+    const QFontMetricsF metrics(font());
+    const QColor text = palette().color(QPalette::WindowText);
+
+    // The axes, the band and the captions change only with the scales and
+    // what is measured.
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6")
+                            .arg(int(measure_)).arg(face_).arg(perDie_).arg(layout.maximum).arg(layout.step).arg(layout.end);
+    painter.drawPixmap(0, 0, Background(key, [&](QPainter &p) {
+        PaintShareAxis(p, plot, layout.maximum, layout.step);
+        // The band: at each of some hundred lengths from 1 throw to the
+        // axis' end, a fair die's range at that length.
+        QPolygonF upper, lower;
+        const int steps = 120;
+        for (int k = 0; k <= steps; ++k) {
+            const auto n = std::int64_t(std::llround(std::pow(layout.end, double(k) / steps)));
+            const double x = ThrowsX(plot, double(n), layout.end);
+            double high = 0, low = 0;
+            if (measure_ == Measure::Share) {
+                const ChartMath::CountRange range = ChartMath::FaceBand(n, ChartMath::FairBandLevel);
+                high = double(range.high) / double(n);
+                low = double(range.low) / double(n);
+            } else {
+                high = ChartMath::FairLargestDeviation(n);
+            }
+            upper << QPointF(x, ShareY(plot, high, layout.maximum));
+            lower.prepend(QPointF(x, ShareY(plot, low, layout.maximum)));
+        }
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setClipRect(plot);
+        p.setPen(Qt::NoPen);
+        p.setBrush(BandColour);
+        p.drawPolygon(upper + lower);
+        p.restore();
+        if (measure_ == Measure::Share)
+            PaintFairShareLine(p, plot, layout.maximum);
+        // Decades under the axis.
+        p.setPen(text);
+        for (double n = 1; n <= layout.end * 1.0001; n *= 10) {
+            const double x = ThrowsX(plot, n, layout.end);
+            p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 3 * u));
+            p.drawText(QRectF(x - 40 * u, plot.bottom() + 4 * u, 80 * u, metrics.height()), Qt::AlignCenter,
+                       QString::number(qint64(std::llround(n))));
+        }
+        const QString axis = perDie_ ? tr("每枚骰子抛掷的次数（对数刻度）")
+                                     : tr("这一轮全部骰子的抛掷次数（对数刻度）");
+        const QString caption = axis + QStringLiteral("　　") + BandText();
+        const QRectF captionBox(0, plot.bottom() + 4 * u + metrics.height(), width(), metrics.height() + 4 * u);
+        p.setFont(FittedFont(caption, width() - 8 * u));
+        p.drawText(captionBox, Qt::AlignCenter, caption);
+        p.setFont(FittedFont(Title(), width() - 8 * u));
+        p.drawText(QRectF(0, 0, width(), plot.top()), Qt::AlignCenter, Title());
+    }));
+
+    // The points: blue for this machine's runs, orange for pasted ones, a
+    // diamond for a loaded die the teacher shows; a black ring round those
+    // chosen, a red one round the run the main window shows.
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double r = 4 * u;
+    for (const Point &p : points) {
+        const QPointF at = PositionOf(layout, p);
+        painter.setPen(QPen(Qt::white, u));
+        painter.setBrush(p.pasted ? PastedColour : OwnColour);
+        if (p.loaded)
+            painter.drawPolygon(QPolygonF{at + QPointF(0, -1.3 * r), at + QPointF(1.3 * r, 0), at + QPointF(0, 1.3 * r),
+                                          at + QPointF(-1.3 * r, 0)});
+        else
+            painter.drawEllipse(at, r, r);
+        painter.setBrush(Qt::NoBrush);
+        if (p.selected) {
+            painter.setPen(QPen(Qt::black, 2 * u));
+            painter.drawEllipse(at, r + 2.5 * u, r + 2.5 * u);
+        }
+        if (p.shown) {
+            painter.setPen(QPen(ShownColour, 2 * u));
+            painter.drawEllipse(at, r + 5 * u, r + 5 * u);
+        }
+    }
+
+    // What the marks mean, in the plot's top right corner.
+    QStringList legend{tr("蓝点：这台电脑上的一轮")};
+    bool pasted = false, loaded = false, shown = false;
+    for (const Point &p : points) {
+        pasted = pasted || p.pasted;
+        loaded = loaded || p.loaded;
+        shown = shown || p.shown;
+    }
+    if (pasted)
+        legend << tr("橙点：粘贴来的一轮");
+    if (loaded)
+        legend << tr("菱形：做了手脚的骰子");
+    if (shown)
+        legend << tr("红圈：主窗口表中的一轮");
+    if (!selected_.empty())
+        legend << tr("黑圈：选中合计的各轮");
+    double wide = 0;
+    for (const QString &line : legend)
+        wide = std::max(wide, metrics.horizontalAdvance(line));
+    const QRectF box(plot.right() - wide - 10 * u, plot.top() + 2 * u, wide + 8 * u,
+                     metrics.height() * legend.size() + 4 * u);
+    painter.setPen(QColor(0xC0, 0xC0, 0xC0));
+    painter.setBrush(QColor(255, 255, 255, 220));
+    painter.drawRect(box);
+    painter.setPen(text);
+    for (int k = 0; k < legend.size(); ++k)
+        painter.drawText(QRectF(box.left() + 4 * u, box.top() + 2 * u + k * metrics.height(), wide, metrics.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, legend[k]);
+}

@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The fourth picture: the runs of this use of the program side by side, a
+// point for each run (all its dice together) or for each die of each run,
+// the share of a chosen face (or the largest deviation of the six shares
+// from 1/6) against the run's throws on a log axis, over the band where a
+// fair die's point falls in 95% of runs of each length: the more throws,
+// the closer to 1/6. Points are chosen with the mouse (Ctrl adds or takes
+// one, Shift a stretch of runs) and the chart window pools the runs chosen.
+
+#include "ui/chart/chartview.h"
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+class ComparisonView : public ChartView {
+    Q_OBJECT
+
+public:
+    explicit ComparisonView(QWidget *parent = nullptr);
+
+    enum class Measure { Share, LargestDeviation };
+    void SetMeasure(Measure measure);
+    Measure ShownMeasure() const { return measure_; }
+    // The face whose share is shown (1 to 6; 6 until told).
+    void SetFace(int face);
+    int Face() const { return face_; }
+    // A point for each die of each run, not one for each run.
+    void SetPerDie(bool perDie);
+    bool PerDie() const { return perDie_; }
+
+    // The runs chosen (their numbers); changing them emits SelectionChanged.
+    const std::set<std::uint64_t> &Selected() const { return selected_; }
+    void SetSelected(const std::set<std::uint64_t> &runs);
+    void SelectAll();
+
+    struct Point {
+        std::uint64_t run = 0;
+        int die = 0;            // 1-based; 0 for all the run's dice together
+        std::int64_t throws = 0;
+        double value = 0;       // the share, or the largest deviation
+        bool pasted = false;
+        bool loaded = false;    // a loaded die the teacher shows (never a mystery)
+        bool shown = false;     // the run the main window shows
+        bool selected = false;
+    };
+    // The points of the runs kept, oldest first.
+    std::vector<Point> Points() const;
+
+    // Where things go in a view of size: the plot, the share axis' top and
+    // step, the throws axis' end (a power of ten, at least 100).
+    struct Layout {
+        QRectF plot;
+        double maximum = 1;
+        double step = 0.1;
+        double end = 100;
+    };
+    Layout LayoutFor(QSizeF size, const std::vector<Point> &points) const;
+    static double ThrowsX(const QRectF &plot, double throws, double end);
+    // Where a point is drawn.
+    static QPointF PositionOf(const Layout &layout, const Point &point);
+
+    QStringList AccessibleItems() const override;
+
+signals:
+    void SelectionChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString BandText() const;
+    QString Title() const;
+
+    Measure measure_ = Measure::Share;
+    int face_ = 6;
+    bool perDie_ = false;
+    std::set<std::uint64_t> selected_;
+    std::uint64_t anchor_ = 0;   // where a Shift stretch starts
+};
