@@ -23,12 +23,18 @@
 //   vorlat-shot OUTPUT.png --lesson K      the whole screen: the main window and
 //                                          the chart on view K as the program
 //                                          arranges them, after that run
+//   vorlat-shot OUTPUT.png --runs          the chart's 各轮比较 after five runs
+//                                          each of 10, 100, 1000 and 10000
+//                                          throws of 1 die at 立即完成
+//                  --runs --pooled         the frequencies of the five runs of
+//                                          10000 throws chosen there, pooled
 // The real runs draw their faces from a fixed clock, so each picture shows the
 // same faces every time.
 
 #include "core/loading.h"
 #include "core/module1.h"
 #include "ui/chart/chartwindow.h"
+#include "ui/chart/comparisonview.h"
 #include "ui/main/form1.h"
 
 #include <QAction>
@@ -43,6 +49,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <set>
 
 namespace {
 
@@ -67,7 +75,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr,
-                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--about|--dice-settings|--chart K [--loaded|--mystery]|--lesson K]\n");
+                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--about|--dice-settings|--chart K [--loaded|--mystery]|--lesson K|--runs [--pooled]]\n");
         return 2;
     }
     const QString output = args.at(1);
@@ -178,6 +186,44 @@ int main(int argc, char *argv[])
                 }
             });
         });
+    } else if (mode == QLatin1String("--runs")) {
+        const bool pooled = args.value(3) == QLatin1String("--pooled");
+        form.findChild<QAction *>(QStringLiteral("Speed2"))->trigger();
+        form.findChild<QAction *>(QStringLiteral("ShowChart"))->trigger();
+        auto *chart = form.Chart();
+        chart->findChild<QTabWidget *>()->setCurrentIndex(pooled ? 0 : 3);
+        // Twenty runs, one after the other: Start, then the throw button of
+        // the run window, then the next once it has closed.
+        static const int lengths[] = {10, 100, 1000, 10000};
+        auto next = std::make_shared<std::function<void(int)>>();
+        *next = [&, next, chart, pooled](int k) {
+            if (QApplication::activeModalWidget()) {
+                QTimer::singleShot(50, &app, [next, k] { (*next)(k); });
+                return;
+            }
+            if (k == 20) {
+                if (pooled) {
+                    std::set<std::uint64_t> last;
+                    for (std::uint64_t run = 16; run <= 20; ++run)
+                        last.insert(run);
+                    chart->findChild<ComparisonView *>()->SetSelected(last);
+                }
+                chart->resize(640, 480);
+                chart->move(0, 0);
+                QTimer::singleShot(800, &app, [&, chart] { finish(chart); });
+                return;
+            }
+            form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QString::number(lengths[k / 5]));
+            QTimer::singleShot(0, &app, [&, next, k] {
+                QTimer::singleShot(200, &app, [next, k] {
+                    if (QWidget *run = QApplication::activeModalWidget())
+                        Button(run, "Command2")->click();
+                    (*next)(k + 1);
+                });
+                Button(&form, "Command3")->click();
+            });
+        };
+        QTimer::singleShot(500, &app, [next] { (*next)(0); });
     } else if (mode == QLatin1String("--dice-settings")) {
         Module1::DiceLoadings[0] = Loading::OneFace(6, 2);
         Module1::DiceLoadings[1].weights = {1, 1, 1, 1, 1.5, 0.5};

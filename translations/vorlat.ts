@@ -286,6 +286,10 @@
         <source>%1：%2，骰子%3，共 %4 次</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>合并所选各轮的所有骰子</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ComparisonView</name>

@@ -361,6 +361,7 @@ void ChartWindow::PoolChosenRuns()
         view->SetDie(pooling ? std::clamp(die_, 1, std::max(1, pool_.dice)) : die_);
     }
     pooled_->setEnabled((pooling ? pool_.dice : Module1::History.Dice()) > 1);
+    pooled_->setText(pooling ? tr("合并所选各轮的所有骰子") : tr("合并本轮所有骰子"));
 }
 
 void ChartWindow::CopyRuns()

@@ -133,7 +133,9 @@ ComparisonView::Layout ComparisonView::LayoutFor(QSizeF size, const std::vector<
     const ChartMath::Axis axis = ChartMath::NiceAxis(std::min(1.0, highest * 1.15));
     layout.maximum = std::min(1.0, axis.maximum);
     layout.step = axis.step;
-    layout.end = std::pow(10.0, std::max(2.0, std::ceil(std::log10(double(most)) - 1e-9)));
+    // Room beyond the longest run, so that its points stay clear of the
+    // axis' end and the 1/6 label there.
+    layout.end = std::pow(10.0, std::max(2.0, std::ceil(std::log10(1.5 * double(most)))));
     return layout;
 }
 
@@ -247,12 +249,19 @@ void ComparisonView::paintEvent(QPaintEvent *)
                             .arg(int(measure_)).arg(face_).arg(perDie_).arg(layout.maximum).arg(layout.step).arg(layout.end);
     painter.drawPixmap(0, 0, Background(key, [&](QPainter &p) {
         PaintShareAxis(p, plot, layout.maximum, layout.step);
-        // The band: at each of some hundred lengths from 1 throw to the
-        // axis' end, a fair die's range at that length.
+        // The band: a fair die's range at every length up to 10 throws, then
+        // at round lengths (12, 15, 20, 25, 30, 40...), joined; a range of
+        // whole counts jumps from one length to the next, and the round ones
+        // keep the jumps few.
+        std::vector<std::int64_t> lengths;
+        for (std::int64_t n = 1; n < 10; ++n)
+            lengths.push_back(n);
+        for (double decade = 10; decade < layout.end * 1.0001; decade *= 10)
+            for (const double m : {1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0})
+                if (decade * m <= layout.end * 1.0001)
+                    lengths.push_back(std::llround(decade * m));
         QPolygonF upper, lower;
-        const int steps = 120;
-        for (int k = 0; k <= steps; ++k) {
-            const auto n = std::int64_t(std::llround(std::pow(layout.end, double(k) / steps)));
+        for (const std::int64_t n : lengths) {
             const double x = ThrowsX(plot, double(n), layout.end);
             double high = 0, low = 0;
             if (measure_ == Measure::Share) {

@@ -53,7 +53,8 @@ public:
     std::vector<Point> Points() const;
 
     // Where things go in a view of size: the plot, the share axis' top and
-    // step, the throws axis' end (a power of ten, at least 100).
+    // step, the throws axis' end (a power of ten, at least 100, and 1.5
+    // times the longest run's throws).
     struct Layout {
         QRectF plot;
         double maximum = 1;

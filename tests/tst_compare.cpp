@@ -1,0 +1,261 @@
+// SPDX-FileCopyrightText: 2026 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The runs of a lesson compared and pooled: the points of 各轮比较, choosing
+// them with the mouse, the pooled views and readings, the band's claim on
+// fair runs, and copying and pasting the runs through the windows' menus.
+
+#include "core/chartmath.h"
+#include "core/module1.h"
+#include "core/runhistory.h"
+#include "core/runrecord.h"
+#include "support/controls.h"
+#include "support/run.h"
+#include "ui/chart/chartwindow.h"
+#include "ui/chart/comparisonview.h"
+#include "ui/chart/fairnessreading.h"
+#include "ui/chart/frequencyview.h"
+#include "ui/chart/sumview.h"
+#include "ui/main/form1.h"
+#include "ui/throw/form2.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+using namespace Module1;
+
+namespace {
+
+// A run of dice kept as a published run is: die s's face at throw t is
+// faces(t, s).
+template <typename Faces>
+std::uint64_t KeepRun(int dice, std::int32_t throws, Faces faces)
+{
+    History.Start(dice, throws);
+    std::vector<std::int32_t> one(static_cast<std::size_t>(dice));
+    for (std::int32_t t = 0; t < throws; ++t) {
+        for (int s = 0; s < dice; ++s)
+            one[std::size_t(s)] = faces(t, s);
+        History.Record(one);
+    }
+    return Runs.Keep(History, Speed::Standard);
+}
+
+} // namespace
+
+class TestCompare : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Reset(); }
+    void pointsOfTheRuns();
+    void choosingRunsPoolsThem();
+    void bandsHoldForFairRuns();
+    void copyAndPasteFromTheMenus();
+};
+
+// A point for each run (its dice together) or each die, at its throws, with
+// the share of the face chosen or the largest deviation; the run the main
+// window shows and pasted runs are told apart, also to a screen reader.
+void TestCompare::pointsOfTheRuns()
+{
+    KeepRun(1, 10, [](std::int32_t t, int) { return t < 5 ? 6 : 1; });                 // 1: half sixes
+    KeepRun(2, 600, [](std::int32_t t, int s) { return int((t + s) % 6) + 1; });       // 2: even
+    Runs.SetShown(2);
+    QVERIFY(Runs.Paste(QStringLiteral("轮次\t骰子数目\t骰子\t抛掷次数\t点数1\t点数2\t点数3\t点数4\t点数5\t点数6\t骰子设置\n"
+                                      "1\t1\t1\t4\t0\t0\t0\t0\t0\t4\t做了手脚\n")).isEmpty());   // 3
+    ComparisonView view;
+    view.resize(560, 360);
+    std::vector<ComparisonView::Point> points = view.Points();
+    QCOMPARE(int(points.size()), 3);
+    QCOMPARE(points[0].throws, 10);
+    QCOMPARE(points[0].value, 0.5);
+    QCOMPARE(points[1].throws, 1200);   // two dice of 600
+    QCOMPARE(points[1].value, 1.0 / 6);
+    QVERIFY(points[1].shown && !points[0].shown);
+    QVERIFY(points[2].pasted && points[2].loaded && points[2].value == 1.0);
+
+    view.SetPerDie(true);
+    view.SetFace(1);
+    points = view.Points();
+    QCOMPARE(int(points.size()), 4);
+    QCOMPARE(points[1].die, 1);
+    QCOMPARE(points[2].die, 2);
+    QCOMPARE(points[2].throws, 600);
+    QCOMPARE(points[0].value, 0.5);   // five 1s of 10
+
+    view.SetMeasure(ComparisonView::Measure::LargestDeviation);
+    points = view.Points();
+    QCOMPARE(points[0].value, 0.5 - 1.0 / 6);
+    QVERIFY(std::abs(points[1].value) < 1e-12);
+    QCOMPARE(points[3].value, 1 - 1.0 / 6);
+
+    // More throws lie further right, larger values higher; the axis goes on
+    // past the longest run.
+    const ComparisonView::Layout layout = view.LayoutFor(view.size(), points);
+    QCOMPARE(layout.end, 1000.0);   // 1.5 x 600, to the next power of ten
+    QVERIFY(view.PositionOf(layout, points[1]).x() > view.PositionOf(layout, points[0]).x());
+    QVERIFY(view.PositionOf(layout, points[0]).y() < view.PositionOf(layout, points[1]).y());
+
+    view.SetMeasure(ComparisonView::Measure::Share);
+    view.SetPerDie(false);
+    view.SetFace(6);
+    QCOMPARE(view.AccessibleItems(), (QStringList{QStringLiteral("第 1 轮：10 次，点数 6 的频率 50.0%"),
+                                                  QStringLiteral("第 2 轮：1200 次，点数 6 的频率 16.7%，主窗口显示的一轮"),
+                                                  QStringLiteral("第 3 轮：4 次，点数 6 的频率 100.0%，粘贴来的，做了手脚")}));
+}
+
+// Clicking a point chooses its run, Ctrl adds or takes one, Shift a stretch;
+// the frequency, sum and fairness views then show the runs pooled, and a new
+// run going on is shown by itself again.
+void TestCompare::choosingRunsPoolsThem()
+{
+    KeepRun(2, 30, [](std::int32_t t, int s) { return s == 0 ? 6 : int(t % 6) + 1; });   // 1
+    KeepRun(2, 60, [](std::int32_t t, int) { return int(t % 6) + 1; });                   // 2
+    KeepRun(2, 120, [](std::int32_t t, int s) { return int((t + s) % 6) + 1; });          // 3
+    KeepRun(1, 240, [](std::int32_t t, int) { return int(t % 3) + 1; });                  // 4
+    ChartWindow chart;
+    chart.resize(800, 600);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.Refresh(1);
+    auto *tabs = Controls::Find<QTabWidget>(&chart, "Views");
+    tabs->setCurrentIndex(3);
+    auto *view = Controls::Find<ComparisonView>(&chart, "ComparisonView");
+    QTRY_VERIFY(view->isVisible());
+    const auto at = [&](std::uint64_t run) {
+        const std::vector<ComparisonView::Point> points = view->Points();
+        const ComparisonView::Layout layout = view->LayoutFor(view->size(), points);
+        for (const ComparisonView::Point &p : points)
+            if (p.run == run)
+                return view->PositionOf(layout, p).toPoint();
+        return QPoint();
+    };
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at(1));
+    QCOMPARE(view->Selected(), (std::set<std::uint64_t>{1}));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier, at(2));
+    QCOMPARE(view->Selected(), (std::set<std::uint64_t>{1, 2}));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, at(4));
+    QCOMPARE(view->Selected(), (std::set<std::uint64_t>{1, 2, 3, 4}));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier, at(4));
+    QCOMPARE(view->Selected(), (std::set<std::uint64_t>{1, 2, 3}));
+
+    auto *frequencies = Controls::Find<FrequencyView>(&chart, "FrequencyView");
+    QCOMPARE(frequencies->Throws(), 30 + 60 + 120);
+    const std::array<std::int64_t, 6> counts = frequencies->Counts();
+    QCOMPARE(counts[5], 30 + 10 + 20);   // die 1's sixes in each run
+    tabs->setCurrentIndex(0);
+    QCOMPARE(chart.PictureTitle(), QStringLiteral("各点数频率：第 1-3 轮合计，骰子1，共 210 次"));
+    const QString reading = Controls::Find<FairnessReading>(&chart, "FairnessReading")->Text();
+    QVERIFY2(reading.contains(QStringLiteral("这样的 210 次抛掷")), qPrintable(reading));
+    tabs->setCurrentIndex(1);
+    QCOMPARE(chart.PictureTitle(), QStringLiteral("点数之和：第 1-3 轮合计，2 枚骰子，共 210 次"));
+    const QStringList sums = Controls::Find<SumView>(&chart, "SumView")->AccessibleItems();
+    // Run 1 throws 6 and 1 to 6, run 2 doubles, run 3 neighbours (6 and 1
+    // among them): 7 comes up 5 + 0 + 40 times.
+    QVERIFY2(sums.contains(QStringLiteral("点数之和7：45 次，21.4%，理论概率 6/36")), qPrintable(sums.join(u'\n')));
+
+    // Runs of different dice pool their faces, not their sums.
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier, at(4));
+    QVERIFY(Controls::Find<SumView>(&chart, "SumView")->AccessibleItems().isEmpty());
+    QVERIFY(Controls::Find<FairnessReading>(&chart, "SumsReading")->Text().isEmpty());
+    QCOMPARE(chart.PictureTitle(), QStringLiteral("点数之和：第 1-4 轮合计"));
+    tabs->setCurrentIndex(0);
+    QCOMPARE(frequencies->Throws(), 450);
+
+    // A click beside every point chooses none: the run of the history again.
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    QVERIFY(view->Selected().empty());
+    QCOMPARE(frequencies->Throws(), 240);
+    Controls::Find<QPushButton>(&chart, "SelectAllRuns")->click();
+    QCOMPARE(view->Selected().size(), std::size_t(4));
+    History.Start(2, 10);
+    chart.Refresh(1, true);
+    QVERIFY(view->Selected().empty());
+    QCOMPARE(frequencies->Pool(), nullptr);
+}
+
+// What the band says, on fair runs through the program's own draw: a run's
+// share of 6 falls in its band, and the largest deviation of its six shares
+// under its band, each in at least 95% of runs (within 3 standard errors).
+void TestCompare::bandsHoldForFairRuns()
+{
+    constexpr int runs = 2000;
+    for (const std::int64_t n : {10, 60, 300}) {
+        const ChartMath::CountRange band = ChartMath::FaceBand(n, ChartMath::FairBandLevel);
+        const double largest = ChartMath::FairLargestDeviation(n);
+        int inBand = 0, underLargest = 0;
+        for (int r = 0; r < runs; ++r) {
+            std::array<std::int64_t, 6> counts{};
+            for (std::int64_t t = 0; t < n; ++t)
+                ++counts[std::size_t(DrawFace() - 1)];
+            inBand += counts[5] >= band.low && counts[5] <= band.high;
+            double deviation = 0;
+            for (const std::int64_t c : counts)
+                deviation = std::max(deviation, std::abs(double(c) / double(n) - 1.0 / 6));
+            underLargest += deviation <= largest + 1e-12;
+        }
+        const double floor = 0.95 - 3 * std::sqrt(0.95 * 0.05 / runs);
+        QVERIFY2(double(inBand) / runs >= floor, qPrintable(QStringLiteral("%1 throws: %2 in the band").arg(n).arg(inBand)));
+        QVERIFY2(double(underLargest) / runs >= floor,
+                 qPrintable(QStringLiteral("%1 throws: %2 under the largest deviation").arg(n).arg(underLargest)));
+    }
+}
+
+// The results table's menu: 复制各轮 and 复制每次抛掷 copy what the record
+// holds; 粘贴各轮 refuses bad text with a calm message naming its line and
+// adds good text, which the chart then shows.
+void TestCompare::copyAndPasteFromTheMenus()
+{
+    Form1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    Controls::Find<QAction>(&main, "Speed2")->trigger();
+    Controls::Find<QLineEdit>(&main, "Text1")->setText(QStringLiteral("25"));
+    QVERIFY(RunFixture::DuringRun(main, [](Form2 &run) { Controls::Find<QPushButton>(&run, "Command2")->click(); }));
+    QTRY_COMPARE(int(Runs.Runs().size()), 1);
+    QCOMPARE(Runs.Shown(), std::uint64_t(1));
+    QVERIFY(main.ResultsText().contains(QStringLiteral("点数之和\t1\t2\t3\t4\t5\t6\n次数\t")));
+
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    Controls::Find<QAction>(&main, "CopyRuns")->trigger();
+    QCOMPARE(clipboard->text(), Runs.Text());
+    Controls::Find<QAction>(&main, "CopyThrows")->trigger();
+    QCOMPARE(clipboard->text().count(QLatin1Char('\n')), 26);
+    QVERIFY(clipboard->text().startsWith(QStringLiteral("抛掷\t骰子1\n1\t")));
+
+    clipboard->setText(QStringLiteral("轮次\t骰子数目\t骰子\t抛掷次数\t点数1\t点数2\t点数3\t点数4\t点数5\t点数6\t骰子设置\n"
+                                      "1\t1\t1\t5\t1\t1\t1\t1\t1\t1\t公平\n"));
+    RunFixture::ModalSeen refused =
+        RunFixture::AnswerModal([&] { Controls::Find<QAction>(&main, "PasteRuns")->trigger(); });
+    QVERIFY(refused.shown);
+    QCOMPARE(refused.title, QStringLiteral("粘贴各轮"));
+    QCOMPARE(refused.text, QStringLiteral("第 2 行：点数 1 到 6 的次数加起来是 6，不等于抛掷次数 5。\n没有加入任何一轮。"));
+    QCOMPARE(int(Runs.Runs().size()), 1);
+
+    clipboard->setText(Runs.Text());
+    Controls::Find<QAction>(&main, "ShowChart")->trigger();
+    RunFixture::ModalSeen added =
+        RunFixture::AnswerModal([&] { Controls::Find<QAction>(&main, "PasteRuns")->trigger(); });
+    QVERIFY(added.shown);
+    QCOMPARE(added.text, QStringLiteral("加入了 1 轮（第 2 轮），在统计图的“各轮比较”中以橙点显示。"));
+    QCOMPARE(int(Runs.Runs().size()), 2);
+    QVERIFY(Runs.Find(2)->pasted);
+    QCOMPARE(Runs.Find(2)->counts, Runs.Find(1)->counts);
+    const QStringList items = Controls::Find<ComparisonView>(main.Chart(), "ComparisonView")->AccessibleItems();
+    QCOMPARE(items.size(), 2);
+    QVERIFY2(items[1].contains(QStringLiteral("粘贴来的")), qPrintable(items[1]));
+}
+
+QTEST_MAIN(TestCompare)
+#include "tst_compare.moc"
