@@ -183,6 +183,13 @@ void TestCompare::choosingRunsPoolsThem()
     chart.Refresh(1, true);
     QVERIFY(view->Selected().empty());
     QCOMPARE(frequencies->Pool(), nullptr);
+    // While it goes on, runs are not chosen: the views follow the run.
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at(2));
+    Controls::Find<QPushButton>(&chart, "SelectAllRuns")->click();
+    QVERIFY(view->Selected().empty());
+    chart.Refresh(1, false);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at(2));
+    QCOMPARE(view->Selected(), (std::set<std::uint64_t>{2}));
 }
 
 // What the band says, on fair runs through the program's own draw: a run's

@@ -17,7 +17,9 @@
 #include "core/loading.h"
 #include "core/module1.h"
 #include "core/runhistory.h"
+#include "core/runrecord.h"
 #include "ui/chart/chartwindow.h"
+#include "ui/chart/comparisonview.h"
 #include "ui/chart/frequencyview.h"
 #include "ui/main/form1.h"
 #include "ui/throw/form2.h"
@@ -135,6 +137,8 @@ struct Counts {
     long messageBoxes = 0;
     long restarts = 0;
     long chartsOpened = 0;
+    long runsPooled = 0;   // choices of runs in 各轮比较 that pooled some
+    long runsPasted = 0;
 
     Counts &operator+=(const Counts &o)
     {
@@ -148,6 +152,8 @@ struct Counts {
         messageBoxes += o.messageBoxes;
         restarts += o.restarts;
         chartsOpened += o.chartsOpened;
+        runsPooled += o.runsPooled;
+        runsPasted += o.runsPasted;
         return *this;
     }
 };
@@ -156,10 +162,11 @@ QString Describe(const Counts &c)
 {
     return QStringLiteral("%1 actions (%2 inside a tick's yield), %3 ticks, %4 runs opened, "
                           "%5 completed, %6 cancelled (%7 of them during a yield), %8 message "
-                          "boxes, %9 program restarts, %10 charts opened")
+                          "boxes, %9 program restarts, %10 charts opened, %11 choices of runs pooled, "
+                          "%12 pastes of runs taken")
         .arg(c.actions).arg(c.inYield).arg(c.ticks).arg(c.runsOpened).arg(c.runsCompleted)
         .arg(c.runsCancelled).arg(c.closedDuringYield).arg(c.messageBoxes).arg(c.restarts)
-        .arg(c.chartsOpened);
+        .arg(c.chartsOpened).arg(c.runsPooled).arg(c.runsPasted);
 }
 
 // One stream of actions. Every action is one step, posted to the event loop
@@ -314,6 +321,9 @@ private:
             {1, &Monkey::CloseChart, "close the chart"},
             {2, &Monkey::ChangeSpeed, "change the speed"},
             {1, &Monkey::ChangeLoadings, "change the dice settings"},
+            {3, &Monkey::ChooseRuns, "choose runs in 各轮比较"},
+            {1, &Monkey::CopyRuns, "copy the runs or the throws"},
+            {1, &Monkey::PasteRuns, "paste runs"},
         };
         static const int total = [] {
             int sum = 0;
@@ -384,6 +394,14 @@ private:
         if (box && box != watchedBox_) {
             watchedBox_ = box;
             ++counts_.messageBoxes;
+            if (box->windowTitle() == QStringLiteral("粘贴各轮") && pasteExpected_ >= 0) {
+                const int now = int(Runs.Runs().size());
+                const bool added = !Runs.Runs().empty() && Runs.Runs().back().number > pasteLast_;
+                if (now != pasteExpected_ || added != (box->icon() == QMessageBox::Information))
+                    Fail(QStringLiteral("a paste left %1 runs, not %2").arg(now).arg(pasteExpected_));
+                counts_.runsPasted += added;
+                pasteExpected_ = -1;
+            }
         }
     }
 
@@ -399,6 +417,14 @@ private:
         // Form1 has published by now: its connection was made first.
         if (!CellsMatch(true))
             Fail(QStringLiteral("published cells differ from the tallies"));
+        // And kept, with the tallies' counts, as the run the table shows.
+        const KeptRun *kept = Runs.Find(Runs.Shown());
+        if (!kept || kept->pasted || kept->throws != ThrowCount || kept->dice != DiceCount)
+            return Fail(QStringLiteral("the published run is not the run kept"));
+        for (int s = 0; s < DiceCount; ++s)
+            for (int f = 1; f <= 6; ++f)
+                if (kept->counts[std::size_t(s)][std::size_t(f - 1)] != Tally(f, s))
+                    return Fail(QStringLiteral("the kept run's counts differ from the tallies"));
     }
 
     void Closed(Form2 *run)
@@ -487,6 +513,30 @@ private:
         if (!CellsMatch(false))
             return fail(QStringLiteral("the table differs from the tallies"));
 
+        // The runs kept: at most 1000, numbered upwards, each die's counts
+        // adding up to its throws, the sums too.
+        const auto &kept = Runs.Runs();
+        if (kept.size() > std::size_t(RunRecord::MaxRuns))
+            return fail(QStringLiteral("%1 runs kept").arg(kept.size()));
+        for (std::size_t k = 0; k < kept.size(); ++k) {
+            const KeptRun &run = kept[k];
+            if (k > 0 && run.number <= kept[k - 1].number)
+                return fail(QStringLiteral("run %1 after run %2").arg(run.number).arg(kept[k - 1].number));
+            if (run.throws < 1 || run.dice < 1 || run.dice > MaxDice)
+                return fail(QStringLiteral("run %1 of %2 dice and %3 throws").arg(run.number).arg(run.dice).arg(run.throws));
+            for (int d = 0; d < MaxDice; ++d) {
+                std::int64_t sum = 0;
+                for (const std::int32_t c : run.counts[std::size_t(d)])
+                    sum += c;
+                if (sum != (d < run.dice ? run.throws : 0))
+                    return fail(QStringLiteral("run %1's die %2 counts %3 throws").arg(run.number).arg(d + 1).arg(sum));
+            }
+            std::int64_t sums = 0;
+            for (const std::int32_t c : run.sums)
+                sums += c;
+            if (sums != (run.hasSums ? run.throws : 0))
+                return fail(QStringLiteral("run %1's sums count %2 throws").arg(run.number).arg(sums));
+        }
         // The chart never shows a throw that the tallies have not counted.
         if (ChartWindow *chart = Chart()) {
             auto *view = chart->findChild<FrequencyView *>();
@@ -496,6 +546,22 @@ private:
             if (History.Throws() != slotSum)
                 return fail(QStringLiteral("the chart's run has %1 throws, the tallies %2")
                                 .arg(History.Throws()).arg(slotSum));
+            // Runs chosen in 各轮比较: their counts added up, die by die.
+            if (const RunPool *pool = view->Pool()) {
+                if (!runs.isEmpty() && runs.front()->isVisible() && History.Throws() > 0)
+                    return fail(QStringLiteral("runs pooled while a run is going on"));
+                std::array<std::int64_t, 6> expected{};
+                for (const std::uint64_t number : chart->ChosenRuns())
+                    if (const KeptRun *run = Runs.Find(number))
+                        for (int d = 0; d < run->dice; ++d)
+                            if (view->Pooled() || d == view->ShownDie() - 1)
+                                for (int f = 0; f < 6; ++f)
+                                    expected[std::size_t(f)] += run->counts[std::size_t(d)][std::size_t(f)];
+                if (view->Counts() != expected)
+                    return fail(QStringLiteral("the pool of %1 differs from its runs' counts")
+                                    .arg(PoolName(pool->numbers)));
+                return;
+            }
             // It shows what the table shows, or the run going on: nothing
             // while the table is blank, else the table's die and its counts.
             if (runs.isEmpty() && CellsEmpty() && view->Throws() != 0)
@@ -756,6 +822,92 @@ private:
         MysteryDice = random_.Chance(30);
     }
 
+    // In 各轮比较: a point clicked (alone, with Ctrl or Shift), the empty
+    // plot, or 全选.
+    void ChooseRuns()
+    {
+        ChartWindow *chart = Chart();
+        if (!chart || !chart->isVisible())
+            return OpenChart();
+        auto *tabs = chart->findChild<QTabWidget *>();
+        if (random_.Chance(50))
+            tabs->setCurrentIndex(3);
+        auto *view = chart->findChild<ComparisonView *>();
+        if (!view->isVisible())
+            return;
+        if (random_.Chance(15)) {
+            ClickOn(chart->findChild<QPushButton *>(QStringLiteral("SelectAllRuns")));
+        } else {
+            const std::vector<ComparisonView::Point> points = view->Points();
+            QPoint at = Inside(random_, view->rect());
+            if (!points.empty() && random_.Chance(80)) {
+                const ComparisonView::Layout layout = view->LayoutFor(view->size(), points);
+                at = view->PositionOf(layout, points[std::size_t(random_.Below(int(points.size())))]).toPoint();
+            }
+            static const std::vector<Qt::KeyboardModifiers> keys{Qt::NoModifier, Qt::NoModifier, Qt::ControlModifier,
+                                                                  Qt::ShiftModifier};
+            if (QWindow *handle = chart->windowHandle())
+                QTest::mouseClick(handle, Qt::LeftButton, random_.Pick(keys), view->mapTo(chart, at));
+        }
+        if (!view->Selected().empty())
+            ++counts_.runsPooled;
+    }
+
+    // 复制各轮 or 复制每次抛掷, from the results table's menu (not while the
+    // run shuts the main window out) or the chart's button; the clipboard
+    // then holds what the record says.
+    void CopyRuns()
+    {
+        const bool mainOpen = !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+        ChartWindow *chart = Chart();
+        if (mainOpen && random_.Chance(40)) {
+            main_->findChild<QAction *>(QStringLiteral("CopyThrows"))->trigger();
+            return;
+        }
+        QGuiApplication::clipboard()->clear();
+        if (mainOpen && random_.Chance(50))
+            main_->findChild<QAction *>(QStringLiteral("CopyRuns"))->trigger();
+        else if (chart && chart->isVisible())
+            ClickOn(chart->findChild<QPushButton *>(QStringLiteral("CopyRuns")));
+        else
+            return;
+        const QString copied = QGuiApplication::clipboard()->text();
+        if (!copied.isEmpty() && copied != Runs.Text())
+            Fail(QStringLiteral("复制各轮 copied something else than the runs kept"));
+    }
+
+    // 粘贴各轮 of what was copied, or of it spoiled (a count changed, a line
+    // cut short): good text adds its runs, spoiled text nothing.
+    void PasteRuns()
+    {
+        const bool mainOpen = !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+        ChartWindow *chart = Chart();
+        if (!mainOpen && !(chart && chart->isVisible()))
+            return;
+        QString text = Runs.Text();
+        const bool spoiled = random_.Chance(50);
+        if (spoiled) {
+            const int at = int(text.indexOf(QLatin1Char('\n')));
+            text = random_.Chance(50) ? text.left(at) + QStringLiteral("\n1\t1\t1\t3\t1\t1\t1\t1\t1\t1\t公平\n")
+                                      : text + QStringLiteral("9\t2\t1\t4\n");
+        }
+        QGuiApplication::clipboard()->setText(text);
+        // What the record holds once the message box is up: every run
+        // again (the oldest going beyond 1000), or nothing new of spoiled
+        // text or of a header alone.
+        const int before = int(Runs.Runs().size());
+        pasteExpected_ = spoiled || before == 0 ? before : std::min(RunRecord::MaxRuns, 2 * before);
+        pasteLast_ = Runs.Runs().empty() ? 0 : Runs.Runs().back().number;
+        // The message box that says what came of it is answered by the stream.
+        if (mainOpen && random_.Chance(50))
+            main_->findChild<QAction *>(QStringLiteral("PasteRuns"))->trigger();
+        else if (chart && chart->isVisible())
+            ClickOn(chart->findChild<QPushButton *>(QStringLiteral("PasteRuns")));
+        // Its box has come and gone (or the button was out of sight); a
+        // paste clicked at random checks nothing.
+        pasteExpected_ = -1;
+    }
+
     void CloseChart()
     {
         if (ChartWindow *chart = Chart(); chart && chart->windowHandle())
@@ -817,6 +969,8 @@ private:
     QPointer<Form2> watched_;
     QPointer<QMessageBox> watchedBox_;
     int announcements_ = 0;
+    int pasteExpected_ = -1;      // the runs kept after the paste going on
+    std::uint64_t pasteLast_ = 0;   // the newest run before it
     Counts counts_;
     QString failure_;
 };
@@ -888,6 +1042,8 @@ void TestMonkey::randomStreams()
         QVERIFY(total.inYield > 0);
         QVERIFY(total.messageBoxes > 0);
         QVERIFY(total.chartsOpened > 0);
+        QVERIFY(total.runsPooled > 0);
+        QVERIFY(total.runsPasted > 0);
     }
 }
 

@@ -390,6 +390,10 @@
         <source>黑圈：选中合计的各轮</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>这一轮抛完后，可以点选各轮合计</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConvergenceView</name>

@@ -90,7 +90,7 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     face->setAccessibleName(tr("比较哪个点数的频率"));
     auto *perDie = new QCheckBox(tr("每枚骰子一个点"));
     perDie->setObjectName(QStringLiteral("ComparePerDie"));
-    auto *selectAll = new QPushButton(tr("全选"));
+    auto *selectAll = selectAll_ = new QPushButton(tr("全选"));
     selectAll->setObjectName(QStringLiteral("SelectAllRuns"));
     selectAll->setAccessibleDescription(tr("选中所有各轮，合计它们的抛掷"));
     auto *copyRuns = new QPushButton(tr("复制各轮"));
@@ -338,7 +338,9 @@ void ChartWindow::Refresh(int die, bool running)
     // A run going on is shown as it goes, not a pool of earlier ones; runs
     // chosen that are no longer kept drop out.
     const QSignalBlocker quiet(comparison_);
-    comparison_->SetSelected(running ? std::set<std::uint64_t>{} : comparison_->Selected());
+    comparison_->SetChoosing(!running);
+    comparison_->SetSelected(comparison_->Selected());
+    selectAll_->setEnabled(!running);
     PoolChosenRuns();
     comparison_->update();   // a run kept, or the main window showing another
     UpdateReading();

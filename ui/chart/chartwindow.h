@@ -27,6 +27,7 @@ class QComboBox;
 class FairnessReading;
 class FrequencyView;
 class QCheckBox;
+class QPushButton;
 class QTabWidget;
 class QTimer;
 class SumView;
@@ -133,6 +134,7 @@ private:
     QCheckBox *logScale_ = nullptr;
     QAction *classroom_ = nullptr;
     QComboBox *speed_ = nullptr;
+    QPushButton *selectAll_ = nullptr;   // "全选" in 各轮比较
     QTimer *viewsLater_ = nullptr;
     QElapsedTimer viewsAge_;
     double zoom_ = 1;

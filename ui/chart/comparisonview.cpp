@@ -72,8 +72,18 @@ void ComparisonView::SetSelected(const std::set<std::uint64_t> &runs)
     emit SelectionChanged();
 }
 
+void ComparisonView::SetChoosing(bool choosing)
+{
+    choosing_ = choosing;
+    if (!choosing)
+        SetSelected({});
+    update();
+}
+
 void ComparisonView::SelectAll()
 {
+    if (!choosing_)
+        return;
     std::set<std::uint64_t> all;
     for (const KeptRun &run : Runs.Runs())
         all.insert(run.number);
@@ -187,7 +197,7 @@ QStringList ComparisonView::AccessibleItems() const
 
 void ComparisonView::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
+    if (event->button() != Qt::LeftButton || !choosing_) {
         ChartView::mousePressEvent(event);
         return;
     }
@@ -342,6 +352,8 @@ void ComparisonView::paintEvent(QPaintEvent *)
         legend << tr("红圈：主窗口表中的一轮");
     if (!selected_.empty())
         legend << tr("黑圈：选中合计的各轮");
+    if (!choosing_)
+        legend << tr("这一轮抛完后，可以点选各轮合计");
     double wide = 0;
     for (const QString &line : legend)
         wide = std::max(wide, metrics.horizontalAdvance(line));

@@ -36,6 +36,10 @@ public:
 
     // The runs chosen (their numbers); changing them emits SelectionChanged.
     const std::set<std::uint64_t> &Selected() const { return selected_; }
+    // Whether runs can be chosen: not while a run is going on, which the
+    // other views then show as it goes.
+    void SetChoosing(bool choosing);
+    bool Choosing() const { return choosing_; }
     void SetSelected(const std::set<std::uint64_t> &runs);
     void SelectAll();
 
@@ -84,4 +88,5 @@ private:
     bool perDie_ = false;
     std::set<std::uint64_t> selected_;
     std::uint64_t anchor_ = 0;   // where a Shift stretch starts
+    bool choosing_ = true;
 };
