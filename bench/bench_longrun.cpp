@@ -12,7 +12,9 @@
 //     throw but one as after the first, and the main window has as many once
 //     the run is over as before it;
 //   - the resident memory after the run against before it (at most 256 KiB
-//     more), both after two short runs that set up what is set up once.
+//     more, and the two bytes a throw that the run keeps of its faces for
+//     "复制每次抛掷"), both after two short runs that set up what is set up
+//     once.
 // Exits with 1 when a check fails. --throws N runs a shorter one.
 
 #include "core/module1.h"
@@ -147,16 +149,21 @@ int main(int argc, char *argv[])
     Figures::Report("fast-forward run: growth of live objects",
                     std::to_string(objectGrowth) + " objects", "0 objects",
                     runObjectsAfterFirst > 0 && objectGrowth == 0);
-    Figures::Report("fast-forward run: growth of resident memory",
-                    std::to_string(residentAfter - residentBefore) + " KiB", "<= 256 KiB",
-                    residentBefore > 0 && residentAfter - residentBefore <= 256);
+    // Each throw's faces are kept, two bytes a throw: the one thing that
+    // grows with the run, by design.
+    const long keptKiB = (2L * throws + 1023) / 1024;
+    Figures::Report("fast-forward run: growth of resident memory (the run's throws kept for 复制每次抛掷 "
+                        + std::to_string(keptKiB) + " KiB of it)",
+                    std::to_string(residentAfter - residentBefore) + " KiB",
+                    "<= 256 KiB + " + std::to_string(keptKiB) + " KiB",
+                    residentBefore > 0 && residentAfter - residentBefore <= 256 + keptKiB);
     Check(runObjectsAfterFirst > 0 && runObjectsBeforeLast == runObjectsAfterFirst,
           QStringLiteral("run window: %1 live objects after the first throw, %2 before the last")
               .arg(runObjectsAfterFirst).arg(runObjectsBeforeLast));
     Check(LiveObjects(&main) == mainObjectsBefore,
           QStringLiteral("main window: %1 live objects before the run, %2 after")
               .arg(mainObjectsBefore).arg(LiveObjects(&main)));
-    Check(residentAfter - residentBefore <= 256,
+    Check(residentAfter - residentBefore <= 256 + keptKiB,
           QStringLiteral("resident memory %1 KiB before, %2 KiB after (%3 KiB more)")
               .arg(residentBefore).arg(residentAfter).arg(residentAfter - residentBefore));
     return failures == 0 && Figures::Status() == 0 ? 0 : 1;

@@ -57,22 +57,21 @@ QString RunAsTabSeparatedText(std::int32_t dice, std::int32_t throws, const Tall
 
 QString ThrowsAsTabSeparatedText(const RunHistory &history)
 {
-    const auto faces = history.ThrowFaces();
     const int dice = history.Dice();
-    if (faces.empty() || dice < 1)
+    const std::int32_t throws = history.Throws();
+    if (throws < 1)
         return QString();
     QStringList header{Words::tr("抛掷")};
     for (int d = 1; d <= dice; ++d)
         header << Words::tr("骰子%1").arg(d);
     QString text = header.join(QLatin1Char('\t')) + QLatin1Char('\n');
     // Up to 99999 rows: written straight into one string.
-    text.reserve(text.size() + qsizetype(faces.size() / std::size_t(dice)) * (7 + 2 * dice));
-    std::size_t at = 0;
-    for (std::int32_t t = 1; at + std::size_t(dice) <= faces.size(); ++t) {
-        text += QString::number(t);
+    text.reserve(text.size() + qsizetype(throws) * (7 + 2 * dice));
+    for (std::int32_t t = 0; t < throws; ++t) {
+        text += QString::number(t + 1);
         for (int d = 0; d < dice; ++d) {
             text += QLatin1Char('\t');
-            text += QLatin1Char(char('0' + faces[at++]));
+            text += QLatin1Char(char('0' + history.FaceAt(t, d)));
         }
         text += QLatin1Char('\n');
     }

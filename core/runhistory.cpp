@@ -26,9 +26,9 @@ void RunHistory::Start(int dice, std::int32_t planned)
     current_ = Point{};
     points_.clear();
     points_.reserve(64);
-    faces_.clear();
-    faces_.shrink_to_fit();
-    faces_.reserve(std::size_t(dice_) * std::size_t(std::min<std::int32_t>(planned_, 99999)));
+    packed_.clear();
+    packed_.shrink_to_fit();
+    packed_.reserve(std::size_t(std::min<std::int32_t>(planned_, 99999)));
     lastIsScheduled_ = true;
     nextScheduled_ = 1;
 }
@@ -46,11 +46,13 @@ void RunHistory::Record(std::span<const std::int32_t> faces)
         if (face < 1 || face > Faces)
             throw std::invalid_argument("a face is 1 to 6");
     int total = 0;
-    for (int s = 0; s < dice_; ++s) {
+    std::uint32_t packed = 0;
+    for (int s = dice_ - 1; s >= 0; --s) {
         Increment(current_.counts[s][faces[s] - 1]);
         total += faces[s];
-        faces_.push_back(std::uint8_t(faces[s]));
+        packed = packed * Faces + std::uint32_t(faces[s] - 1);   // 6^6 - 1 fits 16 bits
     }
+    packed_.push_back(std::uint16_t(packed));
     Increment(sums_[total]);
     Increment(throws_);
     current_.throws = throws_;
@@ -68,6 +70,16 @@ void RunHistory::Record(std::span<const std::int32_t> faces)
             ? throws_ + 1
             : std::max<std::int32_t>(throws_ + 1, std::int32_t(std::ceil(throws_ * 1.02)));
     }
+}
+
+int RunHistory::FaceAt(std::int32_t throwIndex, int slot) const
+{
+    if (throwIndex < 0 || std::size_t(throwIndex) >= packed_.size() || slot < 0 || slot >= dice_)
+        return 0;
+    std::uint32_t packed = packed_[std::size_t(throwIndex)];
+    for (int s = 0; s < slot; ++s)
+        packed /= Faces;
+    return int(packed % Faces) + 1;
 }
 
 std::int32_t RunHistory::SumCount(int total) const

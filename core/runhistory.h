@@ -70,9 +70,10 @@ public:
     // latest throw. Empty before the first throw.
     std::span<const Point> Points() const { return points_; }
 
-    // Every throw's faces in order, Dice() to a throw: what "复制每次抛掷"
-    // copies (a byte a face: 600 KB for the longest run of six dice).
-    std::span<const std::uint8_t> ThrowFaces() const { return faces_; }
+    // The face (1 to 6) of die slot at throw (0 to Throws() - 1): every
+    // throw is kept for "复制每次抛掷", its faces packed into two bytes (a
+    // number in base 6), 200 KB for the longest run.
+    int FaceAt(std::int32_t throwIndex, int slot) const;
 
     // Puts it back as at process start.
     void Reset() { Start(1); }
@@ -89,7 +90,7 @@ private:
     std::array<std::int32_t, MaxDice * Faces + 1> sums_{};
     Point current_;
     std::vector<Point> points_;
-    std::vector<std::uint8_t> faces_;
+    std::vector<std::uint16_t> packed_;
     bool lastIsScheduled_ = true;
     std::int32_t nextScheduled_ = 1;
 };
