@@ -262,6 +262,11 @@ void TestCompare::copyAndPasteFromTheMenus()
     const QStringList items = Controls::Find<ComparisonView>(main.Chart(), "ComparisonView")->AccessibleItems();
     QCOMPARE(items.size(), 2);
     QVERIFY2(items[1].contains(QStringLiteral("粘贴来的")), qPrintable(items[1]));
+    // The chart's menu copies them too, both runs now.
+    clipboard->clear();
+    Controls::Find<QAction>(main.Chart(), "CopyRunsAction")->trigger();
+    QCOMPARE(clipboard->text(), Runs.Text());
+    QCOMPARE(clipboard->text().count(QLatin1Char('\n')), 3);
 }
 
 QTEST_MAIN(TestCompare)

@@ -194,6 +194,16 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     connect(classroom_, &QAction::toggled, this, &ChartWindow::ClassroomToggled);
     addAction(classroom_);
 
+    // The runs, as under 各轮比较, from the menu too.
+    auto *copyRunsAction = new QAction(tr("复制各轮"), this);
+    copyRunsAction->setObjectName(QStringLiteral("CopyRunsAction"));
+    connect(copyRunsAction, &QAction::triggered, this, &ChartWindow::CopyRuns);
+    addAction(copyRunsAction);
+    auto *pasteRunsAction = new QAction(tr("粘贴各轮"), this);
+    pasteRunsAction->setObjectName(QStringLiteral("PasteRunsAction"));
+    connect(pasteRunsAction, &QAction::triggered, pasteRuns, &QPushButton::click);
+    addAction(pasteRunsAction);
+
     auto *close = new QAction(tr("关闭"), this);
     close->setShortcut(QKeySequence::Close);
     connect(close, &QAction::triggered, this, &QWidget::close);
