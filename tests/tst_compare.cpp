@@ -190,6 +190,28 @@ void TestCompare::choosingRunsPoolsThem()
     chart.Refresh(1, false);
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at(2));
     QCOMPARE(view->Selected(), (std::set<std::uint64_t>{2}));
+
+    // The same with the keys: Home, Left and Right, End go from run to run,
+    // Space chooses (with Ctrl or Shift as a click), Escape none, Ctrl+A all.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Home);
+    QTest::keyClick(view, Qt::Key_Space);
+    QCOMPARE(view->Selected(), (std::set<std::uint64_t>{1}));
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Space, Qt::ShiftModifier);
+    QCOMPARE(view->Selected(), (std::set<std::uint64_t>{1, 2, 3}));
+    QTest::keyClick(view, Qt::Key_End);
+    QTest::keyClick(view, Qt::Key_Right);   // no further than the last
+    QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Left);
+    QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(view->Selected(), (std::set<std::uint64_t>{1, 2, 4}));
+    QCOMPARE(frequencies->Throws(), 30 + 60 + 240);
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(view->Selected().empty());
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(view->Selected().size(), std::size_t(4));
 }
 
 // What the band says, on fair runs through the program's own draw: a run's

@@ -298,10 +298,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>每一轮一个点：抛掷次数越多，频率越接近 1/6。点击选择一轮，Ctrl 加选，Shift 连选。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>点数 %1 的频率</source>
         <translation type="unfinished"></translation>
     </message>
@@ -392,6 +388,10 @@
     </message>
     <message>
         <source>这一轮抛完后，可以点选各轮合计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每一轮一个点：抛掷次数越多，频率越接近 1/6。点击或用左右键和空格键选择一轮，Ctrl 加选，Shift 连选，Ctrl+A 全选，Esc 全不选。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

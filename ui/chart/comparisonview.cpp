@@ -7,6 +7,7 @@
 #include "core/chartmath.h"
 #include "core/runrecord.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -38,7 +39,9 @@ ComparisonView::ComparisonView(QWidget *parent) : ChartView(parent)
 {
     setObjectName(QStringLiteral("ComparisonView"));
     setAccessibleName(tr("各轮比较"));
-    setAccessibleDescription(tr("每一轮一个点：抛掷次数越多，频率越接近 1/6。点击选择一轮，Ctrl 加选，Shift 连选。"));
+    setAccessibleDescription(tr("每一轮一个点：抛掷次数越多，频率越接近 1/6。点击或用左右键和空格键选择一轮，"
+                                "Ctrl 加选，Shift 连选，Ctrl+A 全选，Esc 全不选。"));
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ComparisonView::SetMeasure(Measure measure)
@@ -216,25 +219,76 @@ void ComparisonView::mousePressEvent(QMouseEvent *event)
             hit = &p;
         }
     }
+    if (hit)
+        current_ = hit->run;
+    Choose(hit ? hit->run : 0, event->modifiers());
+    event->accept();
+}
+
+void ComparisonView::Choose(std::uint64_t hit, Qt::KeyboardModifiers keys)
+{
     std::set<std::uint64_t> chosen = selected_;
-    const Qt::KeyboardModifiers keys = event->modifiers();
-    if (!hit) {
+    if (hit == 0) {
         if (!(keys & (Qt::ControlModifier | Qt::ShiftModifier)))
             chosen.clear();
     } else if (keys & Qt::ShiftModifier && anchor_ != 0) {
-        const auto [low, high] = std::minmax(anchor_, hit->run);
+        const auto [low, high] = std::minmax(anchor_, hit);
         for (const KeptRun &run : Runs.Runs())
             if (run.number >= low && run.number <= high)
                 chosen.insert(run.number);
     } else if (keys & Qt::ControlModifier) {
-        if (!chosen.erase(hit->run))
-            chosen.insert(hit->run);
-        anchor_ = hit->run;
+        if (!chosen.erase(hit))
+            chosen.insert(hit);
+        anchor_ = hit;
     } else {
-        chosen = {hit->run};
-        anchor_ = hit->run;
+        chosen = {hit};
+        anchor_ = hit;
     }
     SetSelected(chosen);
+}
+
+void ComparisonView::keyPressEvent(QKeyEvent *event)
+{
+    const auto &runs = Runs.Runs();
+    if (runs.empty() || !choosing_) {
+        ChartView::keyPressEvent(event);
+        return;
+    }
+    // The run the keys are at, by its place among those kept.
+    auto at = std::find_if(runs.begin(), runs.end(), [this](const KeptRun &run) { return run.number == current_; });
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (event->key() == Qt::Key_Home || (at == runs.end() && event->key() == Qt::Key_Right))
+            at = runs.begin();
+        else if (event->key() == Qt::Key_End || at == runs.end())
+            at = runs.end() - 1;
+        else if (event->key() == Qt::Key_Left && at != runs.begin())
+            --at;
+        else if (event->key() == Qt::Key_Right && at + 1 != runs.end())
+            ++at;
+        current_ = at->number;
+        update();
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (at != runs.end())
+            Choose(current_, event->modifiers());
+        break;
+    case Qt::Key_Escape:
+        SetSelected({});
+        break;
+    default:
+        if (event->matches(QKeySequence::SelectAll)) {
+            SelectAll();
+            break;
+        }
+        ChartView::keyPressEvent(event);
+        return;
+    }
     event->accept();
 }
 
@@ -333,6 +387,11 @@ void ComparisonView::paintEvent(QPaintEvent *)
         if (p.shown) {
             painter.setPen(QPen(ShownColour, 2 * u));
             painter.drawEllipse(at, r + 5 * u, r + 5 * u);
+        }
+        // Where the keys are, while the view has the focus.
+        if (p.run == current_ && hasFocus()) {
+            painter.setPen(QPen(Qt::black, u, Qt::DotLine));
+            painter.drawRect(QRectF(at - QPointF(r + 8 * u, r + 8 * u), QSizeF(2 * (r + 8 * u), 2 * (r + 8 * u))));
         }
     }
 

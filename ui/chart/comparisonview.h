@@ -10,7 +10,9 @@
 // from 1/6) against the run's throws on a log axis, over the band where a
 // fair die's point falls in 95% of runs of each length: the more throws,
 // the closer to 1/6. Points are chosen with the mouse (Ctrl adds or takes
-// one, Shift a stretch of runs) and the chart window pools the runs chosen.
+// one, Shift a stretch of runs) or the keys (Left and Right go from run to
+// run, Space chooses, with Ctrl or Shift as the mouse; Ctrl+A all, Escape
+// none), and the chart window pools the runs chosen.
 
 #include "ui/chart/chartview.h"
 
@@ -76,10 +78,13 @@ signals:
     void SelectionChanged();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Chooses run as a click on its point does with keys held.
+    void Choose(std::uint64_t run, Qt::KeyboardModifiers keys);
     QString BandText() const;
     QString Title() const;
 
@@ -88,5 +93,6 @@ private:
     bool perDie_ = false;
     std::set<std::uint64_t> selected_;
     std::uint64_t anchor_ = 0;   // where a Shift stretch starts
+    std::uint64_t current_ = 0;  // the run the keys are at
     bool choosing_ = true;
 };
