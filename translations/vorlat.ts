@@ -394,6 +394,14 @@
         <source>每一轮一个点：抛掷次数越多，频率越接近 1/6。点击或用左右键和空格键选择一轮，Ctrl 加选，Shift 连选，Ctrl+A 全选，Esc 全不选。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>×%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>×2：两轮的点重合在一起</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConvergenceView</name>

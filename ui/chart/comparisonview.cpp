@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 using namespace Module1;
 
@@ -395,8 +397,28 @@ void ComparisonView::paintEvent(QPaintEvent *)
         }
     }
 
+    // Runs of a few throws often come out alike, and their points lie on
+    // one another: how many there are, beside the point.
+    std::map<std::pair<std::int64_t, double>, int> alike;
+    for (const Point &p : points)
+        ++alike[{p.throws, p.value}];
+    bool together = false;
+    painter.setPen(text);
+    for (const auto &[where, count] : alike) {
+        if (count < 2)
+            continue;
+        together = true;
+        Point p;
+        p.throws = where.first;
+        p.value = where.second;
+        const QPointF at = PositionOf(layout, p);
+        DrawShortText(painter, at + QPointF(r + 6 * u, -metrics.height() / 2), tr("×%1").arg(count));
+    }
+
     // What the marks mean, in the plot's top right corner.
     QStringList legend{tr("蓝点：这台电脑上的一轮")};
+    if (together)
+        legend << tr("×2：两轮的点重合在一起");
     bool pasted = false, loaded = false, shown = false;
     for (const Point &p : points) {
         pasted = pasted || p.pasted;
