@@ -180,6 +180,16 @@ if sum(counts) != 1000:
     fail("the published counts %s add up to %d, not 1000" % (counts, sum(counts)))
 print("atspi: the published table %s adds up to 1000 throws, each share its count's" % counts)
 
+# Both runs are kept, and 各轮比较 names each one's point to the screen
+# reader: its run, throws and share.
+compare = wait_for("the points of 各轮比较", lambda: pyatspi.findDescendant(
+    chart, lambda a: a is not None and a.name == "各轮比较" and a.childCount == 2))
+points = [compare.getChildAtIndex(k).name for k in range(compare.childCount)]
+if not points[0].startswith("第 1 轮：3 次，点数 6 的频率 ") or \
+        not points[1].startswith("第 2 轮：1000 次，点数 6 的频率 %g%%" % (counts[5] / 10)):
+    fail("各轮比较 names its points %r" % points)
+print("atspi: 各轮比较 names its points: %s" % "; ".join(points))
+
 named(main, "关闭", pyatspi.ROLE_PUSH_BUTTON).queryAction().doAction(0)
 try:
     code = proc.wait(timeout=10)

@@ -110,9 +110,13 @@ void TestCompare::pointsOfTheRuns()
     view.SetMeasure(ComparisonView::Measure::Share);
     view.SetPerDie(false);
     view.SetFace(6);
-    QCOMPARE(view.AccessibleItems(), (QStringList{QStringLiteral("第 1 轮：10 次，点数 6 的频率 50.0%"),
-                                                  QStringLiteral("第 2 轮：1200 次，点数 6 的频率 16.7%，主窗口显示的一轮"),
-                                                  QStringLiteral("第 3 轮：4 次，点数 6 的频率 100.0%，粘贴来的，做了手脚")}));
+    // Shares as the results table writes them: 200 of 1200 is 16.6%.
+    QCOMPARE(view.AccessibleItems(), (QStringList{QStringLiteral("第 1 轮：10 次，点数 6 的频率 50%"),
+                                                  QStringLiteral("第 2 轮：1200 次，点数 6 的频率 16.6%，主窗口显示的一轮"),
+                                                  QStringLiteral("第 3 轮：4 次，点数 6 的频率 100%，粘贴来的，做了手脚")}));
+    view.SetMeasure(ComparisonView::Measure::LargestDeviation);
+    QCOMPARE(view.AccessibleItems().at(0), QStringLiteral("第 1 轮：10 次，与 1/6 的最大偏差 33.3%"));
+    view.SetMeasure(ComparisonView::Measure::Share);
 }
 
 // Clicking a point chooses its run, Ctrl adds or takes one, Shift a stretch;

@@ -330,10 +330,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>，点数 %1 的频率 %2%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>，与 1/6 的最大偏差 %1%</source>
         <translation type="unfinished"></translation>
     </message>
@@ -400,6 +396,10 @@
     </message>
     <message>
         <source>×2：两轮的点重合在一起</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，点数 %1 的频率 %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

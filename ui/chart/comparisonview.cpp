@@ -185,7 +185,10 @@ QStringList ComparisonView::AccessibleItems() const
     for (const Point &p : Points()) {
         QString item = p.die == 0 ? tr("第 %1 轮：%2 次").arg(p.run).arg(p.throws)
                                   : tr("第 %1 轮骰子%2：%3 次").arg(p.run).arg(p.die).arg(p.throws);
-        item += measure_ == Measure::Share ? tr("，点数 %1 的频率 %2%").arg(face_).arg(p.value * 100, 0, 'f', 1)
+        // A share as the results table writes it (truncated), a deviation
+        // to one decimal place.
+        const auto count = std::int32_t(std::llround(p.value * double(p.throws)));
+        item += measure_ == Measure::Share ? tr("，点数 %1 的频率 %2").arg(face_).arg(PercentText(count, std::int32_t(p.throws)))
                                            : tr("，与 1/6 的最大偏差 %1%").arg(p.value * 100, 0, 'f', 1);
         if (p.pasted)
             item += tr("，粘贴来的");
