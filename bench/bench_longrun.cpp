@@ -25,13 +25,13 @@
 #include <QCommandLineParser>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
 #include "bench/figures.h"
+#include "bench/memory.h"
 #include "tests/support/run.h"
 
 #include <cstdio>
@@ -42,14 +42,7 @@ namespace {
 
 long ResidentKiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
+    return Memory::StatusKiB("VmRSS:");
 }
 
 qsizetype LiveObjects(const QObject *root)

@@ -20,9 +20,9 @@
 #include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include "bench/figures.h"
+#include "bench/memory.h"
 
 #include <array>
 #include <cstdio>
@@ -34,14 +34,7 @@ namespace {
 
 long ResidentKiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
+    return Memory::StatusKiB("VmRSS:");
 }
 
 // A run of 6 x 99999 throws through the history, kept.

@@ -11,8 +11,9 @@
 // floor's binary links nothing of the program.
 
 #include <QEvent>
-#include <QFile>
 #include <QObject>
+
+#include "bench/memory.h"
 
 #include <chrono>
 #include <cstdio>
@@ -22,13 +23,7 @@ namespace FirstFrame {
 
 inline long PeakResidentKiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
+    return Memory::StatusKiB("VmHWM:");
 }
 
 // Installed on the window: waits for its first paint; the report is queued

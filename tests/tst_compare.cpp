@@ -41,13 +41,7 @@ namespace {
 template <typename Faces>
 std::uint64_t KeepRun(int dice, std::int32_t throws, Faces faces)
 {
-    History.Start(dice, throws);
-    std::vector<std::int32_t> one(static_cast<std::size_t>(dice));
-    for (std::int32_t t = 0; t < throws; ++t) {
-        for (int s = 0; s < dice; ++s)
-            one[std::size_t(s)] = faces(t, s);
-        History.Record(one);
-    }
+    RunFixture::RecordRun(dice, throws, faces);
     return Runs.Keep(History, Speed::Standard);
 }
 

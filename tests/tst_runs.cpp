@@ -9,6 +9,7 @@
 #include "core/runexport.h"
 #include "core/runhistory.h"
 #include "core/runrecord.h"
+#include "support/run.h"
 
 #include <QTest>
 
@@ -19,22 +20,11 @@ using namespace Module1;
 
 namespace {
 
-// A run of dice as History records it: faces(t, s) is die s's face at throw t.
-template <typename Faces>
-void Throw(int dice, std::int32_t throws, Faces faces)
-{
-    History.Start(dice, throws);
-    std::vector<std::int32_t> one(static_cast<std::size_t>(dice));
-    for (std::int32_t t = 0; t < throws; ++t) {
-        for (int s = 0; s < dice; ++s)
-            one[std::size_t(s)] = faces(t, s);
-        History.Record(one);
-    }
-}
+using RunFixture::RecordRun;
 
 void Cycle(int dice, std::int32_t throws)
 {
-    Throw(dice, throws, [](std::int32_t t, int s) { return int((t + s) % 6) + 1; });
+    RecordRun(dice, throws, [](std::int32_t t, int s) { return int((t + s) % 6) + 1; });
 }
 
 } // namespace
@@ -130,11 +120,11 @@ void TestRuns::theOldestGoFirst()
 // runs of the same dice that have them.
 void TestRuns::pooledAgainstTheRunsOwn()
 {
-    Throw(2, 30, [](std::int32_t t, int s) { return s == 0 ? 6 : int(t % 3) + 1; });
+    RecordRun(2, 30, [](std::int32_t t, int s) { return s == 0 ? 6 : int(t % 3) + 1; });
     Runs.Keep(History, Speed::Standard);   // 1
-    Throw(2, 12, [](std::int32_t t, int s) { return int(t % 6) + 1 + 0 * s; });
+    RecordRun(2, 12, [](std::int32_t t, int) { return int(t % 6) + 1; });
     Runs.Keep(History, Speed::Standard);   // 2
-    Throw(1, 7, [](std::int32_t, int) { return 2; });
+    RecordRun(1, 7, [](std::int32_t, int) { return 2; });
     Runs.Keep(History, Speed::Standard);   // 3
 
     const RunPool two = Runs.Pool({1, 2});
@@ -201,7 +191,7 @@ void TestRuns::copiedRuns()
 // "复制结果" keeps its rows and adds the sums after them.
 void TestRuns::copiedResultsGainTheSums()
 {
-    Throw(2, 4, [](std::int32_t t, int s) { return s == 0 ? 1 : int(t) + 1; });
+    RecordRun(2, 4, [](std::int32_t t, int s) { return s == 0 ? 1 : int(t) + 1; });
     TallyTable tally;
     for (int t = 0; t < 4; ++t) {
         tally.Increment(1, 0);
@@ -219,7 +209,7 @@ void TestRuns::copiedResultsGainTheSums()
 void TestRuns::copiedThrows()
 {
     QCOMPARE(ThrowsAsTabSeparatedText(History), QString());
-    Throw(3, 4, [](std::int32_t t, int s) { return int(t + 2 * s) % 6 + 1; });
+    RecordRun(3, 4, [](std::int32_t t, int s) { return int(t + 2 * s) % 6 + 1; });
     QCOMPARE(ThrowsAsTabSeparatedText(History), QStringLiteral("抛掷\t骰子1\t骰子2\t骰子3\n"
                                                                "1\t1\t3\t5\n"
                                                                "2\t2\t4\t6\n"

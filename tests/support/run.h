@@ -10,6 +10,7 @@
 // opens.
 
 #include "core/module1.h"
+#include "core/runhistory.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -32,6 +33,20 @@ using DieCounts = std::array<int, 6>;
 // Puts a finished run into the shared state as the throwing window leaves it:
 // counts[slot] for the dice 1, 2, ...
 void LoadRun(int dice, int throws, const std::vector<DieCounts> &counts);
+
+// Records a run of dice into the history throw by throw, as a run records
+// it: faces(t, s) is die slot s's face (1 to 6) at throw t.
+template <typename Faces>
+void RecordRun(int dice, std::int32_t throws, Faces faces)
+{
+    Module1::History.Start(dice, throws);
+    std::vector<std::int32_t> one(static_cast<std::size_t>(dice));
+    for (std::int32_t t = 0; t < throws; ++t) {
+        for (int s = 0; s < dice; ++s)
+            one[std::size_t(s)] = faces(t, s);
+        Module1::History.Record(one);
+    }
+}
 
 // What a modal window opened by an action showed.
 struct ModalSeen {
