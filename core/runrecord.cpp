@@ -111,7 +111,7 @@ RunPool RunRecord::Pool(const std::set<std::uint64_t> &numbers) const
         }
         if (sumsDice == 0)
             sumsDice = run->dice;
-        sums = sums && run->hasSums && run->dice == sumsDice;
+        sums = sums && !run->pasted && run->dice == sumsDice;
     }
     pool.sumsPooled = sums && !pool.numbers.empty();
     if (pool.sumsPooled) {
@@ -212,7 +212,6 @@ QString RunRecord::Paste(const QString &text)
             KeptRun run;
             run.dice = int(dice);
             run.throws = std::int32_t(throws);
-            run.hasSums = false;
             run.pasted = true;
             found.push_back(run);
         }

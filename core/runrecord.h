@@ -28,10 +28,9 @@ struct KeptRun {
     int dice = 1;
     std::int32_t throws = 0;    // of each die
     std::array<RunHistory::DieCounts, MaxDice> counts{};   // [die slot][face - 1]
-    // How often each total came up, [total]; none for a pasted run, whose
+    // How often each total came up, [total]; all 0 for a pasted run, whose
     // text does not carry them.
     std::array<std::int32_t, MaxDice * RunHistory::Faces + 1> sums{};
-    bool hasSums = true;
     Speed speed = Speed::Standard;
     std::array<bool, MaxDice> loaded{};   // each die not fair
     bool mystery = false;                 // the teacher kept the loading from the class

@@ -534,7 +534,7 @@ private:
             std::int64_t sums = 0;
             for (const std::int32_t c : run.sums)
                 sums += c;
-            if (sums != (run.hasSums ? run.throws : 0))
+            if (sums != (run.pasted ? 0 : run.throws))
                 return fail(QStringLiteral("run %1's sums count %2 throws").arg(run.number).arg(sums));
         }
         // The chart never shows a throw that the tallies have not counted.

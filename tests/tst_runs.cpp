@@ -86,7 +86,7 @@ void TestRuns::whichRunsAreKept()
     QCOMPARE(run.dice, dice);
     QCOMPARE(run.throws, made);
     QCOMPARE(run.speed, Speed::Fast);
-    QVERIFY(run.hasSums && !run.pasted);
+    QVERIFY(!run.pasted);
     for (int s = 0; s < MaxDice; ++s)
         QCOMPARE(run.counts[std::size_t(s)][3], s < dice ? made : 0);
     QCOMPARE(run.sums[std::size_t(4 * dice)], made);
@@ -282,7 +282,9 @@ void TestRuns::pasting()
         QCOMPARE(Runs.Text(), before);
         return;
     }
-    QVERIFY(Runs.Runs().back().pasted && !Runs.Runs().back().hasSums);
+    QVERIFY(Runs.Runs().back().pasted);
+    for (const std::int32_t c : Runs.Runs().back().sums)
+        QCOMPARE(c, 0);
     QCOMPARE(Runs.Runs().back().number, std::uint64_t(1 + added));
     // What is copied pastes back as it was, under new numbers.
     const QString copied = Runs.Text();
