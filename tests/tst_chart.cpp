@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -148,6 +149,27 @@ QImage Rendered(QWidget *view, qreal ratio)
     image.fill(Qt::transparent);
     view->render(&image);
     return image;
+}
+
+// Runs of n throws each of the program's own loaded draw for die: the share
+// of them that the reading calls rare ("少见"). each, if given, sees every
+// run's reading and whether it was rare.
+double RareShare(const Loading::Die &die, std::int64_t n, int runs,
+                 const std::function<void(const ChartMath::Fairness &, bool)> &each = {})
+{
+    const auto bounds = Loading::Bounds(die);
+    int caught = 0;
+    for (int r = 0; r < runs; ++r) {
+        std::array<std::int64_t, 6> counts{};
+        for (std::int64_t t = 0; t < n; ++t)
+            ++counts[std::size_t(Loading::Draw(bounds) - 1)];
+        const ChartMath::Fairness f = ChartMath::FairnessOf(counts);
+        const bool rare = !ChartMath::FairnessText(f).plain.contains(QStringLiteral("很平常"));
+        caught += rare;
+        if (each)
+            each(f, rare);
+    }
+    return double(caught) / runs;
 }
 
 } // namespace
@@ -1311,19 +1333,12 @@ void TestChart::throwsToCatchTheLoadedDie()
     QVERIFY(stated.hasMatch());
     QVERIFY2(std::abs(stated.captured(1).toDouble() - double(n)) <= 0.05 * double(n), qPrintable(stated.captured(1)));
     QVERIFY(text.endsWith(QStringLiteral("这一轮抛了 10 次，还没有读成“少见”。")));
-    const auto bounds = Loading::Bounds(die);
     constexpr int runs = 800;
-    int caught = 0;
-    for (int r = 0; r < runs; ++r) {
-        std::array<std::int64_t, 6> counts{};
-        for (std::int64_t t = 0; t < n; ++t)
-            ++counts[std::size_t(Loading::Draw(bounds) - 1)];
-        const ChartMath::Fairness f = ChartMath::FairnessOf(counts);
-        const bool rare = !ChartMath::FairnessText(f).plain.contains(QStringLiteral("很平常"));
-        caught += rare;
-        QCOMPARE(ChartMath::LoadedDieText(die, f).contains(QStringLiteral("已经读成")), rare);
-    }
-    const double seen = double(caught) / runs;
+    int disagreeing = 0;   // runs whose loaded-die line says otherwise than the reading
+    const double seen = RareShare(die, n, runs, [&](const ChartMath::Fairness &f, bool rare) {
+        disagreeing += ChartMath::LoadedDieText(die, f).contains(QStringLiteral("已经读成")) != rare;
+    });
+    QCOMPARE(disagreeing, 0);
     QVERIFY2(std::abs(seen - ChartMath::Power) < 3 * std::sqrt(0.16 / runs),
              qPrintable(QStringLiteral("%1 throws caught it in %2 of runs").arg(n).arg(seen)));
 }
@@ -1366,16 +1381,8 @@ void TestChart::throwsToCatchADieOfOwnWeights()
     QVERIFY2(stated.hasMatch(), qPrintable(text));
     QVERIFY2(std::abs(stated.captured(1).toDouble() - n) <= 0.05 * n, qPrintable(stated.captured(1)));
 
-    const auto bounds = Loading::Bounds(die);
     constexpr int runs = 800;
-    int caught = 0;
-    for (int r = 0; r < runs; ++r) {
-        std::array<std::int64_t, 6> counts{};
-        for (std::int64_t t = 0; t < std::int64_t(n); ++t)
-            ++counts[std::size_t(Loading::Draw(bounds) - 1)];
-        caught += !ChartMath::FairnessText(ChartMath::FairnessOf(counts)).plain.contains(QStringLiteral("很平常"));
-    }
-    const double seen = double(caught) / runs;
+    const double seen = RareShare(die, std::int64_t(n), runs);
     // The stated throws are good to about 1% and a chance of 80% itself
     // wobbles by 0.6 points in 4000 simulated runs: 3 standard errors of
     // these 800 runs and a point more.

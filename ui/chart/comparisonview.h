@@ -28,20 +28,17 @@ public:
 
     enum class Measure { Share, LargestDeviation };
     void SetMeasure(Measure measure);
-    Measure ShownMeasure() const { return measure_; }
     // The face whose share is shown (1 to 6; 6 until told).
     void SetFace(int face);
     int Face() const { return face_; }
     // A point for each die of each run, not one for each run.
     void SetPerDie(bool perDie);
-    bool PerDie() const { return perDie_; }
 
     // The runs chosen (their numbers); changing them emits SelectionChanged.
     const std::set<std::uint64_t> &Selected() const { return selected_; }
     // Whether runs can be chosen: not while a run is going on, which the
     // other views then show as it goes.
     void SetChoosing(bool choosing);
-    bool Choosing() const { return choosing_; }
     void SetSelected(const std::set<std::uint64_t> &runs);
     void SelectAll();
 
