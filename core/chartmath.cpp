@@ -388,7 +388,7 @@ double ChanceToRevealChances(const std::array<double, 6> &chances, std::int64_t 
 
 double ThrowsToRevealChances(const std::array<double, 6> &chances)
 {
-    // A search takes about 0.1 s; the reading asks again for the same die
+    // A search takes about 0.3 s; the reading asks again for the same die
     // each time it is shown, so the last dice's answers are kept (never
     // between uses of the program).
     static std::vector<std::pair<std::array<double, 6>, double>> known;

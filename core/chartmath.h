@@ -127,7 +127,7 @@ QString RevealText();
 // runs (the counts drawn from binomial distributions, always from the same
 // seed), and the throws at which it reaches Power, to within about 1%; 0
 // where that would take more than 2^40 throws.
-double ChanceToRevealChances(const std::array<double, 6> &chances, std::int64_t n, int runs = 4000);
+double ChanceToRevealChances(const std::array<double, 6> &chances, std::int64_t n, int runs = 12000);
 double ThrowsToRevealChances(const std::array<double, 6> &chances);
 
 // What the reading adds for a die the teacher loaded and shows: its true

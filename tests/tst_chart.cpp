@@ -1384,14 +1384,15 @@ void TestChart::throwsToCatchADieOfOwnWeights()
     constexpr int runs = 800;
     const double seen = RareShare(die, std::int64_t(n), runs);
     // The stated throws are good to about 1% and a chance of 80% itself
-    // wobbles by 0.6 points in 4000 simulated runs: 3 standard errors of
+    // wobbles by 0.4 points in 12000 simulated runs: 3 standard errors of
     // these 800 runs and a point more.
     QVERIFY2(std::abs(seen - ChartMath::Power) < 3 * std::sqrt(0.16 / runs) + 0.01,
              qPrintable(QStringLiteral("%1 throws caught it in %2 of runs").arg(n).arg(seen)));
 }
 
-// The simulated chance against the exact one where both apply: one face
-// loaded, at the throws that catch it half the time and 80% of the time.
+// The simulated chance against the exact one where both apply, within 3
+// standard errors of its 12000 runs: one face loaded, at the throws that
+// catch it half the time and 80% of the time.
 void TestChart::simulatedChanceAgreesWithExact()
 {
     for (const double factor : {1.25, 2.0}) {
@@ -1402,7 +1403,7 @@ void TestChart::simulatedChanceAgreesWithExact()
             const auto n = std::int64_t(part * ChartMath::ThrowsToReveal(factor));
             const double exact = ChartMath::ChanceToReveal(factor, n);
             const double simulated = ChartMath::ChanceToRevealChances(chance, n);
-            QVERIFY2(std::abs(simulated - exact) < 3 * std::sqrt(exact * (1 - exact) / 4000),
+            QVERIFY2(std::abs(simulated - exact) < 3 * std::sqrt(exact * (1 - exact) / 12000),
                      qPrintable(QStringLiteral("%1x at %2 throws: %3 simulated, %4 exact")
                                     .arg(factor).arg(n).arg(simulated).arg(exact)));
         }
