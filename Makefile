@@ -9,7 +9,8 @@
 #                       UndefinedBehaviorSanitizer, the monkey test longer
 #   make bench          every benchmark; writes docs/performance.md
 #   make fairness       checks the dice are fair; writes docs/fairness.md
-#   make package        the Debian package vorlat_VERSION_ARCH.deb, checked by lintian
+#   make package        the Debian package vorlat_VERSION_ARCH.deb, built with
+#                       dpkg-buildpackage and checked by lintian
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -70,21 +71,14 @@ PACKAGE_DIR ?= build-package
 # tools take it (DEBFULLNAME and DEBEMAIL, else git's user), unless given.
 VORLAT_MAINTAINER ?= $(shell scripts/package-maintainer)
 
-# vorlat_VERSION_ARCH.deb in the top directory, built with Debian's hardening
-# flags; lintian checks it.
+# The source package and vorlat_VERSION_ARCH.deb (with its -dbgsym package)
+# built the Debian way (debian/, dh, dpkg-buildpackage) in $(PACKAGE_DIR),
+# checked by lintian; the .deb is copied to the top directory. The addresses a
+# distributor sets (VORLAT_HOMEPAGE=https://... and the others of
+# CMakeLists.txt, VORLAT_CONTACT) are passed on from the environment.
 package:
 	scripts/install-deps package
-	@[ -n "$(VORLAT_MAINTAINER)" ] || { echo "make package: no maintainer; set VORLAT_MAINTAINER='Name <address>' (or DEBFULLNAME and DEBEMAIL)" >&2; exit 2; }
-	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
-	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-	  -DVORLAT_MAINTAINER="$(VORLAT_MAINTAINER)" \
-	  -DVORLAT_BUILD_TESTS=OFF -DVORLAT_BUILD_BENCH=OFF \
-	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
-	cmake --build $(PACKAGE_DIR) -j $(JOBS)
-	cd $(PACKAGE_DIR) && cpack -G DEB
-	cp $(PACKAGE_DIR)/vorlat_*.deb .
-	lintian --fail-on error,warning --suppress-tags-from-file data/lintian-overrides $$(ls vorlat_*.deb | tail -1)
+	MAINTAINER="$(VORLAT_MAINTAINER)" scripts/build-package $(PACKAGE_DIR)
 
 FAIRNESS_DIR ?= build-fairness
 

@@ -11,9 +11,15 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#if defined(Q_OS_UNIX)
+#include <langinfo.h>
+#endif
 
 namespace {
 
@@ -145,10 +151,31 @@ void SayHelp()
                stdout);
 }
 
+// The windows' titles are Chinese, and Xlib writes a title into the
+// window's WM_NAME in the character set of the locale. Under the C locale
+// (LANG unset, as on a fresh minimal system or in a bare service) that set
+// has no Chinese, and window lists that read WM_NAME show the title garbled.
+// Qt itself works in UTF-8 whatever the locale, and so, there, does the
+// program's character set; a locale the user chose is kept as it is.
+void UseUtf8UnderCLocale()
+{
+#if defined(Q_OS_UNIX)
+    // Qt sets the locale from the environment again when it starts: the
+    // character set is given there.
+    const char *locale = std::setlocale(LC_CTYPE, "");
+    const bool plain = locale == nullptr || std::strcmp(locale, "C") == 0
+        || std::strcmp(locale, "POSIX") == 0;
+    if (plain && std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0
+        && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr)
+        qputenv(qEnvironmentVariableIsEmpty("LC_ALL") ? "LC_CTYPE" : "LC_ALL", "C.UTF-8");
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    UseUtf8UnderCLocale();
     const CommandLine commandLine = ReadCommandLine(argc, argv);
     switch (commandLine.asked) {
     case Asked::Help:

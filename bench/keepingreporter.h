@@ -25,7 +25,7 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+            if (run.run_type != Run::RT_Iteration || Failed(run))
                 continue;
             const double perUnit = benchmark::GetTimeUnitMultiplier(run.time_unit);
             nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime() / perUnit * 1e9;
@@ -34,4 +34,16 @@ public:
     }
 
     std::map<std::string, double> nanoseconds;
+
+private:
+    // Google Benchmark 1.8 says a run failed or was skipped in `skipped`
+    // (Debian 13); before, in `error_occurred` (Debian 12).
+    template <typename R>
+    static bool Failed(const R &run)
+    {
+        if constexpr (requires { run.skipped; })
+            return run.skipped != 0;
+        else
+            return run.error_occurred;
+    }
 };

@@ -4,9 +4,10 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The program's addresses, each set once when configuring, are named in every
-# document that names it, and what is not set is left out: the test build
-# Two scratch configures: nothing set, and every address set.
+# The program's addresses, each set once when configuring (or, for the Debian
+# package, given to make package), are named in every document that names
+# it, and what is not set is left out. Two scratch configures and two laid
+# out package sources: nothing set, and every address set.
 #   tests/addresses.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$1
@@ -16,8 +17,7 @@ fail() {
   exit 1
 }
 documents() {
-  echo "$1/data/$id.metainfo.xml" "$1/data/man/vorlat.1" "$1/data/man/vorlat.zh_CN.1" \
-       "$1/data/copyright" "$1/data/changelog"
+  echo "$1/data/$id.metainfo.xml" "$1/data/man/vorlat.1" "$1/data/man/vorlat.zh_CN.1"
 }
 # Each man page reads without a warning from groff (Chinese lines, which
 # groff cannot break between words, aside).
@@ -35,27 +35,36 @@ configure() {
   cmake -S "$source_dir" -B "$dir" -G Ninja -DVORLAT_BUILD_TESTS=OFF -DVORLAT_BUILD_BENCH=OFF "$@" \
     >"$dir.log" 2>&1 || { cat "$dir.log"; fail "configuring failed: $*"; }
 }
+# The Debian source as make package lays it out: SCRATCH/debian/, with the
+# maintainer given and the addresses of the environment.
+stage() {
+  local dir=$1 maintainer=$2
+  shift 2
+  env "$@" MAINTAINER="$maintainer" "$source_dir/scripts/build-package" --stage "$dir/package" \
+    >"$dir.stage.log" 2>&1 || { cat "$dir.stage.log"; fail "laying out the package failed: $*"; }
+  ln -s "$(ls -d "$dir"/package/vorlat-*)/debian" "$dir/debian"
+}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # Nothing set: no address, no placeholder.
 configure "$scratch/none"
-for file in $(documents "$scratch/none"); do
+stage "$scratch/none" "Pat Packager <pat@vorlat.test>"
+for file in $(documents "$scratch/none") "$scratch/none/debian/control" "$scratch/none/debian/copyright"; do
   [ -s "$file" ] || fail "$file is missing"
-  sed -E 's#https://www\.debian\.org/doc/packaging-manuals/[^ ]*##; s#https://www\.gnu\.org/licenses/?##' "$file" |
+  sed -E '/^Maintainer: /d; s#https://www\.debian\.org/doc/packaging-manuals/[^ ]*##; s#https://www\.gnu\.org/licenses/?##' "$file" |
     grep -qE 'example\.(org|com|net)|https?://|@' && fail "$file names an address though none was configured"
 done
-grep -q '^Upstream-Contact' "$scratch/none/data/copyright" && fail "copyright has an Upstream-Contact though none was configured"
-grep -q '^ -- The Vorlat developers  ' "$scratch/none/data/changelog" || fail "the changelog is not signed by the authors"
-grep -q 'CPACK_PACKAGE_CONTACT "."' "$scratch/none/CPackConfig.cmake" && fail "the package has a maintainer though none was configured"
-grep -q 'CPACK_DEBIAN_PACKAGE_HOMEPAGE' "$scratch/none/CPackConfig.cmake" && fail "the package has a homepage though none was configured"
+grep -q '^Upstream-Contact' "$scratch/none/debian/copyright" && fail "copyright has an Upstream-Contact though none was configured"
+grep -q '^Homepage' "$scratch/none/debian/control" && fail "the package has a homepage though none was configured"
 check_man "$scratch/none"
 
 # Every address set: each named where it belongs.
 configure "$scratch/all" -DVORLAT_HOMEPAGE=https://vorlat.test/home -DVORLAT_BUGTRACKER=https://vorlat.test/bugs \
   -DVORLAT_HELP_URL=https://vorlat.test/help -DVORLAT_SCREENSHOT_URL=https://vorlat.test/shot.png \
-  -DVORLAT_CONTACT="Vorlat Authors <authors@vorlat.test>" \
-  -DVORLAT_MAINTAINER="Pat Packager <pat@vorlat.test>"
+
+stage "$scratch/all" "Pat Packager <pat@vorlat.test>" VORLAT_HOMEPAGE=https://vorlat.test/home \
+  VORLAT_CONTACT="Vorlat Authors <authors@vorlat.test>"
 while IFS='|' read -r file wanted; do
   grep -qF -- "$wanted" "$scratch/all/data/$file" || fail "$file does not have: $wanted"
 done <<TABLE
@@ -70,12 +79,20 @@ man/vorlat.1|https://vorlat.test/bugs
 man/vorlat.zh_CN.1|.SH 另请参阅
 man/vorlat.zh_CN.1|https://vorlat.test/home
 man/vorlat.zh_CN.1|https://vorlat.test/bugs
-copyright|Upstream-Contact: Vorlat Authors <authors@vorlat.test>
-changelog| -- Pat Packager <pat@vorlat.test>  
+../debian/copyright|Upstream-Contact: Vorlat Authors <authors@vorlat.test>
+../debian/changelog| -- Pat Packager <pat@vorlat.test>  
+../debian/control|Maintainer: Pat Packager <pat@vorlat.test>
+../debian/control|Homepage: https://vorlat.test/home
 TABLE
-# The copyright file's header stays one paragraph.
-sed -n 2,3p "$scratch/all/data/copyright" | grep -c '^Upstream-' | grep -qx 2 || fail "copyright's header is split"
-grep -qF 'Pat Packager <pat@vorlat.test>' "$scratch/all/CPackConfig.cmake" || fail "the package's maintainer is not the one configured"
-grep -qF 'https://vorlat.test/home' "$scratch/all/CPackConfig.cmake" || fail "the package's homepage is not the one configured"
+# The copyright file's header stays one paragraph, and so does the control
+# file's source paragraph with its homepage.
+sed -n 2,3p "$scratch/all/debian/copyright" | grep -c '^Upstream-' | grep -qx 2 || fail "copyright's header is split"
+awk 'BEGIN { RS = "" } NR == 1' "$scratch/all/debian/control" | grep -q '^Homepage: ' ||
+  fail "the homepage is not in the control file's source paragraph"
+[ "$(awk 'BEGIN { RS = "" } END { print NR }' "$scratch/all/debian/control")" = 2 ] ||
+  fail "the control file has not two paragraphs"
+# Without a maintainer there is no package.
+MAINTAINER= "$source_dir/scripts/build-package" --stage "$scratch/nobody" >/dev/null 2>&1 &&
+  fail "a package was laid out without a maintainer"
 check_man "$scratch/all"
 echo "addresses: none named when none is set; each named where it belongs when set"

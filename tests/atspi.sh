@@ -11,9 +11,9 @@
 set -euo pipefail
 here=$(dirname "$0")
 if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || [ ! -x /usr/libexec/at-spi-bus-launcher ] ||
-   ! command -v dbus-run-session >/dev/null || ! command -v xdotool >/dev/null; then
+   ! command -v dbus-run-session >/dev/null || ! command -v xdotool >/dev/null ||
+   ! command -v Xvfb >/dev/null; then
   echo "atspi: skipped: needs at-spi2-core, python3-pyatspi, dbus and xdotool (scripts/install-deps installs them)"
   exit 77
 fi
-# -n: see tests/realwindow.sh.
-exec xvfb-run -a -n 90 -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 "$here/atspi_check.py" "$1"
+exec "$here/../scripts/with-xvfb" dbus-run-session -- /usr/bin/python3 "$here/atspi_check.py" "$1"

@@ -14,6 +14,8 @@ version=$2
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/xvfb.sh"
+dead=$(dead_display) || { echo "commandline: no free display number found" >&2; exit 1; }
 
 fail() {
   echo "commandline: $*" >&2
@@ -40,7 +42,7 @@ for row in "${cases[@]}"; do
     if [ "$display" = none ]; then
       env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "${words[@]}" >"$scratch/out" 2>"$scratch/err"
     else
-      env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:98 "$program" "${words[@]}" >"$scratch/out" 2>"$scratch/err"
+      env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$dead" "$program" "${words[@]}" >"$scratch/out" 2>"$scratch/err"
     fi
     code=$?
     got_out=$(cat "$scratch/out")

@@ -20,8 +20,8 @@ if ! ls "$plugins"/platformthemes/libqgtk3.so >/dev/null 2>&1; then
   exit 77
 fi
 source "$(dirname "$0")/xvfb.sh"
-need_tools darkdesktop xvfb-run
-in_xvfb 100 "$@"
+need_tools darkdesktop Xvfb
+in_xvfb "$@"
 
 rm -rf "$work"
 mkdir -p "$work"

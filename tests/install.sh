@@ -19,8 +19,7 @@ missing=0
 for file in bin/vorlat share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
             share/icons/hicolor/scalable/apps/$id.svg \
             share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$id.png \
-            share/man/man1/vorlat.1.gz share/man/zh_CN/man1/vorlat.1.gz \
-            share/doc/vorlat/copyright share/doc/vorlat/changelog.gz; do
+            share/man/man1/vorlat.1.gz share/man/zh_CN/man1/vorlat.1.gz; do
   if [ ! -s "$prefix/$file" ]; then
     echo "install: $file is missing" >&2
     missing=1

@@ -5,7 +5,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The AppStream description as software centres read it: it validates with
-# no error or warning (pedantic hints aside), its Chinese texts carry the
+# no error or warning (pedantic hints aside; a missing homepage below), its Chinese texts carry the
 # zh_CN tag that AppStream 0.16 reads (not zh-CN, which it ignores), it has
 # keywords in Chinese and English, release notes, and no placeholder address.
 #   tests/metainfo.sh PATH/io.github.vorlat.Vorlat.metainfo.xml
@@ -19,13 +19,31 @@ if ! command -v appstreamcli >/dev/null; then
   echo "metainfo: skipped: appstreamcli is not installed (scripts/install-deps installs it)"
   exit 77
 fi
-out=$(appstreamcli validate --pedantic --no-net "$file" 2>&1)
-code=$?
-echo "$out"
-[ "$code" -eq 0 ] || fail "appstreamcli validate failed"
 # E: errors and W: warnings fail; I: and P: (the id's capital letter, which
-# the menu entry, the icon and the Wayland app_id share) do not.
-grep -qE '^[EW]: ' <<<"$out" && fail "appstreamcli reports errors or warnings"
+# the menu entry, the icon and the Wayland app_id share) do not. The one
+# warning let pass: AppStream 1.0 (Debian 13) asks for a homepage, which the
+# program has only where a distributor sets one (-DVORLAT_HOMEPAGE): without
+# it none is made up, and with it the description must validate clean.
+validate() {
+  local out code
+  out=$(appstreamcli validate --pedantic --no-net "$1" 2>&1)
+  code=$?
+  echo "$out"
+  local warnings
+  warnings=$(grep -E '^[EW]: ' <<<"$out")
+  if ! grep -q '<url type="homepage">' "$1"; then
+    warnings=$(grep -vE '^W: [^ ]+ url-homepage-missing$' <<<"$warnings")
+  elif [ "$code" -ne 0 ]; then
+    fail "appstreamcli validate failed on $1"
+  fi
+  [ -z "$warnings" ] || fail "appstreamcli reports errors or warnings on $1"
+}
+validate "$file"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+sed 's#^\(  *\)<launchable #\1<url type="homepage">https://vorlat.test/home</url>\n&#' "$file" >"$scratch/with-homepage.xml"
+grep -q '<url type="homepage">' "$scratch/with-homepage.xml" || fail "no homepage could be set in the scratch copy"
+validate "$scratch/with-homepage.xml"
 grep -q 'xml:lang="zh-CN"' "$file" && fail "a text is tagged zh-CN, which AppStream ignores"
 for wanted in '<name xml:lang="zh_CN">' '<summary xml:lang="zh_CN">' '<p xml:lang="zh_CN">' \
               '<keyword xml:lang="zh_CN">骰子</keyword>' '<keyword xml:lang="zh_CN">概率</keyword>' \

@@ -17,10 +17,12 @@ fail() {
   exit 1
 }
 
+source "$(dirname "$0")/xvfb.sh"
+dead=$(dead_display) || fail "no free display number found"
 # environment (besides no DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM) | Chinese | English
 cases=(
   "|找不到图形显示|no graphical display"
-  "DISPLAY=:99|无法连接图形显示|cannot be reached"
+  "DISPLAY=:$dead|无法连接图形显示|cannot be reached"
   "WAYLAND_DISPLAY=no-such-socket|无法连接图形显示|cannot be reached"
   "QT_QPA_PLATFORM=xcb|无法连接图形显示|cannot be reached"
   "QT_QPA_PLATFORM=no-such-platform|无法连接图形显示|cannot be reached"
@@ -35,6 +37,7 @@ for row in "${cases[@]}"; do
   code=$?
   rmdir "$runtime"
   what=${setting:-no display}
+  [ "$setting" = "DISPLAY=:$dead" ] && what="a display no server answers on"
   [ "$code" -eq 1 ] || { echo "$out"; fail "$what: exit status $code, not 1"; }
   grep -q "$chinese" <<<"$out" || { echo "$out"; fail "$what: no Chinese message"; }
   grep -q "$english" <<<"$out" || { echo "$out"; fail "$what: no English message"; }
@@ -42,9 +45,8 @@ for row in "${cases[@]}"; do
   echo "nodisplay: $what: says so in Chinese and English, exit status 1"
 done
 
-source "$(dirname "$0")/xvfb.sh"
-need_tools nodisplay xvfb-run xdotool   # the scale factors; the table above has run
-in_xvfb 110 "$@"
+need_tools nodisplay Xvfb xdotool   # the scale factors; the table above has run
+in_xvfb "$@"
 # factor | whether a word is expected
 for row in "0|yes" "-1|yes" "two|yes" "1.5|no"; do
   IFS='|' read -r factor word <<<"$row"

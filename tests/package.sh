@@ -45,7 +45,8 @@ for page in /usr/share/man/man1/vorlat.1.gz /usr/share/man/zh_CN/man1/vorlat.1.g
     fail "$page does not name version $version"
 done
 ls /usr/share/qt6/translations/qtbase_zh_CN.qm >/dev/null || fail "Qt's Chinese translations are not installed"
-echo "package: menu entry, icons, man pages and Qt's translations in place"
+compgen -G '/usr/lib/*/qt6/plugins/imageformats/libqsvg.so' >/dev/null || fail "Qt's SVG image plugin is not installed"
+echo "package: menu entry, icons, man pages, Qt's translations and SVG image plugin in place"
 
 # The installed program to its first frame, with its icon; then Close.
 check=$(mktemp)
@@ -67,7 +68,7 @@ wait "$app" || code=$?
 [ "$code" -eq 0 ] || { echo "vorlat ended with $code"; exit 1; }
 echo "first frame shown with its icon, Close ended it with 0"
 CHECK
-out=$(xvfb-run -a -s "-screen 0 1024x768x24" bash "$check" 2>&1) || fail "$out"
+out=$("$(dirname "$0")/../scripts/with-xvfb" -s 1024x768x24 bash "$check" 2>&1) || fail "$out"
 echo "package: $(tail -1 <<<"$out")"
 
 files=$(dpkg -L vorlat | while read -r f; do [ -f "$f" ] && echo "$f"; done)

@@ -19,8 +19,8 @@ program=$1
 entry=$2
 
 source "$(dirname "$0")/xvfb.sh"
-need_tools realwindow xvfb-run openbox xdotool xprop xwininfo
-in_xvfb 80 "$@"
+need_tools realwindow Xvfb openbox xdotool xprop xwininfo
+in_xvfb "$@"
 
 fail() {
   echo "realwindow: $*" >&2

@@ -13,8 +13,11 @@
 #include "tests/support/controls.h"
 #include "tests/support/design.h"
 #include "tests/support/run.h"
+#include "ui/common/appearance.h"
 
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -22,6 +25,7 @@
 #include <QHash>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 
@@ -99,6 +103,7 @@ private slots:
     void stacking();
     void colours();
     void toolkitTextsInChinese();
+    void toolkitTextsFollowTheWindows();
 
 private:
     QWidget *find(const QString &window, const QString &name) const
@@ -324,6 +329,20 @@ void TestFidelity::toolkitTextsInChinese()
     QVERIFY2(all.contains(QStringLiteral("撤销")) || all.contains(QStringLiteral("撤消")), qPrintable(all));
     for (const char *word : {"剪切", "复制", "粘贴"})
         QVERIFY2(all.contains(QString::fromUtf8(word)), qPrintable(all));
+}
+
+void TestFidelity::toolkitTextsFollowTheWindows()
+{
+    // No translation of the windows: Qt's texts are Chinese like theirs.
+    QCOMPARE(Appearance::ToolkitLocale(nullptr).name(), QStringLiteral("zh_CN"));
+    QTranslator notLoaded;
+    QCOMPARE(Appearance::ToolkitLocale(&notLoaded).name(), QStringLiteral("zh_CN"));
+    // A translation of the windows loaded (Qt's German stands for one here):
+    // Qt's texts in its language.
+    QTranslator german;
+    QVERIFY(german.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCOMPARE(Appearance::ToolkitLocale(&german).language(), QLocale::German);
 }
 
 QTEST_MAIN(TestFidelity)

@@ -26,8 +26,8 @@ if ! command -v weston >/dev/null || [ "$plugin_dir" = . ]; then
   exit 77
 fi
 source "$(dirname "$0")/xvfb.sh"
-need_tools wayland xvfb-run xdotool
-in_xvfb 120 "$@"
+need_tools wayland Xvfb xdotool
+in_xvfb "$@"
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -69,7 +69,7 @@ env -u DISPLAY WAYLAND_DEBUG=1 WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland
 app=$!
 app_id=""
 for _ in $(seq 100); do
-  app_id=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$runtime/trace.log" | head -n 1)
+  app_id=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$runtime/trace.log" | head -n 1)
   [ -n "$app_id" ] && break
   sleep 0.05
 done

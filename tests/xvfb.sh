@@ -17,15 +17,28 @@ need_tools() {
   done
 }
 
-# Runs the sourcing script again under an Xvfb of its own (1280x1024), unless
-# it already runs under one. Each check starts looking for a free display
-# number at a number of its own, so that checks starting at once do not race
-# for the same one.
-#   in_xvfb FIRST_DISPLAY "$@"
+# Runs the sourcing script again under an Xvfb of its own (1280x1024, on the
+# first free display number: scripts/with-xvfb), unless it already runs
+# under one.
+#   in_xvfb "$@"
 in_xvfb() {
-  local first=$1
-  shift
   if [ -z "${VORLAT_IN_XVFB:-}" ]; then
-    exec xvfb-run -a -n "$first" -s "-screen 0 1280x1024x24" env VORLAT_IN_XVFB=1 bash "$0" "$@"
+    exec "$(dirname "${BASH_SOURCE[0]}")/../scripts/with-xvfb" env VORLAT_IN_XVFB=1 bash "$0" "$@"
   fi
+}
+
+# Prints a display number on which no X server answers, checked just now: no
+# socket or lock file of it in /tmp, and (where xdpyinfo is installed) no
+# server behind its abstract socket, which other mount namespaces share.
+dead_display() {
+  local n
+  for n in $(seq $((2000 + $$ % 1000)) 9999); do
+    { [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; } && continue
+    if command -v xdpyinfo >/dev/null && xdpyinfo -display ":$n" >/dev/null 2>&1; then
+      continue
+    fi
+    echo "$n"
+    return 0
+  done
+  return 1
 }

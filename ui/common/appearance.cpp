@@ -59,8 +59,14 @@ QPalette LightPalette()
         {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
         {QPalette::ToolTipText, 0xff000000, 0xff000000},
         {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        {QPalette::Accent, 0xff308cc6, 0xff919191},   // as Highlight, Qt's default for it
+#endif
     };
-    static_assert(std::size(Table) == QPalette::NColorRoles);
+    // Each Qt release may add roles (6.6 added Accent): every role this Qt
+    // has must be in the table, or a dark desktop's colour would show in it.
+    static_assert(std::size(Table) == QPalette::NColorRoles,
+                  "LightPalette lacks a colour role of this Qt release");
     QPalette palette;
     for (const Colours &c : Table) {
         const QColor active = QColor::fromRgba(c.active);
@@ -123,26 +129,36 @@ void SetUpOnce()
     font.setStyleStrategy(QFont::StyleStrategy(strategy));
     QGuiApplication::setFont(font);
 
-    // Qt's own texts (the context menu of a text field, message box buttons)
-    // in Chinese, where the system has Qt's translations.
     if (QCoreApplication *app = QCoreApplication::instance()) {
-        auto *translator = new QTranslator(app);
-        if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                             QStringLiteral("_"),
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(translator);
-        else
-            delete translator;
+        QTranslator *own = nullptr;
 #ifdef VORLAT_TRANSLATED
         // The windows' own texts in the user's language, where one is built
         // in; the Chinese source texts otherwise.
-        auto *own = new QTranslator(app);
-        if (own->load(QLocale(), QStringLiteral("vorlat"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        own = new QTranslator(app);
+        if (own->load(QLocale(), QStringLiteral("vorlat"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
             QCoreApplication::installTranslator(own);
-        else
+        } else {
             delete own;
+            own = nullptr;
+        }
 #endif
+        // Qt's own texts (the context menu of a text field, message box
+        // buttons) in the same language, where the system has Qt's
+        // translations of it.
+        auto *toolkit = new QTranslator(app);
+        if (toolkit->load(ToolkitLocale(own), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(toolkit);
+        else
+            delete toolkit;
     }
+}
+
+QLocale ToolkitLocale(const QTranslator *own)
+{
+    if (own != nullptr && !own->isEmpty() && !own->language().isEmpty())
+        return QLocale(own->language());
+    return QLocale(QLocale::Chinese, QLocale::China);
 }
 
 QFont WithShaping(QFont font)

@@ -13,6 +13,9 @@
 #include <QCursor>
 #include <QFont>
 #include <QIcon>
+#include <QLocale>
+
+class QTranslator;
 
 namespace Appearance {
 
@@ -33,6 +36,11 @@ Parent *SetUpFirst(Parent *parent)
 // application's font leaves out; the font merging of the application's font
 // stays as it is.
 QFont WithShaping(QFont font);
+
+// The language of Qt's own texts (its dialogs' buttons, a text field's
+// menu): that of the windows' translation when one is loaded (own), so that
+// no dialog mixes two languages, else Chinese, the windows' own.
+QLocale ToolkitLocale(const QTranslator *own);
 
 // The red traffic cone, at 16 and 32 pixels (and larger for high-DPI).
 QIcon WindowIcon();
