@@ -127,7 +127,11 @@ void SetUpOnce()
     if (installed(FontNames::SongTiSubstitutes) && installed(FontNames::HeiTiSubstitutes))
         strategy |= QFont::NoFontMerging;
     font.setStyleStrategy(QFont::StyleStrategy(strategy));
-    QGuiApplication::setFont(font);
+    // QApplication's, not QGuiApplication's: it also drops the fonts a
+    // desktop theme hands each kind of widget (Qt 6.8's GTK theme names one
+    // for buttons, labels and check boxes, without Chinese), so that every
+    // widget takes this one.
+    QApplication::setFont(font);
 
     if (QCoreApplication *app = QCoreApplication::instance()) {
         QTranslator *own = nullptr;
