@@ -341,9 +341,14 @@ double ThrowsToReveal(double factor)
 {
     // The fewest throws that catch the loading with the chance Power (the
     // chance grows with the throws, up to the unevenness of whole counts).
+    // Each chance costs a sum over the loaded face's likely counts, which
+    // grow with the throws: a die too near fair for MostThrowsToReveal is
+    // told at once, without a search past it.
+    if (ChanceToReveal(factor, MostThrowsToReveal) < Power)
+        return 0;
     std::int64_t low = 1, high = 1;
-    while (ChanceToReveal(factor, high) < Power && high < (std::int64_t(1) << 40))
-        high *= 2;
+    while (ChanceToReveal(factor, high) < Power)
+        high = std::min(2 * high, MostThrowsToReveal);
     while (low < high) {
         const std::int64_t middle = low + (high - low) / 2;
         if (ChanceToReveal(factor, middle) >= Power)
@@ -397,14 +402,15 @@ double ThrowsToRevealChances(const std::array<double, 6> &chances)
             return throws;
     // Doubling, then halving the ratio between the bounds down to 1%: the
     // simulated chance is not smooth enough in n for a search to one throw.
+    // A die too near fair for MostThrowsToReveal is told without a search.
     double low = 1, high = 2;
-    while (high <= double(std::int64_t(1) << 40) && ChanceToRevealChances(chances, std::int64_t(high)) < Power) {
-        low = high;
-        high *= 2;
-    }
-    if (high > double(std::int64_t(1) << 40)) {
+    if (ChanceToRevealChances(chances, MostThrowsToReveal) < Power) {
         high = 0;
     } else {
+        while (ChanceToRevealChances(chances, std::int64_t(high)) < Power) {
+            low = high;
+            high = std::min(2 * high, double(MostThrowsToReveal));
+        }
         while (high / low > 1.01 && high - low > 1) {
             const double middle = std::round(std::sqrt(low * high));
             if (ChanceToRevealChances(chances, std::int64_t(middle)) >= Power)
@@ -434,26 +440,35 @@ QString LoadedDieText(const Loading::Die &die, const Fairness &f)
     const bool caught = f.judged && ShownP(f.p) < RareP;
     const QString thisRun = caught ? Words::tr("这一轮抛了 %1 次，已经读成“少见”。").arg(f.throws)
                                    : Words::tr("这一轮抛了 %1 次，还没有读成“少见”。").arg(f.throws);
+    // A die so near fair that the throws that catch it are past the bound.
+    static_assert(MostThrowsToReveal == 1'000'000, "the words below say a million");
+    const QString tooNear = Words::tr("像这样的骰子，要抛一百万次以上才看得出来；");
     if (const int face = Loading::OddFace(die)) {
         // Its face's chance against 1/6, as ThrowsToReveal takes it.
         const double factor = die.Chance(face) / FairShare;
-        return Words::tr("这枚骰子做了手脚：点数%1的机会是 %2，不是 1/6。像这样的骰子，约抛 %3 次就有 %4% 的机会读成“少见”；")
-                   .arg(face)
-                   .arg(Loading::ChanceText(die, face))
-                   .arg(Rounded(ThrowsToReveal(factor)))
-                   .arg(Power * 100)
+        const double throws = ThrowsToReveal(factor);
+        const QString told = Words::tr("这枚骰子做了手脚：点数%1的机会是 %2，不是 1/6。")
+                                 .arg(face)
+                                 .arg(Loading::ChanceText(die, face));
+        if (throws < 1)
+            return told + tooNear + thisRun;
+        return told
+            + Words::tr("像这样的骰子，约抛 %1 次就有 %2% 的机会读成“少见”；")
+                  .arg(Rounded(throws))
+                  .arg(Power * 100)
             + thisRun;
     }
     std::array<double, 6> chances{};
     for (int f = 1; f <= 6; ++f)
         chances[std::size_t(f - 1)] = die.Chance(f);
     const double throws = ThrowsToRevealChances(chances);
-    if (throws < 1)   // so near fair that no class could throw it that often
-        return Words::tr("这枚骰子做了手脚：%1。").arg(Loading::ChancesText(die)) + thisRun;
-    return Words::tr("这枚骰子做了手脚：%1。像这样的骰子，约抛 %2 次就有 %3% 的机会读成“少见”；")
-               .arg(Loading::ChancesText(die))
-               .arg(Rounded(throws))
-               .arg(Power * 100)
+    const QString told = Words::tr("这枚骰子做了手脚：%1。").arg(Loading::ChancesText(die));
+    if (throws < 1)
+        return told + tooNear + thisRun;
+    return told
+        + Words::tr("像这样的骰子，约抛 %1 次就有 %2% 的机会读成“少见”；")
+              .arg(Rounded(throws))
+              .arg(Power * 100)
         + thisRun;
 }
 

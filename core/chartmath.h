@@ -115,8 +115,12 @@ double AnyDieRareChance(int dice);
 // binomial distribution of that face and the chi-square of the other five
 // (Boost.Math); level is the p under which a reading counts (RareP for the
 // chart's). ThrowsToReveal: the fewest throws for which that chance is
-// Power. The loadings shown are Loadings; RevealText() says it for a class.
+// Power, or 0 where that takes more than MostThrowsToReveal (a die that
+// near fair no class can catch; the search stays within those throws and
+// so within a bounded time). The loadings shown are Loadings; RevealText()
+// says it for a class.
 inline constexpr double Power = 0.8;
+inline constexpr std::int64_t MostThrowsToReveal = 1'000'000;
 inline constexpr std::array<double, 4> Loadings{1.1, 1.25, 1.5, 2.0};
 double ChanceToReveal(double factor, std::int64_t n, double level = RareP);
 double ThrowsToReveal(double factor);
@@ -126,7 +130,7 @@ QString RevealText();
 // chance that n throws read under RareP, estimated from runs simulated
 // runs (the counts drawn from binomial distributions, always from the same
 // seed), and the throws at which it reaches Power, to within about 1%; 0
-// where that would take more than 2^40 throws.
+// where that would take more than MostThrowsToReveal.
 double ChanceToRevealChances(const std::array<double, 6> &chances, std::int64_t n, int runs = 12000);
 double ThrowsToRevealChances(const std::array<double, 6> &chances);
 

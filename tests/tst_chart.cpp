@@ -230,6 +230,8 @@ private slots:
     void throwsToCatchADieOfOwnWeights_data();
     void throwsToCatchADieOfOwnWeights();
     void simulatedChanceAgreesWithExact();
+    void nearFairDiceAreToldAtOnce_data();
+    void nearFairDiceAreToldAtOnce();
     void screenReaderNames();
     void openingAgainRaisesAndCloseEndsWithMain();
 };
@@ -1407,6 +1409,47 @@ void TestChart::simulatedChanceAgreesWithExact()
                      qPrintable(QStringLiteral("%1x at %2 throws: %3 simulated, %4 exact")
                                     .arg(factor).arg(n).arg(simulated).arg(exact)));
         }
+    }
+}
+
+// A die nearer fair than a million throws can catch is said to be so, and
+// the search for its throws stays within that bound: the weights below
+// (five alike and one a hair off, which take the one-face path, and six of
+// the teacher's own) once searched up to 2^40 throws for minutes on end.
+// The test's own time limit is its CTest TIMEOUT. A die just inside the
+// bound still gets its figure.
+void TestChart::nearFairDiceAreToldAtOnce_data()
+{
+    QTest::addColumn<Weights>("weights");
+    QTest::addColumn<bool>("withinBound");
+    QTest::newRow("1000 x 5, 999.99") << Weights{1000, 1000, 1000, 1000, 1000, 999.99} << false;
+    QTest::newRow("100 x 5, 100.01") << Weights{100, 100, 100, 100, 100, 100.01} << false;
+    QTest::newRow("six of their own, a hair apart")
+        << Weights{1000, 1000.01, 999.99, 1000, 1000.02, 999.98} << false;
+    QTest::newRow("one face 1.005x") << Weights{1, 1, 1, 1, 1, 1.005} << false;
+    QTest::newRow("one face 1.02x") << Weights{1, 1, 1, 1, 1, 1.02} << true;
+    QTest::newRow("six of their own, 2% apart") << Weights{1, 1.02, 0.98, 1, 1.02, 0.98} << true;
+}
+
+void TestChart::nearFairDiceAreToldAtOnce()
+{
+    QFETCH(Weights, weights);
+    QFETCH(bool, withinBound);
+    Loading::Die die;
+    die.weights = weights;
+    ChartMath::Fairness none;
+    none.throws = 100;
+    const QString text = ChartMath::LoadedDieText(die, none);
+    QVERIFY2(text.startsWith(QStringLiteral("这枚骰子做了手脚：")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("这一轮抛了 100 次，还没有读成“少见”。")), qPrintable(text));
+    const bool toldTooNear = text.contains(QStringLiteral("像这样的骰子，要抛一百万次以上才看得出来；"));
+    QVERIFY2(toldTooNear == !withinBound, qPrintable(text));
+    const QRegularExpressionMatch stated =
+        QRegularExpression(QStringLiteral("约抛 (\\d+) 次就有 80% 的机会")).match(text);
+    QVERIFY2(stated.hasMatch() == withinBound, qPrintable(text));
+    if (withinBound) {
+        const double n = stated.captured(1).toDouble();
+        QVERIFY2(n >= 10000 && n <= double(ChartMath::MostThrowsToReveal), qPrintable(text));
     }
 }
 

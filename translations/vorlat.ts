@@ -96,15 +96,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>这枚骰子做了手脚：点数%1的机会是 %2，不是 1/6。像这样的骰子，约抛 %3 次就有 %4% 的机会读成“少见”；</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>这枚骰子做了手脚：%1。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>这枚骰子做了手脚：%1。像这样的骰子，约抛 %2 次就有 %3% 的机会读成“少见”；</source>
+        <source>像这样的骰子，要抛一百万次以上才看得出来；</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这枚骰子做了手脚：点数%1的机会是 %2，不是 1/6。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>像这样的骰子，约抛 %1 次就有 %2% 的机会读成“少见”；</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
