@@ -10,7 +10,10 @@
 //     and again after the next 1000, which must take nothing more;
 //   - how long the teacher waits for what acts on all of them: pooling the
 //     1000, copying them (6000 rows) and pasting that text back (checked
-//     whole), each at most 100 ms.
+//     whole), each at most 100 ms;
+//   - the memory a paste of the longest text it reads takes at its peak
+//     (those rows, padded with spaces to RunRecord::MaxPasteChars): at most
+//     the text's own size.
 // Exits with 1 when a goal does not hold. --runs N keeps fewer.
 
 #include "core/module1.h"
@@ -110,5 +113,29 @@ int main(int argc, char *argv[])
                     Figures::Format("%.1f ms", copyMs), "<= 100 ms", copyMs <= 100);
     Figures::Report("粘贴各轮 of that text, checked whole", Figures::Format("%.1f ms", pasteMs), "<= 100 ms",
                     pasteMs <= 100 && fault.isEmpty() && int(pasted.Runs().size()) == runs);
+
+    // The longest text a paste reads: the same rows, each padded with
+    // spaces before its first cell, up to the limit.
+    const QStringList rows = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const qsizetype pad = (RunRecord::MaxPasteChars - text.size()) / qsizetype(rows.size());
+    QString longest = rows.front() + QLatin1Char('\n');
+    for (qsizetype r = 1; r < rows.size(); ++r)
+        longest += QString(pad, QLatin1Char(' ')) + rows[r] + QLatin1Char('\n');
+    const long textKiB = long(longest.size() * qsizetype(sizeof(QChar)) / 1024);
+    RunRecord padded;
+    const long restingKiB = ResidentKiB();
+    const bool peakReset = Memory::ResetPeak();
+    clock.restart();
+    const QString paddedFault = padded.Paste(longest);
+    const double longestMs = double(clock.nsecsElapsed()) / 1e6;
+    const long peakKiB = Memory::StatusKiB("VmHWM:") - restingKiB;
+    std::printf("pasted %lld characters (%ld KiB) in %.1f ms: %zu runs%s\n", static_cast<long long>(longest.size()),
+                textKiB, longestMs, padded.Runs().size(),
+                paddedFault.isEmpty() ? "" : qPrintable(QStringLiteral(" (refused: ") + paddedFault + QLatin1Char(')')));
+    Figures::Report("粘贴各轮 of the longest text it reads (" + std::to_string(longest.size()) +
+                        " characters, " + std::to_string(textKiB) + " KiB): memory at its peak",
+                    peakReset ? std::to_string(peakKiB) + " KiB more" : "the peak cannot be measured here",
+                    "<= the text's " + std::to_string(textKiB) + " KiB",
+                    peakReset && peakKiB <= textKiB && paddedFault.isEmpty() && int(padded.Runs().size()) == runs);
     return Figures::Status();
 }

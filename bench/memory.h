@@ -24,4 +24,12 @@ inline long StatusKiB(const char *field)
     return -1;
 }
 
+// Starts the peak ("VmHWM:") again from what is resident now, so that it
+// tells the peak of what follows; false where the kernel does not let it.
+inline bool ResetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
 } // namespace Memory

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QStringTokenizer>
+#include <QStringView>
 
 #include <algorithm>
 #include <vector>
@@ -31,9 +33,43 @@ QString Fair() { return Words::tr("公平"); }
 QString Loaded() { return Words::tr("做了手脚"); }
 QString Mystery() { return Words::tr("神秘"); }
 
+QString NotHeader()
+{
+    return Words::tr("第 1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。");
+}
+
+// A pasted cell as a message quotes it: control and format characters (a
+// NUL, a direction override) written as their code, "\0", "\x1B",
+// "\u202E", so that none cuts the sentence short or turns it round; at most
+// 20 characters, then "…".
+QString Quoted(QStringView cell)
+{
+    constexpr qsizetype Most = 20;
+    QString quoted;
+    qsizetype shown = 0;
+    for (const QChar c : cell) {
+        if (shown >= Most && !c.isLowSurrogate()) {
+            quoted += QChar(0x2026);
+            break;
+        }
+        ++shown;
+        const QChar::Category kind = c.category();
+        if (c.unicode() == 0)
+            quoted += QStringLiteral("\\0");
+        else if (kind == QChar::Other_Control || kind == QChar::Other_Format
+                 || kind == QChar::Separator_Line || kind == QChar::Separator_Paragraph)
+            quoted += (c.unicode() < 0x100 ? QStringLiteral("\\x%1") : QStringLiteral("\\u%1"))
+                          .arg(QString::number(c.unicode(), 16).toUpper()
+                                   .rightJustified(c.unicode() < 0x100 ? 2 : 4, QLatin1Char('0')));
+        else
+            quoted += c;
+    }
+    return quoted;
+}
+
 // A whole number written in digits alone, at most digits long: its value,
 // or -1.
-std::int64_t Whole(const QString &text, int digits)
+std::int64_t Whole(QStringView text, int digits)
 {
     if (text.isEmpty() || text.size() > digits)
         return -1;
@@ -145,44 +181,65 @@ QString RunRecord::Text() const
 
 QString RunRecord::Paste(const QString &text)
 {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
-        lines.removeLast();
-    if (lines.isEmpty())
-        return Words::tr("剪贴板里没有文字。请先在另一台电脑上用“复制各轮”复制。");
-    if (lines.front().trimmed() != Header().join(QLatin1Char('\t')))
-        return Words::tr("第 1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。");
-    if (lines.size() == 1)
-        return Words::tr("只有表头，没有一轮的数据。");
+    // A class's runs are well under a megabyte; a larger text (a whole
+    // document, a runaway copy) is refused before anything of it is read.
+    if (text.size() > MaxPasteChars)
+        return Words::tr("剪贴板里的文字有 %1 万个字符，“粘贴各轮”最多读 %2 万个；一个班的各轮远少于这些。")
+            .arg((text.size() + 9999) / 10000)
+            .arg(MaxPasteChars / 10000);
 
     std::vector<KeptRun> found;
     std::set<std::int64_t> numbersSeen;
     std::int64_t number = -1;     // the source's number of the run being read
     int dieWanted = 0;            // the next die of it, 0 once it is complete
     int startLine = 0;            // where it began
-    for (int i = 1; i < lines.size(); ++i) {
-        const int line = i + 1;
-        const QStringList cells = lines[i].split(QLatin1Char('\t'));
+    // The lines one at a time, as views into the text: nothing of it is
+    // copied, so a paste takes little more memory than the text. Blank lines
+    // at the end are passed over; one with more lines after it is a line
+    // like any other (of one column).
+    int line = 0;           // the line being read
+    int blankFrom = 0;      // the first of the blank lines just passed, 0 for none
+    int lastLine = 0;       // the last line that is not blank
+    bool header = false;    // whether the header has been read
+    for (QStringView current : qTokenize(text, u'\n')) {
+        ++line;
+        if (current.endsWith(u'\r'))
+            current.chop(1);
+        if (current.trimmed().isEmpty()) {
+            if (blankFrom == 0)
+                blankFrom = line;
+            continue;
+        }
+        if (blankFrom != 0) {
+            if (!header)
+                return NotHeader();
+            return Words::tr("第 %1 行应有 %2 列，用制表符分开；这一行有 %3 列。").arg(blankFrom).arg(Columns).arg(1);
+        }
+        lastLine = line;
+        if (!header) {
+            if (current.trimmed() != Header().join(QLatin1Char('\t')))
+                return NotHeader();
+            header = true;
+            continue;
+        }
+        const QList<QStringView> cells = current.split(u'\t');
         if (cells.size() != Columns)
             return Words::tr("第 %1 行应有 %2 列，用制表符分开；这一行有 %3 列。").arg(line).arg(Columns).arg(cells.size());
         const auto cell = [&](int k) { return cells[k].trimmed(); };
         const std::int64_t runNumber = Whole(cell(0), 9);
         if (runNumber < 1)
-            return Words::tr("第 %1 行：轮次“%2”不是正整数。").arg(line).arg(cell(0));
+            return Words::tr("第 %1 行：轮次“%2”不是正整数。").arg(line).arg(Quoted(cell(0)));
         const std::int64_t dice = Whole(cell(1), 1);
         if (dice < 1 || dice > MaxDice)
-            return Words::tr("第 %1 行：骰子数目“%2”不是 1 到 %3 的整数。").arg(line).arg(cell(1)).arg(MaxDice);
+            return Words::tr("第 %1 行：骰子数目“%2”不是 1 到 %3 的整数。").arg(line).arg(Quoted(cell(1))).arg(MaxDice);
         const std::int64_t die = Whole(cell(2), 1);
         if (die < 1 || die > dice)
-            return Words::tr("第 %1 行：骰子“%2”不是 1 到 %3 的整数。").arg(line).arg(cell(2)).arg(dice);
+            return Words::tr("第 %1 行：骰子“%2”不是 1 到 %3 的整数。").arg(line).arg(Quoted(cell(2))).arg(dice);
         std::array<std::int64_t, 7> numbers{};   // throws, then faces 1 to 6
         for (int k = 0; k < 7; ++k) {
             numbers[std::size_t(k)] = Whole(cell(3 + k), 5);
             if (numbers[std::size_t(k)] < 0)
-                return Words::tr("第 %1 行：“%2”不是 0 到 99999 的整数。").arg(line).arg(cell(3 + k));
+                return Words::tr("第 %1 行：“%2”不是 0 到 99999 的整数。").arg(line).arg(Quoted(cell(3 + k)));
         }
         const std::int64_t throws = numbers[0];
         if (throws == 0)
@@ -192,10 +249,10 @@ QString RunRecord::Paste(const QString &text)
             added += numbers[std::size_t(k)];
         if (added != throws)
             return Words::tr("第 %1 行：点数 1 到 6 的次数加起来是 %2，不等于抛掷次数 %3。").arg(line).arg(added).arg(throws);
-        const QString setting = cell(10);
+        const QStringView setting = cell(10);
         if (setting != Fair() && setting != Loaded() && setting != Mystery())
             return Words::tr("第 %1 行：骰子设置“%2”应是“%3”、“%4”或“%5”。")
-                .arg(line).arg(setting, Fair(), Loaded(), Mystery());
+                .arg(line).arg(Quoted(setting), Fair(), Loaded(), Mystery());
 
         if (runNumber != number) {   // a new run begins
             if (dieWanted != 0)
@@ -229,9 +286,13 @@ QString RunRecord::Paste(const QString &text)
         run.mystery = run.mystery || setting == Mystery();
         dieWanted = die == dice ? 0 : int(die) + 1;
     }
+    if (!header)
+        return Words::tr("剪贴板里没有文字。请先在另一台电脑上用“复制各轮”复制。");
+    if (found.empty())
+        return Words::tr("只有表头，没有一轮的数据。");
     if (dieWanted != 0)
         return Words::tr("第 %1 行：从第 %2 行起的第 %3 轮还缺骰子%4 的一行。")
-            .arg(lines.size()).arg(startLine).arg(number).arg(dieWanted);
+            .arg(lastLine).arg(startLine).arg(number).arg(dieWanted);
     for (const KeptRun &run : found)
         Add(run);
     return QString();

@@ -52,6 +52,9 @@ struct RunPool {
 class RunRecord {
 public:
     static constexpr int MaxRuns = 1000;
+    // The most text "粘贴各轮" reads, in characters: a class of forty's runs
+    // take well under a tenth of it.
+    static constexpr qsizetype MaxPasteChars = 4'000'000;
 
     // Keeps the run history holds, once (a second call for the same run
     // changes nothing), at speed; a run without a throw is not kept. The
@@ -77,7 +80,9 @@ public:
 
     // "粘贴各轮": runs as Text() writes them, added as pasted runs with
     // numbers of their own. Checked whole first: on any fault nothing is
-    // added and the message names the first bad line. Empty on success.
+    // added and the message names the first bad line (quoting its cell with
+    // control characters written as their code). A text of more than
+    // MaxPasteChars is refused unread. Empty on success.
     QString Paste(const QString &text);
 
     void Clear();

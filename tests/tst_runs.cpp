@@ -45,6 +45,7 @@ private slots:
     void pasting_data();
     void pasting();
     void pastedRunsTooMany();
+    void pastedTextTooLong();
 };
 
 // Ended and cancelled runs are kept, once each; a run without a throw is not.
@@ -264,6 +265,21 @@ void TestRuns::pasting_data()
     QTest::newRow("a run twice") << header + "1\t1\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n2\t1\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n"
                                              "1\t1\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n"
                                  << 0 << QStringLiteral("第 4 行：第 1 轮在前面已经有过。");
+    QTest::newRow("a blank line between runs") << header + "1\t1\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n\n"
+                                                          "2\t1\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n"
+                                               << 0 << QStringLiteral("第 3 行应有 11 列，用制表符分开；这一行有 1 列。");
+    QTest::newRow("blank lines before the header") << "\n\n" + header << 0
+        << QStringLiteral("第 1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。");
+    // A cell quoted in a message shows its control characters as their code
+    // (a NUL once cut the sentence there) and at most 20 characters.
+    QTest::newRow("a NUL in a cell") << header + QStringLiteral("1\t1\t1\t1\t1\t0\t0\t0\t0\t0\t公") + QChar(0)
+                                                  + QStringLiteral("平\n")
+                                     << 0 << QStringLiteral("第 2 行：骰子设置“公\\0平”应是“公平”、“做了手脚”或“神秘”。");
+    QTest::newRow("escape and direction override") << header + QStringLiteral("1\t1\t1\t1\t1\t0\t0\t0\t0\t0\t")
+                                                          + QChar(0x1B) + QChar(0x202E) + QStringLiteral("平\n")
+                                                   << 0 << QStringLiteral("第 2 行：骰子设置“\\x1B\\u202E平”应是“公平”、“做了手脚”或“神秘”。");
+    QTest::newRow("a long cell") << header + QString(30, QLatin1Char('7')) + "\t1\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n" << 0
+                                 << QStringLiteral("第 2 行：轮次“77777777777777777777…”不是正整数。");
     QTest::newRow("throws differ in a run") << header + "1\t2\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n1\t2\t2\t2\t1\t1\t0\t0\t0\t0\t公平\n"
                                             << 0 << QStringLiteral("第 3 行：骰子数目或抛掷次数和第 1 轮前面的行不同。");
 }
@@ -300,6 +316,23 @@ void TestRuns::pasting()
         QCOMPARE(again.mystery, first.mystery);
         QVERIFY(again.pasted);
     }
+}
+
+// A text longer than a class could send is refused unread, whatever it
+// holds, with a word naming its size; one at the limit is read as usual.
+void TestRuns::pastedTextTooLong()
+{
+    const QString run = QStringLiteral("轮次\t骰子数目\t骰子\t抛掷次数\t点数1\t点数2\t点数3\t点数4\t点数5\t点数6\t骰子设置\n"
+                                       "1\t1\t1\t1\t0\t0\t0\t0\t0\t1\t公平\n");
+    Runs.Clear();
+    QString atLimit = run + QString(RunRecord::MaxPasteChars - run.size(), QLatin1Char('\n'));
+    QCOMPARE(atLimit.size(), RunRecord::MaxPasteChars);
+    QCOMPARE(Runs.Paste(atLimit), QString());
+    QCOMPARE(int(Runs.Runs().size()), 1);
+    atLimit += QLatin1Char('\n');
+    QCOMPARE(Runs.Paste(atLimit),
+             QStringLiteral("剪贴板里的文字有 401 万个字符，“粘贴各轮”最多读 400 万个；一个班的各轮远少于这些。"));
+    QCOMPARE(int(Runs.Runs().size()), 1);
 }
 
 // More than 1000 runs in one text are refused at the 1001st; 1000 pushed in

@@ -941,6 +941,10 @@
         <source>、</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>剪贴板里的文字有 %1 万个字符，“粘贴各轮”最多读 %2 万个；一个班的各轮远少于这些。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SumView</name>
