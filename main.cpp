@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ui/common/svgpicture.h"
 #include "ui/main/form1.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -76,19 +78,51 @@ void DuringSetUp(QtMsgType type, const QMessageLogContext &context, const QStrin
 // Qt takes QT_SCALE_FACTOR as it stands; at 0 no window shows and below 0
 // the windows cannot be drawn. A factor that is not a positive number is
 // ignored, with a word.
-void DropBadScaleFactor()
+// Qt scales the windows by QT_FONT_DPI over 96 too, and at some scale their
+// pictures no longer fit in what Qt lets a picture take (a factor of 40 left
+// the windows without them, 50 crashed inside Qt's painting): the two
+// together are held to the largest ratio the pictures can be drawn at, with
+// a word.
+void CheckScaleFactors()
 {
-    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        return;
     bool ok = false;
-    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    if (ok && std::isfinite(factor) && factor > 0)
-        return;
-    std::fprintf(stderr,
-                 "vorlat：QT_SCALE_FACTOR=%s 不是正数，已忽略。\n"
-                 "vorlat: QT_SCALE_FACTOR=%s is not a positive number; it is ignored.\n",
-                 qgetenv("QT_SCALE_FACTOR").constData(), qgetenv("QT_SCALE_FACTOR").constData());
-    qunsetenv("QT_SCALE_FACTOR");
+    double factor = 1;
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+        if (!ok || !std::isfinite(factor) || factor <= 0) {
+            std::fprintf(stderr,
+                         "vorlat：QT_SCALE_FACTOR=%s 不是正数，已忽略。\n"
+                         "vorlat: QT_SCALE_FACTOR=%s is not a positive number; it is ignored.\n",
+                         qgetenv("QT_SCALE_FACTOR").constData(), qgetenv("QT_SCALE_FACTOR").constData());
+            qunsetenv("QT_SCALE_FACTOR");
+            factor = 1;
+        }
+    }
+    double fontScale = 1;
+    const double fontDpi = qEnvironmentVariable("QT_FONT_DPI").toDouble(&ok);
+    if (ok && std::isfinite(fontDpi) && fontDpi > 0)
+        fontScale = fontDpi / 96;
+    // One decimal, rounded down, so that the ratio used is one that works.
+    const double largest = std::floor(SvgPicture::LargestDevicePixelRatio() * 10) / 10;
+    if (fontScale > largest) {
+        const int dpi = int(std::floor(96 * largest));
+        std::fprintf(stderr,
+                     "vorlat：QT_FONT_DPI=%s 太大，窗口的图片画不出来，按 %d 显示。\n"
+                     "vorlat: QT_FONT_DPI=%s is too large to draw the windows' pictures at; %d is used.\n",
+                     qgetenv("QT_FONT_DPI").constData(), dpi, qgetenv("QT_FONT_DPI").constData(), dpi);
+        qputenv("QT_FONT_DPI", QByteArray::number(dpi));
+        fontScale = dpi / 96.0;
+    }
+    if (factor * fontScale > largest) {
+        const double held = std::max(0.1, std::floor(largest / fontScale * 10) / 10);
+        const QByteArray heldText = QByteArray::number(held, 'g', 4);
+        std::fprintf(stderr,
+                     "vorlat：QT_SCALE_FACTOR=%s 太大，窗口的图片画不出来，按 %s 显示。\n"
+                     "vorlat: QT_SCALE_FACTOR=%s is too large to draw the windows' pictures at; %s is used.\n",
+                     qgetenv("QT_SCALE_FACTOR").constData(), heldText.constData(),
+                     qgetenv("QT_SCALE_FACTOR").constData(), heldText.constData());
+        qputenv("QT_SCALE_FACTOR", heldText);
+    }
 }
 
 // What the command line asks for: the program's window (with Qt's own
@@ -193,7 +227,7 @@ int main(int argc, char *argv[])
         SayNoDisplay();
         return 1;
     }
-    DropBadScaleFactor();
+    CheckScaleFactors();
     previousHandler = qInstallMessageHandler(DuringSetUp);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);

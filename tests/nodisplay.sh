@@ -47,23 +47,35 @@ done
 
 need_tools nodisplay Xvfb xdotool   # the scale factors; the table above has run
 in_xvfb "$@"
-# factor | whether a word is expected
-for row in "0|yes" "-1|yes" "two|yes" "1.5|no"; do
-  IFS='|' read -r factor word <<<"$row"
+# setting | the word expected on stderr (empty: none). Factors the windows'
+# pictures cannot be drawn at (directly, or through QT_FONT_DPI, which Qt
+# scales the windows by over 96) are held to the largest that works: the
+# window opens with every picture drawn.
+for row in "QT_SCALE_FACTOR=0|QT_SCALE_FACTOR=0 不是正数.*is ignored" \
+           "QT_SCALE_FACTOR=-1|QT_SCALE_FACTOR=-1 不是正数.*is ignored" \
+           "QT_SCALE_FACTOR=two|QT_SCALE_FACTOR=two 不是正数.*is ignored" \
+           "QT_SCALE_FACTOR=1.5|" \
+           "QT_SCALE_FACTOR=50|QT_SCALE_FACTOR=50 太大.*is too large.*is used" \
+           "QT_FONT_DPI=9600|QT_FONT_DPI=9600 太大.*is too large.*is used"; do
+  IFS='|' read -r setting word <<<"$row"
   err=$(mktemp)
-  QT_SCALE_FACTOR=$factor "$program" 2>"$err" &
+  env "$setting" "$program" 2>"$err" &
   app=$!
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Vorlat程序$' 2>/dev/null | head -n 1)
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vorlat程序$' 2>/dev/null | head -n 1)
   sleep 0.3
   alive=yes
   kill -0 "$app" 2>/dev/null || alive=no
   kill "$app" 2>/dev/null
   wait "$app" 2>/dev/null
-  said=no
-  grep -q "QT_SCALE_FACTOR=$factor 不是正数" "$err" && grep -q 'is ignored' "$err" && said=yes
-  [ -n "$window" ] || { cat "$err"; fail "QT_SCALE_FACTOR=$factor: no window opened"; }
-  [ "$alive" = yes ] || { cat "$err"; fail "QT_SCALE_FACTOR=$factor: the program ended by itself"; }
-  [ "$said" = "$word" ] || { cat "$err"; fail "QT_SCALE_FACTOR=$factor: a word on stderr: $said, expected $word"; }
+  said=$(tr '\n' ' ' <"$err")
+  [ -n "$window" ] || { cat "$err"; fail "$setting: no window opened"; }
+  [ "$alive" = yes ] || { cat "$err"; fail "$setting: the program ended by itself"; }
+  if [ -n "$word" ]; then
+    grep -qE "$word" <<<"$said" || { cat "$err"; fail "$setting: no word on stderr like: $word"; }
+  else
+    grep -qE '不是正数|太大' <<<"$said" && { cat "$err"; fail "$setting: a word on stderr where none was expected"; }
+  fi
+  grep -q 'cannot be drawn' "$err" && { cat "$err"; fail "$setting: a picture was not drawn"; }
   rm -f "$err"
-  echo "nodisplay: QT_SCALE_FACTOR=$factor: the window opens (a word about the factor: $word)"
+  echo "nodisplay: $setting: the window opens with its pictures${word:+ (and a word: $word)}"
 done

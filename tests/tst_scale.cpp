@@ -12,10 +12,12 @@
 #include "ui/throw/form2.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -87,6 +89,7 @@ private slots:
     void cleanup() { Reset(); }
     void mainWindowAtTwoTimes();
     void runWindowAtTwoTimes();
+    void picturesAtTheLargestRatio();
 };
 
 void TestScale::mainWindowAtTwoTimes()
@@ -158,6 +161,27 @@ void TestScale::runWindowAtTwoTimes()
         painter.drawEllipse(QRectF(QPointF(0, 0), size).adjusted(0.5, 0.5, -0.5, -0.5));
     });
     QVERIFY2(toSharp * 3 < toBlown, qPrintable(QStringLiteral("dot: %1 against %2").arg(toSharp).arg(toBlown)));
+}
+
+// The largest pixel ratio the program lets the windows have (main.cpp holds
+// QT_SCALE_FACTOR and QT_FONT_DPI to it, to one decimal): the largest
+// picture draws there, and a ratio past it says that the picture is too
+// large, not that a plugin is missing.
+void TestScale::picturesAtTheLargestRatio()
+{
+    const QString background = QStringLiteral(":/assets/background.svg");
+    const QSize size(625, 471);   // the background's (RawPictures::Background), the largest
+    const qreal largest = std::floor(SvgPicture::LargestDevicePixelRatio() * 10) / 10;
+    QVERIFY(largest >= 4);   // an 8K screen at 200%, and more
+    const QPixmap drawn = SvgPicture::Render(background, size, largest);
+    QVERIFY(!drawn.isNull());
+    QCOMPARE(drawn.size(), size * largest);
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^The picture :/assets/background\\.svg cannot be drawn: at "
+                                                           "\\d+x\\d+ pixels it is larger than the \\d+ MB Qt lets "
+                                                           "a picture take\\.$")));
+    QVERIFY(SvgPicture::Render(background, size, 2 * largest).isNull());
 }
 
 QTEST_MAIN(TestScale)

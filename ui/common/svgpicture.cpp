@@ -4,12 +4,15 @@
 
 #include "ui/common/svgpicture.h"
 
+#include "rawpictures.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QResource>
 #include <QtDebug>
 
+#include <cmath>
 #include <future>
 
 namespace SvgPicture {
@@ -54,14 +57,43 @@ QImage Rendered(const QString &resource, QSize logicalSize, qreal devicePixelRat
     reader.setScaledSize(logicalSize * devicePixelRatio);
     QImage image = reader.read();
     if (image.isNull()) {
-        qWarning("The picture %s cannot be drawn (%s); is Qt's SVG image plugin installed?",
-                 qPrintable(resource), qPrintable(reader.errorString()));
-        image = QImage(logicalSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+        // Why, each only where it is the cause.
+        const QSize pixels = logicalSize * devicePixelRatio;
+        const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+        if (!QImageReader::supportedImageFormats().contains("svg"))
+            qWarning("The picture %s cannot be drawn: Qt's SVG image plugin is not installed "
+                     "(on Debian the package qt6-svg-plugins, or libqt6svg6 on Debian 12).",
+                     qPrintable(resource));
+        else if (limit > 0 && qint64(pixels.width()) * pixels.height() * 4 > limit) {
+            qWarning("The picture %s cannot be drawn: at %dx%d pixels it is larger than the %d MB "
+                     "Qt lets a picture take.",
+                     qPrintable(resource), pixels.width(), pixels.height(),
+                     QImageReader::allocationLimit());
+            return QImage();   // nothing drawn in its place, and nothing that large made
+        } else
+            qWarning("The picture %s cannot be drawn (%s).", qPrintable(resource),
+                     qPrintable(reader.errorString()));
+        // Transparent in its place, where even that can be made.
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
     }
     image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }
+
+} // namespace
+
+qreal LargestDevicePixelRatio()
+{
+    const int limitMB = QImageReader::allocationLimit();
+    if (limitMB <= 0)   // no limit set
+        return 64;
+    const QSize largest = RawPictures::Background;
+    const double pixels = double(limitMB) * 1024 * 1024 / 4;
+    return std::sqrt(pixels / (double(largest.width()) * largest.height()));
+}
+
+namespace {
 
 QHash<RenderKey, QPixmap> &Done()
 {

@@ -17,8 +17,8 @@ namespace SvgPicture {
 
 // A pixmap of logicalSize device-independent pixels at the given pixel ratio,
 // the picture stretched to it (aspect ratio not kept), rendered once and kept
-// for the next call. A picture that cannot be drawn is transparent, with a
-// warning.
+// for the next call. A picture that cannot be drawn is transparent (null
+// where it is too large to make), with a warning that says why.
 QPixmap Render(const QString &resource, QSize logicalSize, qreal devicePixelRatio);
 
 struct Picture {
@@ -31,5 +31,11 @@ struct Picture {
 // takes each picture when it is done. Pictures the build prerendered for this
 // ratio, or already rendered, are not started.
 void Prefetch(const QList<Picture> &pictures, qreal devicePixelRatio);
+
+// The largest pixel ratio at which every picture of the windows can be
+// drawn: the largest of them (the main window's background) must fit in the
+// memory Qt lets one picture take (QImageReader's allocation limit: 128 MB in
+// Qt 6.4, 256 MB in Qt 6.8). Safe to call before the application exists.
+qreal LargestDevicePixelRatio();
 
 } // namespace SvgPicture
