@@ -25,6 +25,18 @@ for file in bin/vorlat share/applications/$id.desktop share/metainfo/$id.metainf
     missing=1
   fi
 done
+# Both man pages list the program's keys and name in SEE ALSO only what the
+# package installs.
+for page in share/man/man1/vorlat.1.gz share/man/zh_CN/man1/vorlat.1.gz; do
+  [ -s "$prefix/$page" ] || continue
+  text=$(zcat "$prefix/$page")
+  for key in F1 Ctrl+J Ctrl+Q F11 'Ctrl+=' 'Ctrl+\-' Ctrl+0 Ctrl+C; do
+    grep -qF -- "$key" <<<"$text" || { echo "install: $page does not list the key $key" >&2; missing=1; }
+  done
+  grep -qiE 'README' <<<"$text" && { echo "install: $page names the README, which is not installed" >&2; missing=1; }
+done
+grep -q '^\.SH KEYS' <(zcat "$prefix/share/man/man1/vorlat.1.gz") || { echo "install: no KEYS section" >&2; missing=1; }
+grep -q '^\.SH 按键' <(zcat "$prefix/share/man/zh_CN/man1/vorlat.1.gz") || { echo "install: no 按键 section" >&2; missing=1; }
 # Both man pages carry the program's version in their title line.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
 for page in share/man/man1/vorlat.1.gz share/man/zh_CN/man1/vorlat.1.gz; do
