@@ -440,31 +440,27 @@ QString LoadedDieText(const Loading::Die &die, const Fairness &f)
     const bool caught = f.judged && ShownP(f.p) < RareP;
     const QString thisRun = caught ? Words::tr("这一轮抛了 %1 次，已经读成“少见”。").arg(f.throws)
                                    : Words::tr("这一轮抛了 %1 次，还没有读成“少见”。").arg(f.throws);
-    // A die so near fair that the throws that catch it are past the bound.
-    static_assert(MostThrowsToReveal == 1'000'000, "the words below say a million");
-    const QString tooNear = Words::tr("像这样的骰子，要抛一百万次以上才看得出来；");
+    // What the die is, and the throws that catch it: the exact figure for
+    // one face loaded, the simulated one for weights of the teacher's own.
+    QString told;
+    double throws = 0;
     if (const int face = Loading::OddFace(die)) {
         // Its face's chance against 1/6, as ThrowsToReveal takes it.
-        const double factor = die.Chance(face) / FairShare;
-        const double throws = ThrowsToReveal(factor);
-        const QString told = Words::tr("这枚骰子做了手脚：点数%1的机会是 %2，不是 1/6。")
-                                 .arg(face)
-                                 .arg(Loading::ChanceText(die, face));
-        if (throws < 1)
-            return told + tooNear + thisRun;
-        return told
-            + Words::tr("像这样的骰子，约抛 %1 次就有 %2% 的机会读成“少见”；")
-                  .arg(Rounded(throws))
-                  .arg(Power * 100)
-            + thisRun;
+        told = Words::tr("这枚骰子做了手脚：点数%1的机会是 %2，不是 1/6。")
+                   .arg(face)
+                   .arg(Loading::ChanceText(die, face));
+        throws = ThrowsToReveal(die.Chance(face) / FairShare);
+    } else {
+        std::array<double, 6> chances{};
+        for (int f = 1; f <= 6; ++f)
+            chances[std::size_t(f - 1)] = die.Chance(f);
+        told = Words::tr("这枚骰子做了手脚：%1。").arg(Loading::ChancesText(die));
+        throws = ThrowsToRevealChances(chances);
     }
-    std::array<double, 6> chances{};
-    for (int f = 1; f <= 6; ++f)
-        chances[std::size_t(f - 1)] = die.Chance(f);
-    const double throws = ThrowsToRevealChances(chances);
-    const QString told = Words::tr("这枚骰子做了手脚：%1。").arg(Loading::ChancesText(die));
+    // A die so near fair that the throws that catch it are past the bound.
+    static_assert(MostThrowsToReveal == 1'000'000, "the words below say a million");
     if (throws < 1)
-        return told + tooNear + thisRun;
+        return told + Words::tr("像这样的骰子，要抛一百万次以上才看得出来；") + thisRun;
     return told
         + Words::tr("像这样的骰子，约抛 %1 次就有 %2% 的机会读成“少见”；")
               .arg(Rounded(throws))
