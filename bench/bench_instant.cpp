@@ -6,11 +6,17 @@
 // timer and the throwing window, against the bare work it cannot do without
 // (599,994 draws, their tallies and the run's history records), measured in
 // the same process. And how well the windows answer meanwhile: the longest
-// gap between two timeouts of a 1 ms timer of the main thread.
+// gap between two timeouts of a 1 ms timer of the main thread. And the same
+// gap at the end of a run of six dice of the teacher's own weights, each
+// different, with the chart shown and then each die in turn ("<" / ">"),
+// whose readings work out the throws that catch them (up to half a second a
+// die) until every one is shown.
 //   bench_instant [--throws N]
 
 #include "core/module1.h"
 #include "core/runhistory.h"
+#include "ui/chart/chartwindow.h"
+#include "ui/chart/fairnessreading.h"
 #include "ui/throw/form2.h"
 
 #include <QApplication>
@@ -85,6 +91,58 @@ Run AtOnce(int throws)
     return run;
 }
 
+// The end of a run of six dice loaded each its own way, 100 throws, with the
+// chart open: the longest wait of a 1 ms timer from the run's end, through
+// the chart showing each die in turn, until each die's reading has its figure.
+double EndOfRunWithOwnDiceMs()
+{
+    std::array<Loading::Die, MaxDice> loadings{};
+    loadings[0].weights = {1, 2, 3, 4, 5, 6};
+    loadings[1].weights = {20, 20, 20, 20, 21, 23};
+    loadings[2].weights = {0, 1, 1, 1, 1, 2};
+    loadings[3].weights = {1, 1, 1.2, 1, 1, 0.8};
+    loadings[4].weights = {3, 1, 1, 1, 1, 3};
+    loadings[5].weights = {1, 1, 1, 1, 1.5, 0.5};
+    History.Start(MaxDice, 100);
+    History.SetLoadings(loadings, false);   // as the run's start takes them
+    std::array<std::int32_t, MaxDice> faces{};
+    for (int t = 0; t < 100; ++t) {
+        for (int s = 0; s < MaxDice; ++s)
+            faces[std::size_t(s)] = (t * (s + 1)) % 6 + 1;
+        History.Record(std::span(faces.data(), faces.size()));
+    }
+    ChartWindow chart;
+    chart.show();
+    (void)QTest::qWaitForWindowExposed(&chart);
+    auto *reading = chart.findChild<FairnessReading *>(QStringLiteral("FairnessReading"));
+    QElapsedTimer sinceLast;
+    double longest = 0;
+    QTimer probe;
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        longest = std::max(longest, double(sinceLast.nsecsElapsed()) / 1e6);
+        sinceLast.start();
+    });
+    sinceLast.start();
+    probe.start();
+    QElapsedTimer clock;
+    clock.start();
+    for (int die = 1; die <= MaxDice; ++die) {
+        chart.Refresh(die);   // the run's end, then ">" to each die
+        if (die == 1 && !reading->SmallPrint().contains(QStringLiteral("做了手脚")))
+            return -1;   // no loaded die shown: nothing measured
+        // The events of at least 20 ms after it, so that a Refresh that held
+        // the thread shows as the gap before the next timeout.
+        QElapsedTimer shown;
+        shown.start();
+        while ((reading->SmallPrint().contains(QStringLiteral("正在计算")) || shown.elapsed() < 20)
+               && clock.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    probe.stop();
+    return longest;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -109,5 +167,11 @@ int main(int argc, char *argv[])
                     "<= 3x", run.throws == throws && run.ms <= 3 * bare);
     Figures::Report("the longest the windows wait for their events during it (a 1 ms timer)",
                     Figures::Format("%.1f ms", run.longestGapMs), "<= 50 ms", run.longestGapMs <= 50);
+    const double endWait = EndOfRunWithOwnDiceMs();
+    std::printf("the end of a run of six dice of their own weights, each shown: longest wait %.1f ms\n", endWait);
+    Figures::Report("the longest the windows wait at the end of a run of six different dice of the teacher's "
+                    "own weights, each shown in the chart (a 1 ms timer)",
+                    endWait < 0 ? "no loaded die shown" : Figures::Format("%.1f ms", endWait), "<= 16 ms",
+                    endWait >= 0 && endWait <= 16);
     return Figures::Status();
 }

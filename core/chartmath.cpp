@@ -393,13 +393,6 @@ double ChanceToRevealChances(const std::array<double, 6> &chances, std::int64_t 
 
 double ThrowsToRevealChances(const std::array<double, 6> &chances)
 {
-    // A search takes about 0.3 s; the reading asks again for the same die
-    // each time it is shown, so the last dice's answers are kept (never
-    // between uses of the program).
-    static std::vector<std::pair<std::array<double, 6>, double>> known;
-    for (const auto &[those, throws] : known)
-        if (those == chances)
-            return throws;
     // Doubling, then halving the ratio between the bounds down to 1%: the
     // simulated chance is not smooth enough in n for a search to one throw.
     // A die too near fair for MostThrowsToReveal is told without a search.
@@ -419,9 +412,6 @@ double ThrowsToRevealChances(const std::array<double, 6> &chances)
                 low = middle;
         }
     }
-    if (known.size() >= 6)
-        known.erase(known.begin());
-    known.emplace_back(chances, high);
     return high;
 }
 
@@ -435,37 +425,42 @@ QString RevealText()
         .arg(each.join(Words::tr("；")));
 }
 
-QString LoadedDieText(const Loading::Die &die, const Fairness &f)
+double RevealThrows(const Loading::Die &die)
+{
+    if (const int face = Loading::OddFace(die))
+        return ThrowsToReveal(die.Chance(face) / FairShare);
+    std::array<double, 6> chances{};
+    for (int f = 1; f <= 6; ++f)
+        chances[std::size_t(f - 1)] = die.Chance(f);
+    return ThrowsToRevealChances(chances);
+}
+
+QString LoadedDieText(const Loading::Die &die, const Fairness &f, std::optional<double> throws)
 {
     const bool caught = f.judged && ShownP(f.p) < RareP;
     const QString thisRun = caught ? Words::tr("这一轮抛了 %1 次，已经读成“少见”。").arg(f.throws)
                                    : Words::tr("这一轮抛了 %1 次，还没有读成“少见”。").arg(f.throws);
-    // What the die is, and the throws that catch it: the exact figure for
-    // one face loaded, the simulated one for weights of the teacher's own.
-    QString told;
-    double throws = 0;
-    if (const int face = Loading::OddFace(die)) {
-        // Its face's chance against 1/6, as ThrowsToReveal takes it.
-        told = Words::tr("这枚骰子做了手脚：点数%1的机会是 %2，不是 1/6。")
-                   .arg(face)
-                   .arg(Loading::ChanceText(die, face));
-        throws = ThrowsToReveal(die.Chance(face) / FairShare);
-    } else {
-        std::array<double, 6> chances{};
-        for (int f = 1; f <= 6; ++f)
-            chances[std::size_t(f - 1)] = die.Chance(f);
-        told = Words::tr("这枚骰子做了手脚：%1。").arg(Loading::ChancesText(die));
-        throws = ThrowsToRevealChances(chances);
-    }
+    // What the die is: one face against five alike, or all six chances.
+    const int face = Loading::OddFace(die);
+    const QString told = face != 0
+        ? Words::tr("这枚骰子做了手脚：点数%1的机会是 %2，不是 1/6。").arg(face).arg(Loading::ChanceText(die, face))
+        : Words::tr("这枚骰子做了手脚：%1。").arg(Loading::ChancesText(die));
+    if (!throws)
+        return told + Words::tr("像这样的骰子要抛多少次才看得出来，正在计算……") + thisRun;
     // A die so near fair that the throws that catch it are past the bound.
     static_assert(MostThrowsToReveal == 1'000'000, "the words below say a million");
-    if (throws < 1)
+    if (*throws < 1)
         return told + Words::tr("像这样的骰子，要抛一百万次以上才看得出来；") + thisRun;
     return told
         + Words::tr("像这样的骰子，约抛 %1 次就有 %2% 的机会读成“少见”；")
-              .arg(Rounded(throws))
+              .arg(Rounded(*throws))
               .arg(Power * 100)
         + thisRun;
+}
+
+QString LoadedDieText(const Loading::Die &die, const Fairness &f)
+{
+    return LoadedDieText(die, f, RevealThrows(die));
 }
 
 QString RunningText(const std::array<std::int64_t, 6> &counts)

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -134,9 +135,19 @@ QString RevealText();
 double ChanceToRevealChances(const std::array<double, 6> &chances, std::int64_t n, int runs = 12000);
 double ThrowsToRevealChances(const std::array<double, 6> &chances);
 
+// The throws that catch a loaded die with the chance Power: the exact figure
+// for one face loaded against five alike (ThrowsToReveal), the simulated one
+// for weights of the teacher's own (ThrowsToRevealChances); 0 past
+// MostThrowsToReveal. It can take half a second, so the chart asks for it
+// off its thread; safe on any thread.
+double RevealThrows(const Loading::Die &die);
+
 // What the reading adds for a die the teacher loaded and shows: its true
-// chances, the throws that reveal it with the chance Power, and whether this
-// run's reading did ("少见").
+// chances, the throws that reveal it with the chance Power (throws as
+// RevealThrows gives them; none yet: a word that they are being worked out),
+// and whether this run's reading did ("少见"). Without throws, they are
+// worked out here.
+QString LoadedDieText(const Loading::Die &die, const Fairness &fairness, std::optional<double> throws);
 QString LoadedDieText(const Loading::Die &die, const Fairness &fairness);
 
 // The reading while a run is still going on: how the six counts stand, and

@@ -232,6 +232,7 @@ private slots:
     void simulatedChanceAgreesWithExact();
     void nearFairDiceAreToldAtOnce_data();
     void nearFairDiceAreToldAtOnce();
+    void throwsToRevealWorkedOutOffTheWindow();
     void screenReaderNames();
     void openingAgainRaisesAndCloseEndsWithMain();
 };
@@ -1451,6 +1452,34 @@ void TestChart::nearFairDiceAreToldAtOnce()
         const double n = stated.captured(1).toDouble();
         QVERIFY2(n >= 10000 && n <= double(ChartMath::MostThrowsToReveal), qPrintable(text));
     }
+}
+
+// The throws that catch a die of the teacher's own weights take up to half
+// a second to work out: the chart does not wait for them. Right after the run
+// its reading says they are being worked out, then shows them once known,
+// the same figure as worked out directly; shown again, the die's figure is
+// there at once.
+void TestChart::throwsToRevealWorkedOutOffTheWindow()
+{
+    RecordOneDie({10, 20, 30, 10, 20, 10});
+    std::array<Loading::Die, MaxDice> loadings{};
+    loadings[0].weights = {1, 2, 3, 4, 5, 6};
+    History.SetLoadings(loadings, false);
+    ChartWindow chart;
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.Refresh(1);
+    auto *reading = Controls::Find<FairnessReading>(&chart, "FairnessReading");
+    QVERIFY2(reading->SmallPrint().contains(QStringLiteral("像这样的骰子要抛多少次才看得出来，正在计算……")),
+             qPrintable(reading->SmallPrint()));
+    QTRY_VERIFY_WITH_TIMEOUT(!reading->SmallPrint().contains(QStringLiteral("正在计算")), 20000);
+    const QRegularExpressionMatch stated =
+        QRegularExpression(QStringLiteral("约抛 (\\d+) 次就有 80% 的机会")).match(reading->SmallPrint());
+    QVERIFY2(stated.hasMatch(), qPrintable(reading->SmallPrint()));
+    const double direct = ChartMath::RevealThrows(loadings[0]);
+    QVERIFY2(std::abs(stated.captured(1).toDouble() - direct) <= 0.05 * direct, qPrintable(reading->SmallPrint()));
+    chart.Refresh(1);
+    QVERIFY(!reading->SmallPrint().contains(QStringLiteral("正在计算")));
 }
 
 void TestChart::screenReaderNames()

@@ -111,6 +111,10 @@
         <source>像这样的骰子，约抛 %1 次就有 %2% 的机会读成“少见”；</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>像这样的骰子要抛多少次才看得出来，正在计算……</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChartWindow</name>

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QGuiApplication>
@@ -29,6 +30,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <vector>
@@ -467,11 +469,32 @@ void ChartWindow::UpdateReading()
     const Loading::Die &loading = Module1::History.LoadingOf(die_ - 1);
     const QString loaded = !frequencies_->Pooled() && !frequencies_->Pool() && !Module1::History.Mystery() && loading.Valid()
             && !loading.Fair() && frequencies_->Throws() > 0
-        ? ChartMath::LoadedDieText(loading, fairness) + QLatin1Char('\n')
+        ? ChartMath::LoadedDieText(loading, fairness, RevealThrows(loading)) + QLatin1Char('\n')
         : QString();
     fairness_->SetText(reading.plain, loaded + (fairness.judged ? reading.details + QLatin1Char('\n')
                                                                      + ChartMath::RevealText()
                                                                : QString()));
+}
+
+std::optional<double> ChartWindow::RevealThrows(const Loading::Die &die)
+{
+    QString key;
+    for (const double weight : die.weights)
+        key += QString::number(weight, 'g', 17) + QLatin1Char(' ');
+    if (const double *known = revealed_.object(key))
+        return *known;
+    if (!revealing_.contains(key)) {
+        revealing_.insert(key);
+        auto *watcher = new QFutureWatcher<double>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, key] {
+            revealed_.insert(key, new double(watcher->result()));
+            revealing_.remove(key);
+            watcher->deleteLater();
+            UpdateReading();
+        });
+        watcher->setFuture(QtConcurrent::run([die] { return ChartMath::RevealThrows(die); }));
+    }
+    return std::nullopt;
 }
 
 QString ChartWindow::PictureTitle() const

@@ -16,9 +16,13 @@
 #include "core/module1.h"
 #include "core/runrecord.h"
 
+#include <QCache>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QSet>
 #include <QWidget>
+
+#include <optional>
 
 class ComparisonView;
 class ConvergenceView;
@@ -121,6 +125,11 @@ private:
     void ScaleReadings();
     void CopyPicture();
     void UpdateReading();
+    // The throws that catch a loaded die (ChartMath::RevealThrows), which
+    // take up to half a second to work out: worked out off this window's
+    // thread the first time, the reading written again when they are known,
+    // and kept while the program runs. None while they are worked out.
+    std::optional<double> RevealThrows(const Loading::Die &die);
     void UpdateViews();
     void PoolChosenRuns();
 
@@ -144,6 +153,8 @@ private:
     FairnessReading *fairness_ = nullptr;
     QElapsedTimer readingAge_;   // since the reading was last written
     QTimer *readingLater_ = nullptr;
+    QCache<QString, double> revealed_{64};   // by the die's weights
+    QSet<QString> revealing_;                // being worked out
     int die_ = 1;   // until Refresh() tells
     bool running_ = false;
 };
