@@ -25,14 +25,16 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPromise>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <QThreadPool>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(parent), Qt::Window)
@@ -492,7 +494,15 @@ std::optional<double> ChartWindow::RevealThrows(const Loading::Die &die)
             watcher->deleteLater();
             UpdateReading();
         });
-        watcher->setFuture(QtConcurrent::run([die] { return ChartMath::RevealThrows(die); }));
+        // On Qt's pool of threads, through a promise (Qt Concurrent would be a
+        // library more to load at every start).
+        auto promise = std::make_shared<QPromise<double>>();
+        watcher->setFuture(promise->future());
+        QThreadPool::globalInstance()->start([die, promise] {
+            promise->start();
+            promise->addResult(ChartMath::RevealThrows(die));
+            promise->finish();
+        });
     }
     return std::nullopt;
 }
