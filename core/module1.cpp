@@ -146,17 +146,22 @@ Speed ThrowSpeed = Speed::Standard;
 std::array<Loading::Die, MaxDice> DiceLoadings{};
 bool MysteryDice = false;
 
+const SpeedEntry &EntryOf(Speed speed)
+{
+    for (const SpeedEntry &entry : Speeds)
+        if (entry.speed == speed)
+            return entry;
+    return Speeds.front();
+}
+
 int TickMilliseconds(Speed speed)
 {
-    switch (speed) {
-    case Speed::Fast:
-        return 10;
-    case Speed::Instant:
-        return 0;
-    case Speed::Standard:
-        break;
-    }
-    return 100;
+    return EntryOf(speed).tickMilliseconds;
+}
+
+QString SpeedText(Speed speed)
+{
+    return Words::tr(EntryOf(speed).text);
 }
 
 void Reset()

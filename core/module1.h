@@ -35,9 +35,26 @@ extern std::int32_t CurrentDie;
 // answering).
 enum class Speed { Standard, Fast, Instant };
 extern Speed ThrowSpeed;
-// The throwing window's tick at a speed, in milliseconds: 100, 10, and 0 for
-// a slice of throws as soon as the windows have had their events.
+
+// The one list of the speeds, in the order the menus show them: each its
+// name (the menu actions are "Speed" and it: "SpeedStandard"...), the
+// throwing window's tick in milliseconds (0: a slice of throws as soon as
+// the windows have had their events) and the menus' words for it. A speed
+// added here is in the menu and the chart's list at once.
+struct SpeedEntry {
+    Speed speed;
+    const char *name;
+    int tickMilliseconds;
+    const char *text;   // translated by SpeedText()
+};
+inline constexpr std::array<SpeedEntry, 3> Speeds{{
+    {Speed::Standard, "Standard", 100, QT_TRANSLATE_NOOP("Module1", "标准（每秒 10 次）")},   // the design's
+    {Speed::Fast, "Fast", 10, QT_TRANSLATE_NOOP("Module1", "快（每秒 100 次）")},
+    {Speed::Instant, "Instant", 0, QT_TRANSLATE_NOOP("Module1", "立即完成")},
+}};
+const SpeedEntry &EntryOf(Speed speed);
 int TickMilliseconds(Speed speed);
+QString SpeedText(Speed speed);
 
 // Each die of the next run, fair or loaded as the teacher set it (never
 // stored); a run takes them when it starts. With MysteryDice the chart shows

@@ -1255,9 +1255,9 @@ void TestChart::speedFromTheChart()
     speed->setFocus();
     QTest::keyClick(speed, Qt::Key_Down);   // 快（每秒 100 次）
     QCOMPARE(ThrowSpeed, Speed::Fast);
-    QVERIFY(Controls::Find<QAction>(&main, "Speed1")->isChecked());
-    QVERIFY(!Controls::Find<QAction>(&main, "Speed0")->isChecked());
-    Controls::Find<QAction>(&main, "Speed2")->trigger();
+    QVERIFY(Controls::Find<QAction>(&main, "SpeedFast")->isChecked());
+    QVERIFY(!Controls::Find<QAction>(&main, "SpeedStandard")->isChecked());
+    Controls::Find<QAction>(&main, "SpeedInstant")->trigger();
     QCOMPARE(ThrowSpeed, Speed::Instant);
     QCOMPARE(speed->currentIndex(), 2);
     QCOMPARE(speed->currentText(), QStringLiteral("立即完成"));

@@ -247,7 +247,7 @@ void TestCompare::copyAndPasteFromTheMenus()
     Form1 main;
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    Controls::Find<QAction>(&main, "Speed2")->trigger();
+    Controls::Find<QAction>(&main, "SpeedInstant")->trigger();
     Controls::Find<QLineEdit>(&main, "Text1")->setText(QStringLiteral("25"));
     QVERIFY(RunFixture::DuringRun(main, [](Form2 &run) { Controls::Find<QPushButton>(&run, "Command2")->click(); }));
     QTRY_COMPARE(int(Runs.Runs().size()), 1);

@@ -665,10 +665,16 @@ void TestForm2::speeds_data()
     QTest::addColumn<int>("interval");
     QTest::addColumn<int>("dice");
     QTest::addColumn<int>("throws");
-    QTest::newRow("standard, the design's") << QStringLiteral("Speed0") << 100 << 1 << 12;
-    QTest::newRow("fast") << QStringLiteral("Speed1") << 10 << 3 << 60;
-    QTest::newRow("at once") << QStringLiteral("Speed2") << 0 << 2 << 1000;
-    QTest::newRow("at once, 6 x 20000") << QStringLiteral("Speed2") << 0 << 6 << 20000;
+    // The menu's action and tick of each speed as the list of speeds gives
+    // them; the standard one's tick is the design's 100 ms whatever the list says.
+    const auto action = [](Speed speed) { return QLatin1String("Speed") + QLatin1String(EntryOf(speed).name); };
+    QTest::newRow("standard, the design's") << action(Speed::Standard) << 100 << 1 << 12;
+    QTest::newRow("fast") << action(Speed::Fast) << TickMilliseconds(Speed::Fast) << 3 << 60;
+    QTest::newRow("at once") << action(Speed::Instant) << 0 << 2 << 1000;
+    QTest::newRow("at once, 6 x 20000") << action(Speed::Instant) << 0 << 6 << 20000;
+    // Every speed of the list is in the menu.
+    for (const SpeedEntry &entry : Speeds)
+        QTest::newRow(entry.name) << action(entry.speed) << entry.tickMilliseconds << 2 << 30;
 }
 
 // Each speed through the real timer and the results table, as a teacher
@@ -743,11 +749,11 @@ void TestForm2::speedChangesMidRun()
         RunFixture::StartDrivenRun(run);
         for (int k = 0; k < 5; ++k)
             RunFixture::Tick(run);
-        main.findChild<QAction *>(QStringLiteral("Speed1"))->trigger();
+        main.findChild<QAction *>(QStringLiteral("SpeedFast"))->trigger();
         intervals << timer->interval();
         for (int k = 0; k < 5; ++k)
             RunFixture::Tick(run);
-        main.findChild<QAction *>(QStringLiteral("Speed2"))->trigger();
+        main.findChild<QAction *>(QStringLiteral("SpeedInstant"))->trigger();
         intervals << timer->interval();
         while (run.isVisible())
             RunFixture::Tick(run);   // slices to the end
@@ -771,7 +777,7 @@ void TestForm2::cancelAtOnce()
     Form1 main;
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    main.findChild<QAction *>(QStringLiteral("Speed2"))->trigger();
+    main.findChild<QAction *>(QStringLiteral("SpeedInstant"))->trigger();
     Control<QComboBox>(&main, QStringLiteral("Combo1"))->setCurrentIndex(5);
     Control<QLineEdit>(&main, QStringLiteral("Text1"))->setText(QStringLiteral("99999"));
     int made = -1;
@@ -803,7 +809,7 @@ void TestForm2::loadedDiceAsSet()
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     DiceLoadings[0] = Loading::OneFace(6, 3);
-    main.findChild<QAction *>(QStringLiteral("Speed2"))->trigger();
+    main.findChild<QAction *>(QStringLiteral("SpeedInstant"))->trigger();
     Control<QComboBox>(&main, QStringLiteral("Combo1"))->setCurrentIndex(1);
     Control<QLineEdit>(&main, QStringLiteral("Text1"))->setText(QStringLiteral("16000"));
     Loading::Die duringRun;

@@ -805,9 +805,9 @@ private:
             }
             return;
         }
-        const QList<QAction *> speeds{main_->findChild<QAction *>(QStringLiteral("Speed0")),
-                                      main_->findChild<QAction *>(QStringLiteral("Speed1")),
-                                      main_->findChild<QAction *>(QStringLiteral("Speed2"))};
+        const QList<QAction *> speeds{main_->findChild<QAction *>(QStringLiteral("SpeedStandard")),
+                                      main_->findChild<QAction *>(QStringLiteral("SpeedFast")),
+                                      main_->findChild<QAction *>(QStringLiteral("SpeedInstant"))};
         if (QAction *action = speeds.at(random_.Below(3)))
             action->trigger();
     }

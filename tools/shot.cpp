@@ -188,7 +188,7 @@ int main(int argc, char *argv[])
         });
     } else if (mode == QLatin1String("--runs")) {
         const bool pooled = args.value(3) == QLatin1String("--pooled");
-        form.findChild<QAction *>(QStringLiteral("Speed2"))->trigger();
+        form.findChild<QAction *>(QStringLiteral("SpeedInstant"))->trigger();
         form.findChild<QAction *>(QStringLiteral("ShowChart"))->trigger();
         auto *chart = form.Chart();
         chart->findChild<QTabWidget *>()->setCurrentIndex(pooled ? 0 : 3);

@@ -191,18 +191,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>标准（每秒 10 次）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>快（每秒 100 次）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>立即完成</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>投掷速度</source>
         <translation type="unfinished"></translation>
     </message>
@@ -581,18 +569,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>标准（每秒 10 次）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>快（每秒 100 次）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>立即完成</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>投掷速度</source>
         <translation type="unfinished"></translation>
     </message>
@@ -789,6 +765,18 @@
     <name>Module1</name>
     <message>
         <source>骰子数目为：%1 枚   各抛掷次数为：%2次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标准（每秒 10 次）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>快（每秒 100 次）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即完成</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -143,10 +143,11 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     // out only the main window).
     speed_ = new QComboBox;
     speed_->setObjectName(QStringLiteral("Speed"));
-    speed_->addItems({tr("标准（每秒 10 次）"), tr("快（每秒 100 次）"), tr("立即完成")});
+    for (const Module1::SpeedEntry &entry : Module1::Speeds)
+        speed_->addItem(Module1::SpeedText(entry.speed), int(entry.speed));
     speed_->setAccessibleName(tr("投掷速度"));
     connect(speed_, &QComboBox::activated, this,
-            [this](int index) { emit SpeedChosen(Module1::Speed(index)); });
+            [this](int index) { emit SpeedChosen(Module1::Speed(speed_->itemData(index).toInt())); });
     auto *speedLabel = new QLabel(tr("投掷速度"));
     speedLabel->setBuddy(speed_);
     auto *speedRow = new QHBoxLayout;
@@ -409,7 +410,7 @@ bool ChartWindow::PasteRuns(QWidget *parent)
 
 void ChartWindow::ShowSpeed(Module1::Speed speed)
 {
-    speed_->setCurrentIndex(int(speed));
+    speed_->setCurrentIndex(speed_->findData(int(speed)));
 }
 
 void ChartWindow::FollowThrow()

@@ -122,12 +122,10 @@ void Form1::BuildControls()
     // How fast runs throw: the design's pace at every start, faster when the
     // teacher chooses (here and in the chart window), never stored.
     speedActions_ = new QActionGroup(this);
-    const std::array<std::pair<Speed, QString>, 3> speeds{{{Speed::Standard, tr("标准（每秒 10 次）")},
-                                                           {Speed::Fast, tr("快（每秒 100 次）")},
-                                                           {Speed::Instant, tr("立即完成")}}};
-    for (const auto &[speed, text] : speeds) {
-        auto *action = new QAction(text, speedActions_);
-        action->setObjectName(QStringLiteral("Speed%1").arg(int(speed)));
+    for (const SpeedEntry &entry : Speeds) {
+        const Speed speed = entry.speed;
+        auto *action = new QAction(SpeedText(speed), speedActions_);
+        action->setObjectName(QLatin1String("Speed") + QLatin1String(entry.name));
         action->setCheckable(true);
         action->setData(int(speed));
         action->setChecked(speed == ThrowSpeed);
