@@ -5,7 +5,8 @@
 // Start-up of the program against the toolkit's own floor, measured side by
 // side: the program (bench_firstframe) and the floor (bench_floor, with one
 // label of Chinese text and empty) are launched again and again in turn, and
-// the medians are compared. With --callgrind the instructions of one start of
+// each round's program is compared with the same round's floor: the goal
+// holds for the median of those ratios. With --callgrind the instructions of one start of
 // each are counted as well (valgrind). Under QT_SCALE_FACTOR=2 both start on
 // a screen of ratio 2, where the program renders its pictures from SVG.
 //   bench_launch PATH/bench_firstframe PATH/bench_floor [--platform NAME]
@@ -148,6 +149,14 @@ int main(int argc, char *argv[])
         }
     }
     const double p = Median(ms["program"]), t = Median(ms["text"]), b = Median(ms["bare"]);
+    // The goal's ratio from the starts side by side: each round's program
+    // against the same round's floor, the median of those, so that a slow
+    // moment of the machine falls on both sides of a ratio and not on one
+    // median only.
+    std::vector<double> paired;
+    for (int i = 0; i < launches; ++i)
+        paired.push_back(ms["program"][std::size_t(i)] / ms["text"][std::size_t(i)]);
+    const double pairedRatio = Median(paired);
     const double pk = Median(kib["program"]), tk = Median(kib["text"]), bk = Median(kib["bare"]);
     std::printf("start-up (%s): program %.1f ms, CJK floor %.1f ms, bare %.1f ms (medians of %d each)\n",
                 qPrintable(platform), p, t, b, launches);
@@ -159,9 +168,10 @@ int main(int argc, char *argv[])
     const std::string where = " (" + platform.toStdString()
         + (scale == 1.0 ? std::string() : Figures::Format(", ratio %g", scale)) + ")";
     Figures::Report("start-up to the first frame, against the CJK-label floor" + where,
-                    Figures::Format("%.1f ms / ", p) + Figures::Format("%.1f ms = ", t)
-                        + Figures::Format("%.2fx", p / t),
-                    Goal, p / t <= GoalRatio);
+                    Figures::Format("%.2fx", pairedRatio) + " (the median of "
+                        + std::to_string(launches) + " side-by-side pairs; medians "
+                        + Figures::Format("%.1f ms / ", p) + Figures::Format("%.1f ms)", t),
+                    Goal, pairedRatio <= GoalRatio);
     Figures::Report("peak resident memory at the first frame, against the CJK-label floor" + where,
                     Figures::Format("%.0f KiB / ", pk) + Figures::Format("%.0f KiB = ", tk)
                         + Figures::Format("%.2fx", pk / tk),
