@@ -102,6 +102,15 @@ for name, role in [("取消", pyatspi.ROLE_PUSH_BUTTON), ("抛掷进度", pyatsp
     if named(app, name, role) is None:
         fail("no %s named %s in the run window" % (pyatspi.Role(role), name))
 print("atspi: found the run window's controls by their names")
+# The progress bar is read-only to a screen reader: the run moves it, nothing else.
+bar = named(app, "抛掷进度", pyatspi.ROLE_PROGRESS_BAR)
+if pyatspi.STATE_READ_ONLY not in bar.getState().getStates():
+    fail("the progress bar does not say it is read-only")
+value = bar.queryValue()
+value.currentValue = 2
+if bar.queryValue().currentValue != 0:
+    fail("the progress bar took a value from the accessibility client")
+print("atspi: the progress bar is read-only")
 throw.queryAction().doAction(0)
 
 summary = wait_for("the end of the run",
