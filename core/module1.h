@@ -20,6 +20,15 @@ namespace Module1 {
 
 // The most dice a run can have; the list offers 1 to this.
 inline constexpr int MaxDice = 6;
+// The most throws a run can have: as many digits as the throw count field
+// takes, all nines.
+inline constexpr int MaxThrowDigits = 5;
+inline constexpr std::int32_t MaxThrows = [] {
+    std::int32_t most = 0;
+    for (int d = 0; d < MaxThrowDigits; ++d)
+        most = 10 * most + 9;
+    return most;
+}();
 
 // Number of dice in the run, 1 to MaxDice.
 extern std::int32_t DiceCount;

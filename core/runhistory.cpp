@@ -28,7 +28,7 @@ void RunHistory::Start(int dice, std::int32_t planned)
     points_.reserve(64);
     packed_.clear();
     packed_.shrink_to_fit();
-    packed_.reserve(std::size_t(std::min<std::int32_t>(planned_, 99999)));
+    packed_.reserve(std::size_t(std::min<std::int32_t>(planned_, MaxThrows)));
     lastIsScheduled_ = true;
     nextScheduled_ = 1;
 }

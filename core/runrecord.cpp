@@ -237,9 +237,9 @@ QString RunRecord::Paste(const QString &text)
             return Words::tr("第 %1 行：骰子“%2”不是 1 到 %3 的整数。").arg(line).arg(Quoted(cell(2))).arg(dice);
         std::array<std::int64_t, 7> numbers{};   // throws, then faces 1 to 6
         for (int k = 0; k < 7; ++k) {
-            numbers[std::size_t(k)] = Whole(cell(3 + k), 5);
+            numbers[std::size_t(k)] = Whole(cell(3 + k), MaxThrowDigits);
             if (numbers[std::size_t(k)] < 0)
-                return Words::tr("第 %1 行：“%2”不是 0 到 99999 的整数。").arg(line).arg(Quoted(cell(3 + k)));
+                return Words::tr("第 %1 行：“%2”不是 0 到 %3 的整数。").arg(line).arg(Quoted(cell(3 + k))).arg(MaxThrows);
         }
         const std::int64_t throws = numbers[0];
         if (throws == 0)

@@ -565,10 +565,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>每枚骰子抛掷的次数，1 到 99999</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>投掷速度</source>
         <translation type="unfinished"></translation>
     </message>
@@ -586,6 +582,10 @@
     </message>
     <message>
         <source>复制每次抛掷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每枚骰子抛掷的次数，1 到 %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -882,10 +882,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>第 %1 行：“%2”不是 0 到 99999 的整数。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>第 %1 行：抛掷次数是 0，这样的一轮不能加入。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -935,6 +931,10 @@
     </message>
     <message>
         <source>剪贴板里的文字有 %1 万个字符，“粘贴各轮”最多读 %2 万个；一个班的各轮远少于这些。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行：“%2”不是 0 到 %3 的整数。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -218,7 +218,7 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
 
     // The longest readings there are, which the readings' heights are made for.
     ChartMath::Fairness rare;
-    rare.throws = 99999;
+    rare.throws = Module1::MaxThrows;
     rare.statistic = 99.99;
     rare.p = 0.0123;
     rare.judged = true;

@@ -10,6 +10,8 @@
 // digit, so control characters (Backspace, Ctrl+V...) pass while there is
 // room. The dice count takes no typed character at all. No window needed.
 
+#include "core/module1.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -21,7 +23,7 @@ class QObject;
 
 namespace InputRules {
 
-constexpr int MaxThrowDigits = 5;
+using Module1::MaxThrowDigits;
 
 // The character a key press types, or nothing for keys that type none. Keys
 // that stand for control characters are recognised by the key, because

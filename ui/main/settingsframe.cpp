@@ -57,7 +57,7 @@ SettingsFrame SettingsFrame::Build(QWidget *window)
     field->setGeometry(At(Layout, "Text1"));
     field->setValidator(InputRules::NewThrowCountValidator(field));
     field->setAccessibleName(Words::tr("投掷次数"));
-    field->setAccessibleDescription(Words::tr("每枚骰子抛掷的次数，1 到 99999"));
+    field->setAccessibleDescription(Words::tr("每枚骰子抛掷的次数，1 到 %1").arg(Module1::MaxThrows));
 
     frame.Label1->setBuddy(combo);
     frame.Label2->setBuddy(field);
