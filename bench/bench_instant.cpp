@@ -56,6 +56,29 @@ double BareMs(int throws)
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
+// A 1 ms timer of the main thread, and the longest it waits between two of
+// its timeouts: how long the windows wait for their events.
+struct WaitProbe {
+    QElapsedTimer sinceLast;
+    double longestMs = 0;
+    QTimer timer;
+
+    WaitProbe()
+    {
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            longestMs = std::max(longestMs, double(sinceLast.nsecsElapsed()) / 1e6);
+            sinceLast.start();
+        });
+    }
+    void Start()
+    {
+        sinceLast.start();
+        timer.start();
+    }
+    void Stop() { timer.stop(); }
+};
+
 struct Run {
     double ms = 0;
     double longestGapMs = 0;
@@ -71,23 +94,15 @@ Run AtOnce(int throws)
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
     // The windows' answer: a 1 ms timer, and the longest it waits.
-    QElapsedTimer sinceLast;
-    double longest = 0;
-    QTimer probe;
-    probe.setInterval(1);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        longest = std::max(longest, double(sinceLast.nsecsElapsed()) / 1e6);
-        sinceLast.start();
-    });
+    WaitProbe probe;
     QElapsedTimer clock;
     clock.start();
-    sinceLast.start();
-    probe.start();
+    probe.Start();
     form.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
     while (form.isVisible())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    Run run{double(clock.nsecsElapsed()) / 1e6, longest, ThrowCount};
-    probe.stop();
+    Run run{double(clock.nsecsElapsed()) / 1e6, probe.longestMs, ThrowCount};
+    probe.Stop();
     return run;
 }
 
@@ -115,16 +130,8 @@ double EndOfRunWithOwnDiceMs()
     chart.show();
     (void)QTest::qWaitForWindowExposed(&chart);
     auto *reading = chart.findChild<FairnessReading *>(QStringLiteral("FairnessReading"));
-    QElapsedTimer sinceLast;
-    double longest = 0;
-    QTimer probe;
-    probe.setInterval(1);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        longest = std::max(longest, double(sinceLast.nsecsElapsed()) / 1e6);
-        sinceLast.start();
-    });
-    sinceLast.start();
-    probe.start();
+    WaitProbe probe;
+    probe.Start();
     QElapsedTimer clock;
     clock.start();
     for (int die = 1; die <= MaxDice; ++die) {
@@ -139,8 +146,8 @@ double EndOfRunWithOwnDiceMs()
                && clock.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
-    probe.stop();
-    return longest;
+    probe.Stop();
+    return probe.longestMs;
 }
 
 } // namespace
