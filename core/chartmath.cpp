@@ -342,13 +342,14 @@ double ThrowsToReveal(double factor)
     // The fewest throws that catch the loading with the chance Power (the
     // chance grows with the throws, up to the unevenness of whole counts).
     // Each chance costs a sum over the loaded face's likely counts, which
-    // grow with the throws: a die too near fair for MostThrowsToReveal is
-    // told at once, without a search past it.
-    if (ChanceToReveal(factor, MostThrowsToReveal) < Power)
-        return 0;
+    // grow with the throws: the doubling stops at MostThrowsToReveal, and a
+    // die too near fair to be caught there is told so without a search past it.
     std::int64_t low = 1, high = 1;
-    while (ChanceToReveal(factor, high) < Power)
+    while (ChanceToReveal(factor, high) < Power) {
+        if (high == MostThrowsToReveal)
+            return 0;
         high = std::min(2 * high, MostThrowsToReveal);
+    }
     while (low < high) {
         const std::int64_t middle = low + (high - low) / 2;
         if (ChanceToReveal(factor, middle) >= Power)
@@ -395,22 +396,21 @@ double ThrowsToRevealChances(const std::array<double, 6> &chances)
 {
     // Doubling, then halving the ratio between the bounds down to 1%: the
     // simulated chance is not smooth enough in n for a search to one throw.
-    // A die too near fair for MostThrowsToReveal is told without a search.
+    // The doubling stops at MostThrowsToReveal: a die too near fair to be
+    // caught there is told so without a search past it.
     double low = 1, high = 2;
-    if (ChanceToRevealChances(chances, MostThrowsToReveal) < Power) {
-        high = 0;
-    } else {
-        while (ChanceToRevealChances(chances, std::int64_t(high)) < Power) {
-            low = high;
-            high = std::min(2 * high, double(MostThrowsToReveal));
-        }
-        while (high / low > 1.01 && high - low > 1) {
-            const double middle = std::round(std::sqrt(low * high));
-            if (ChanceToRevealChances(chances, std::int64_t(middle)) >= Power)
-                high = middle;
-            else
-                low = middle;
-        }
+    while (ChanceToRevealChances(chances, std::int64_t(high)) < Power) {
+        if (high >= double(MostThrowsToReveal))
+            return 0;
+        low = high;
+        high = std::min(2 * high, double(MostThrowsToReveal));
+    }
+    while (high / low > 1.01 && high - low > 1) {
+        const double middle = std::round(std::sqrt(low * high));
+        if (ChanceToRevealChances(chances, std::int64_t(middle)) >= Power)
+            high = middle;
+        else
+            low = middle;
     }
     return high;
 }
