@@ -33,6 +33,11 @@ QString Fair() { return Words::tr("公平"); }
 QString Loaded() { return Words::tr("做了手脚"); }
 QString Mystery() { return Words::tr("神秘"); }
 
+QString ColumnsFault(int line, qsizetype columns)
+{
+    return Words::tr("第 %1 行应有 %2 列，用制表符分开；这一行有 %3 列。").arg(line).arg(Columns).arg(columns);
+}
+
 QString NotHeader()
 {
     return Words::tr("第 1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。");
@@ -213,7 +218,7 @@ QString RunRecord::Paste(const QString &text)
         if (blankFrom != 0) {
             if (!header)
                 return NotHeader();
-            return Words::tr("第 %1 行应有 %2 列，用制表符分开；这一行有 %3 列。").arg(blankFrom).arg(Columns).arg(1);
+            return ColumnsFault(blankFrom, 1);
         }
         lastLine = line;
         if (!header) {
@@ -224,7 +229,7 @@ QString RunRecord::Paste(const QString &text)
         }
         const QList<QStringView> cells = current.split(u'\t');
         if (cells.size() != Columns)
-            return Words::tr("第 %1 行应有 %2 列，用制表符分开；这一行有 %3 列。").arg(line).arg(Columns).arg(cells.size());
+            return ColumnsFault(line, cells.size());
         const auto cell = [&](int k) { return cells[k].trimmed(); };
         const std::int64_t runNumber = Whole(cell(0), 9);
         if (runNumber < 1)
