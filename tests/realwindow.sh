@@ -122,7 +122,7 @@ trap 'kill $wm 2>/dev/null || true' EXIT
 
 "$program" &
 app=$!
-main=$(xdotool search --sync --onlyvisible --name 'Vorlat')
+main=$(timeout 20 xdotool search --sync --onlyvisible --name 'Vorlat') || fail "the main window did not show"
 [ -n "$(wait_for_property "$main" _NET_FRAME_EXTENTS)" ] || fail "openbox did not take the main window"
 read -r mx my <<<"$(position "$main")"
 
