@@ -8,7 +8,6 @@
 #include "ui/chart/chartwindow.h"
 #include "core/module1.h"
 #include "core/runhistory.h"
-#include "core/runexport.h"
 #include "core/runrecord.h"
 #include "ui/common/accessiblewindow.h"
 #include "ui/common/appearance.h"
@@ -23,21 +22,14 @@
 #include "ui/common/twips.h"
 #include "ui/main/form1controls.h"
 #include "ui/main/inputrules.h"
-#include "ui/main/loadingdialog.h"
 #include "ui/throw/form2.h"
 
 #include <QAbstractItemView>
-#include <QAction>
-#include <QActionGroup>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -106,39 +98,7 @@ void Form1::BuildControls()
                            static_cast<QObject *>(Text1)})
         field->installEventFilter(this);
 
-    // Copying the whole run, every die, for a spreadsheet, and the pictures
-    // of the run in a window of their own (built when first asked for): by
-    // their keys anywhere in the window, and in the results table's menu.
-    copyResultsAction_ = NewAction("CopyResults", tr("复制结果"), QKeySequence::Copy,
-                                   &Form1::CopyResults);
-    showChartAction_ = NewAction("ShowChart", tr("显示统计图"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_J), &Form1::ShowChart);
-    aboutAction_ = NewAction("About", tr("关于 Vorlat"), QKeySequence(Qt::Key_F1),
-                             &Form1::ShowAbout);
-    // Ctrl+Q does what Close does, and is refused while a run is open as
-    // Close is; it is in no menu.
-    NewAction("Quit", tr("退出"), QKeySequence(Qt::CTRL | Qt::Key_Q), &Form1::Command2_Click);
-
-    // How fast runs throw: the design's pace at every start, faster when the
-    // teacher chooses (here and in the chart window), never stored.
-    speedActions_ = new QActionGroup(this);
-    for (const SpeedEntry &entry : Speeds) {
-        const Speed speed = entry.speed;
-        auto *action = new QAction(SpeedText(speed), speedActions_);
-        action->setObjectName(QLatin1String("Speed") + QLatin1String(entry.name));
-        action->setCheckable(true);
-        action->setData(int(speed));
-        action->setChecked(speed == ThrowSpeed);
-        connect(action, &QAction::triggered, this, [this, speed = speed] { SetSpeed(speed); });
-    }
-
-    loadingAction_ = NewAction("DiceSettings", tr("骰子设置…"), QKeySequence(), &Form1::ShowLoading);
-
-    // The runs of this use of the program, for a spreadsheet and from other
-    // machines, and the throws of the run shown one by one.
-    copyRunsAction_ = NewAction("CopyRuns", tr("复制各轮"), QKeySequence(), &Form1::CopyRuns);
-    pasteRunsAction_ = NewAction("PasteRuns", tr("粘贴各轮"), QKeySequence(), &Form1::PasteRuns);
-    copyThrowsAction_ = NewAction("CopyThrows", tr("复制每次抛掷"), QKeySequence(), &Form1::CopyThrows);
+    BuildActions();
 
     setTabOrder(Combo1, Text1);
     setTabOrder(Text1, Command3);
@@ -146,19 +106,6 @@ void Form1::BuildControls()
     setTabOrder(Command2, Command4);
     setTabOrder(Command4, Command1);
     Combo1->setFocus();
-}
-
-QAction *Form1::NewAction(const char *name, const QString &text, const QKeySequence &keys,
-                          void (Form1::*triggered)())
-{
-    auto *action = new QAction(text, this);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    action->setShortcutVisibleInContextMenu(true);
-    addAction(action);
-    connect(action, &QAction::triggered, this, triggered);
-    return action;
 }
 
 void Form1::Form_Load()
@@ -265,78 +212,6 @@ void Form1::ShowDieResults(int n)
     RefreshChart();   // it shows the die the table shows
 }
 
-void Form1::ShowChart()
-{
-    // A window of its own, not a child of this one: a child would be shut
-    // out with this window while a run is open.
-    if (!chart_) {
-        chart_ = std::make_unique<ChartWindow>();
-        connect(chart_.get(), &ChartWindow::ClassroomToggled, this, &Form1::Classroom);
-        connect(chart_.get(), &ChartWindow::SpeedChosen, this, &Form1::SetSpeed);
-        connect(chart_.get(), &ChartWindow::LoadingAsked, this, &Form1::ShowLoading);
-        chart_->ShowSpeed(ThrowSpeed);
-        RefreshChart();
-    }
-    // Beside this window, wholly on its screen; where there is no room, this
-    // window moves to the screen's left edge and the chart takes the rest.
-    if (!chart_->isVisible() && screen()) {
-        const ChartWindow::Placement placement =
-            ChartWindow::Arrange(frameGeometry(), chart_->FrameSizeFor(chart_->size()),
-                                 chart_->FrameSizeFor(chart_->minimumSizeHint()), screen()->availableGeometry());
-        if (placement.main != frameGeometry().topLeft())
-            move(placement.main);
-        chart_->ShowAt(placement.chart);
-    } else {
-        chart_->ShowAt(chart_->frameGeometry());
-    }
-}
-
-void Form1::ShowLoading()
-{
-    // Loaded dice are the teacher's choice for the runs to come; the run
-    // going on keeps the dice it started with.
-    LoadingDialog dialog(this);
-    dialog.SetDice(DiceLoadings, MysteryDice);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    DiceLoadings = dialog.Dice();
-    MysteryDice = dialog.Mystery();
-    // Revealing (or hiding) concerns the run shown already.
-    History.SetLoadings(History.LoadingsOfRun(), MysteryDice);
-    RefreshChart();
-}
-
-void Form1::SetSpeed(Speed speed)
-{
-    ThrowSpeed = speed;
-    for (QAction *action : speedActions_->actions())
-        action->setChecked(action->data().toInt() == int(speed));
-    if (chart_)
-        chart_->ShowSpeed(speed);
-    if (throwWindow_)
-        throwWindow_->ApplySpeed();
-}
-
-void Form1::Classroom(bool on)
-{
-    // For a lesson the chart takes all of the screen that this window leaves
-    // (this window at the left edge); afterwards it goes back where it was.
-    if (!chart_ || !screen())
-        return;
-    if (on) {
-        chartBeforeClassroom_ = chart_->frameGeometry();
-        const QRect available = screen()->availableGeometry();
-        const ChartWindow::Placement placement = ChartWindow::Arrange(
-            frameGeometry(), available.size(), chart_->FrameSizeFor(chart_->minimumSizeHint()), available);
-        if (placement.main != frameGeometry().topLeft())
-            move(placement.main);
-        chart_->PlaceAt(placement.chart);
-    } else if (chartBeforeClassroom_.isValid()) {
-        chart_->PlaceAt(chartBeforeClassroom_);
-    }
-    chart_->raise();
-}
-
 void Form1::RefreshChart()
 {
     // The chart shows what the table shows, or the run going on.
@@ -357,33 +232,6 @@ void Form1::PublishRun()
     published_ = true;
 }
 
-QString Form1::ResultsText() const
-{
-    return published_ ? RunAsTabSeparatedText(DiceCount, ThrowCount, Tally, &History) : QString();
-}
-
-void Form1::CopyRuns()
-{
-    if (!Runs.Runs().empty())
-        ChartWindow::CopyRuns();
-}
-
-void Form1::PasteRuns()
-{
-    if (ChartWindow::PasteRuns(this))
-        RefreshChart();
-}
-
-void Form1::CopyThrows()
-{
-    // The throws of the run the table shows, which History still holds.
-    if (published_ && Runs.Shown() != 0 && History.Throws() == ThrowCount) {
-        const QString text = ThrowsAsTabSeparatedText(History);
-        if (!text.isEmpty())
-            QGuiApplication::clipboard()->setText(text);
-    }
-}
-
 void Form1::ClearResults()
 {
     cells_.Clear();
@@ -395,15 +243,6 @@ void Form1::ClearResults()
 void Form1::ShowDieCaption()
 {
     SetSizedText(Label6, tr("骰子") + QString::number(CurrentDie));
-}
-
-void Form1::CopyResults()
-{
-    // Without a published run there is nothing to copy, and the clipboard
-    // keeps what it holds.
-    const QString text = ResultsText();
-    if (!text.isEmpty())
-        QGuiApplication::clipboard()->setText(text);
 }
 
 void Form1::PressDefaultButton()
@@ -469,50 +308,6 @@ void Form1::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.drawPixmap(0, 0, SvgPicture::Render(QStringLiteral(":/assets/background.svg"),
                                                 RawPictures::Background, devicePixelRatioF()));
-}
-
-void Form1::contextMenuEvent(QContextMenuEvent *event)
-{
-    // Only the results table has a menu; it adds no control to the window.
-    // Its area is the table picture's, the cells and buttons over it included,
-    // so the menu is shown here rather than by the picture beneath them.
-    if (!Image1->geometry().contains(event->pos())) {
-        QWidget::contextMenuEvent(event);
-        return;
-    }
-    QMenu menu(this);
-    menu.addAction(copyResultsAction_);
-    menu.addAction(showChartAction_);
-    QMenu *speed = menu.addMenu(tr("投掷速度"));
-    speed->addActions(speedActions_->actions());
-    menu.addAction(loadingAction_);
-    menu.addSeparator();
-    menu.addAction(copyRunsAction_);
-    menu.addAction(pasteRunsAction_);
-    menu.addAction(copyThrowsAction_);
-    menu.addSeparator();
-    menu.addAction(aboutAction_);
-    copyResultsAction_->setEnabled(published_);
-    copyRunsAction_->setEnabled(!Runs.Runs().empty());
-    copyThrowsAction_->setEnabled(published_ && Runs.Shown() != 0);
-    menu.exec(event->globalPos());
-    for (QAction *action : {copyResultsAction_, copyRunsAction_, copyThrowsAction_})
-        action->setEnabled(true);
-}
-
-void Form1::ShowAbout()
-{
-    QString text = tr("<p><b>Vorlat</b> %1</p>"
-                      "<p>模拟抛掷 1 到 6 枚骰子、统计各点数出现的频数和频率的课堂教学工具。</p>"
-                      "<p>Copyright © 2026 The Vorlat developers</p>"
-                      "<p>许可证：GPL-3.0-or-later<br>"
-                      "<a href=\"https://www.gnu.org/licenses/gpl-3.0.html\">"
-                      "https://www.gnu.org/licenses/gpl-3.0.html</a></p>")
-                       .arg(QStringLiteral(VORLAT_VERSION));
-    const QString homepage = QStringLiteral(VORLAT_HOMEPAGE);
-    if (!homepage.isEmpty())
-        text += tr("<p>主页：<a href=\"%1\">%1</a></p>").arg(homepage.toHtmlEscaped());
-    QMessageBox::about(this, tr("关于 Vorlat"), text);
 }
 
 void Form1::changeEvent(QEvent *event)

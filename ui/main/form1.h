@@ -78,6 +78,7 @@ private:
     void Form_MouseDown(QMouseEvent *event);
 
     void BuildControls();
+    void BuildActions();   // in form1menus.cpp, with what the actions do
     QAction *NewAction(const char *name, const QString &text, const QKeySequence &keys,
                        void (Form1::*triggered)());
     void ClearResults();
