@@ -8,6 +8,7 @@
 
 #include "core/module1.h"
 #include "core/runhistory.h"
+#include "core/runrecord.h"
 #include "ui/common/progressbar.h"
 #include "ui/common/shape.h"
 #include "ui/common/windowframe.h"
@@ -142,7 +143,8 @@ private slots:
     void refusesStatesItsSizeCannotTake_data();
     void refusesStatesItsSizeCannotTake();
 
-    void cancelAfterTenOfForty();
+    void cancelPartWay_data();
+    void cancelPartWay();
     void mainWindowStaysWhileRunIsOpen();
     void wholeRunThroughRealTimer();
     void speeds_data();
@@ -570,8 +572,23 @@ void TestForm2::refusesStatesItsSizeCannotTake()
     QCOMPARE(Tally(2, 0), 2);
 }
 
-void TestForm2::cancelAfterTenOfForty()
+void TestForm2::cancelPartWay_data()
 {
+    QTest::addColumn<int>("thrown");
+    QTest::addColumn<QStringList>("counts");
+    QTest::addColumn<QStringList>("percents");
+    // One throw is a run too: its table is published like any other.
+    QTest::newRow("after 1 of 40") << 1 << QStringList{"1", "0", "0", "0", "0", "0", "0"}
+                                   << QStringList{"100%", "0%", "0%", "0%", "0%", "0%", "0%"};
+    QTest::newRow("after 10 of 40") << 10 << QStringList{"3", "2", "1", "1", "1", "2", "0"}
+                                    << QStringList{"30%", "20%", "10%", "10%", "10%", "20%", "0%"};
+}
+
+void TestForm2::cancelPartWay()
+{
+    QFETCH(int, thrown);
+    QFETCH(QStringList, counts);
+    QFETCH(QStringList, percents);
     Form1 main;
     Control<QLineEdit>(&main, QStringLiteral("Text1"))->setText(QStringLiteral("40"));
     ScriptedDice dice({1, 2, 3, 4, 5, 6, 1, 1, 2, 6});
@@ -579,7 +596,7 @@ void TestForm2::cancelAfterTenOfForty()
     const bool opened = DuringRun(main, [&](Form2 &run) {
         target = run.Target();
         StartDrivenRun(run);
-        for (int k = 0; k < 10; ++k)
+        for (int k = 0; k < thrown; ++k)
             Tick(run);
         Button(&run, "Command1")->click();
     });
@@ -588,14 +605,14 @@ void TestForm2::cancelAfterTenOfForty()
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!main.findChild<Form2 *>());   // gone with the run
 
-    const QStringList counts{"3", "2", "1", "1", "1", "2", "0"};
-    const QStringList percents{"30%", "20%", "10%", "10%", "10%", "20%", "0%"};
     for (int k = 0; k < 7; ++k) {
         QCOMPARE(Control<QLabel>(&main, QStringLiteral("Label4(%1)").arg(k))->text(), counts[k]);
         QCOMPARE(Control<QLabel>(&main, QStringLiteral("Label5(%1)").arg(k))->text(), percents[k]);
     }
     QCOMPARE(Control<QLabel>(&main, QStringLiteral("Label3"))->text(),
-             QStringLiteral("骰子数目为：1 枚   各抛掷次数为：10次"));
+             QStringLiteral("骰子数目为：1 枚   各抛掷次数为：%1次").arg(thrown));
+    // Kept among the runs, as every run that threw is.
+    QCOMPARE(Runs.Runs().back().throws, thrown);
 }
 
 void TestForm2::mainWindowStaysWhileRunIsOpen()
