@@ -134,7 +134,7 @@ Fairness FairnessOf(const std::array<std::int64_t, 6> &counts)
     for (const std::int64_t c : counts)
         fairness.throws += c;
     const double expected = double(fairness.throws) * FairShare;
-    fairness.judged = expected >= 5.0;
+    fairness.judged = expected >= LeastExpected;
     if (fairness.throws == 0)
         return fairness;
     fairness.statistic = ChiSquare(counts);
@@ -220,8 +220,9 @@ Reading FairnessText(const Fairness &f, int dice)
     if (f.throws == 0)
         return {Words::tr("尚无抛掷结果"), {}};
     if (!f.judged)
-        return {Words::tr("抛掷次数太少：每个点数预期出现不到 5 次，还不能判断骰子是否公平。"
-                          "多抛几次再看。"),
+        return {Words::tr("抛掷次数太少：每个点数预期出现不到 %1 次，还不能判断骰子是否公平。"
+                          "多抛几次再看。")
+                    .arg(LeastExpected),
                 {}};
     const double p = ShownP(f.p);
     Reading reading;
@@ -259,13 +260,13 @@ Fairness SumFairnessOf(std::span<const std::int64_t> counts, int dice)
     const double n = double(fairness.throws);
     const double outcomes = double(Outcomes(dice));
     // The totals in order, the rare ones at each end pooled until each pool
-    // is expected at least 5 times.
+    // is expected at least LeastExpected times.
     std::vector<double> observed, expected;
     double poolObserved = 0, poolExpected = 0;
     for (std::size_t k = 0; k < counts.size(); ++k) {
         poolObserved += double(counts[k]);
         poolExpected += n * double(ways[k]) / outcomes;
-        if (poolExpected >= 5) {
+        if (poolExpected >= LeastExpected) {
             observed.push_back(poolObserved);
             expected.push_back(poolExpected);
             poolObserved = poolExpected = 0;
@@ -293,7 +294,7 @@ Reading SumFairnessText(const Fairness &f)
         return {Words::tr("抛掷次数太少：还不能判断点数之和是否符合理论概率。多抛几次再看。"), {}};
     const double p = ShownP(f.p);
     Reading reading;
-    reading.details = Statistics(f, p) + Words::tr("两端出现机会小的点数之和合在一起算，使每组预期至少出现 5 次。");
+    reading.details = Statistics(f, p) + Words::tr("两端出现机会小的点数之和合在一起算，使每组预期至少出现 %1 次。").arg(LeastExpected);
     reading.plain = p >= RareP
         ? Words::tr("如果骰子都是公平的，%1点数之和的次数和理论概率给出的次数整体上相差这么多，甚至更多："
                     "这样的偏差很平常。但这不能证明骰子公平：略有偏向的骰子要抛很多次才看得出来。")

@@ -67,7 +67,9 @@ double FunnelHalfWidth(double n, double z);
 // The chi-square goodness-of-fit reading of six face counts against a fair
 // die: the statistic, its degrees of freedom (5) and the chance p that a fair
 // die deviates at least this much. A run is long enough to judge when every
-// face is expected at least 5 times.
+// face is expected at least LeastExpected times (the sums' totals are pooled
+// until each pool is).
+inline constexpr double LeastExpected = 5;
 struct Fairness {
     std::int64_t throws = 0;
     double statistic = 0;
@@ -100,7 +102,7 @@ Reading FairnessText(const Fairness &fairness, int dice = 1);
 
 // The same reading of the sums of a run's dice against their exact chances:
 // counts[k] is how often the total dice + k came up. The totals at each end
-// that are expected less than 5 times are pooled with their neighbours; the
+// that are expected less than LeastExpected times are pooled with their neighbours; the
 // degrees of freedom are the pools less one.
 Fairness SumFairnessOf(std::span<const std::int64_t> counts, int dice);
 Reading SumFairnessText(const Fairness &fairness);

@@ -12,7 +12,9 @@
 #include "core/module1.h"
 #include "core/runhistory.h"
 #include "core/chartmath.h"
+#include "core/runrecord.h"
 #include "ui/chart/chartwindow.h"
+#include "ui/chart/comparisonview.h"
 #include "ui/chart/convergenceview.h"
 #include "ui/chart/fairnessreading.h"
 #include "ui/chart/frequencyview.h"
@@ -223,6 +225,7 @@ private slots:
     void blankAfterRefusedStart();
     void copiesTheShownPicture();
     void growsForAClassroom();
+    void zoomedViewsDrawAsNew();
     void speedFromTheChart();
     void diceSettingsDialog();
     void loadedDieShownUnlessMystery();
@@ -1238,6 +1241,28 @@ void TestChart::growsForAClassroom()
     QCOMPARE(main.frameGeometry().topLeft(), expected.main);
     QTest::keyClick(chart->windowHandle(), Qt::Key_F11);
     QTRY_COMPARE(chart->frameGeometry(), before);
+}
+
+// A view drawn at one size of text and then zoomed draws what a view made at
+// that zoom draws: nothing laid out or painted for the old size is kept.
+void TestChart::zoomedViewsDrawAsNew()
+{
+    RunFixture::RecordRun(2, 120, [](std::int32_t t, int s) { return int((t * (s + 2) + t / 7) % 6) + 1; });
+    Runs.Keep(History, Speed::Standard);
+    const std::vector<std::function<ChartView *()>> views{
+        [] { return new FrequencyView; }, [] { return new SumView; }, [] { return new ConvergenceView; },
+        [] { return new ComparisonView; }};
+    for (const auto &make : views) {
+        const std::unique_ptr<ChartView> zoomed(make()), fresh(make());
+        zoomed->resize(560, 360);
+        const QImage before = zoomed->grab().toImage();
+        zoomed->SetZoom(1.5);
+        fresh->resize(560, 360);
+        fresh->SetZoom(1.5);
+        const QImage after = zoomed->grab().toImage();
+        QVERIFY2(after != before, qPrintable(zoomed->objectName()));
+        QVERIFY2(after == fresh->grab().toImage(), qPrintable(zoomed->objectName()));
+    }
 }
 
 // The speed is chosen in the chart as in the results table's menu, and

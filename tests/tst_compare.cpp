@@ -111,6 +111,19 @@ void TestCompare::pointsOfTheRuns()
     view.SetMeasure(ComparisonView::Measure::LargestDeviation);
     QCOMPARE(view.AccessibleItems().at(0), QStringLiteral("第 1 轮：10 次，与 1/6 的最大偏差 33.3%"));
     view.SetMeasure(ComparisonView::Measure::Share);
+
+    // A mystery die is a mystery here too: its run's point is an ordinary
+    // one, to the eye and to a screen reader, while its loading is kept.
+    RunFixture::RecordRun(1, 30, [](std::int32_t t, int) { return int(t % 6) + 1; });
+    std::array<Loading::Die, MaxDice> loadings{};
+    loadings[0] = Loading::OneFace(6, 2);
+    History.SetLoadings(loadings, true);
+    const std::uint64_t mystery = Runs.Keep(History, Speed::Standard);
+    QVERIFY(Runs.Find(mystery)->loaded[0]);
+    points = view.Points();
+    QCOMPARE(int(points.size()), 4);
+    QVERIFY(!points[3].loaded);
+    QCOMPARE(view.AccessibleItems().at(3), QStringLiteral("第 4 轮：30 次，点数 6 的频率 16.6%"));
 }
 
 // Clicking a point chooses its run, Ctrl adds or takes one, Shift a stretch;

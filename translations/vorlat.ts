@@ -8,10 +8,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>抛掷次数太少：每个点数预期出现不到 5 次，还不能判断骰子是否公平。多抛几次再看。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>这一轮有 %1 枚骰子：即使都是公平的，其中至少一枚这样不均的机会也有约 %2%。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -76,10 +72,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>两端出现机会小的点数之和合在一起算，使每组预期至少出现 5 次。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>如果骰子都是公平的，%1点数之和的次数和理论概率给出的次数整体上相差这么多，甚至更多：这样的偏差很平常。但这不能证明骰子公平：略有偏向的骰子要抛很多次才看得出来。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -113,6 +105,21 @@
     </message>
     <message>
         <source>像这样的骰子要抛多少次才看得出来，正在计算……</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抛掷次数太少：每个点数预期出现不到 %1 次，还不能判断骰子是否公平。多抛几次再看。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>两端出现机会小的点数之和合在一起算，使每组预期至少出现 %1 次。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartView</name>
+    <message>
+        <source>尚无抛掷结果</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -643,10 +650,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>尚无抛掷结果</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>点数</source>
         <translation type="unfinished"></translation>
     </message>
@@ -946,10 +949,6 @@
     </message>
     <message>
         <source>点数之和%1：%2 次，%3，理论概率 %4/%5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>尚无抛掷结果</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

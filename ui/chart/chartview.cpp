@@ -11,6 +11,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -189,10 +190,84 @@ std::int64_t ChartView::SlotCount(int slot, int face) const
     return points.empty() ? 0 : points.back().counts[std::size_t(slot)][std::size_t(face - 1)];
 }
 
+void ChartView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QString nothing = NothingToShow();
+    if (!nothing.isEmpty()) {
+        painter.fillRect(rect(), Qt::white);
+        PaintMessage(painter, nothing);
+        return;
+    }
+    Paint(painter);
+}
+
+QString ChartView::NothingToShow() const
+{
+    return HasThrows() ? QString() : tr("尚无抛掷结果");
+}
+
 void ChartView::PaintMessage(QPainter &painter, const QString &text) const
 {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text);
+}
+
+void ChartView::PaintBand(QPainter &painter, const QRectF &plot, const QPainterPath &band) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(plot);
+    painter.fillPath(band, BandColour);
+    painter.restore();
+}
+
+void ChartView::PaintTitle(QPainter &painter, const QRectF &plot, const QString &title) const
+{
+    painter.save();
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(FittedFont(title, width() - 8 * Unit()));
+    painter.drawText(QRectF(0, 0, width(), plot.top()), Qt::AlignCenter, title);
+    painter.restore();
+}
+
+QRectF ChartView::CaptionBox(const QRectF &plot) const
+{
+    const double row = QFontMetricsF(font()).height();
+    return {0, plot.bottom() + 4 * Unit() + row, double(width()), row + 4 * Unit()};
+}
+
+void ChartView::PaintCaption(QPainter &painter, const QRectF &plot, const QString &caption) const
+{
+    painter.save();
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(FittedFont(caption, width() - 8 * Unit()));
+    painter.drawText(CaptionBox(plot), Qt::AlignCenter, caption);
+    painter.restore();
+}
+
+void ChartView::PaintLegendBox(QPainter &painter, const QRectF &box)
+{
+    painter.save();
+    painter.setPen(QColor(0xC0, 0xC0, 0xC0));
+    painter.setBrush(QColor(255, 255, 255, 220));
+    painter.drawRect(box);
+    painter.restore();
+}
+
+void ChartView::PaintThrowsTicks(QPainter &painter, const QRectF &plot, const QList<double> &ticks,
+                                 const std::function<double(double)> &x) const
+{
+    const double u = Unit();
+    painter.save();
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const double tick : ticks) {
+        const double at = x(tick);
+        painter.drawLine(QPointF(at, plot.bottom()), QPointF(at, plot.bottom() + 4 * u));
+        painter.drawText(QRectF(at - 40 * u, plot.bottom() + 4 * u, 80 * u, QFontMetricsF(font()).height()),
+                         Qt::AlignCenter, QString::number(qint64(std::llround(tick))));
+    }
+    painter.restore();
 }
 
 void ChartView::PaintShareAxis(QPainter &painter, const QRectF &plot, double maximum,
@@ -282,17 +357,13 @@ const QPixmap &ChartView::Cached(Layer &layer, const QString &key, const QColor 
 
 const QStaticText &ChartView::StaticText(const QString &text)
 {
-    auto found = texts_.find(text);
-    if (found == texts_.end()) {
-        // A long run passes through many counts: keep the last few hundred.
-        if (texts_.size() >= 512)
-            texts_.clear();
-        QStaticText laidOut(text);
-        laidOut.setTextFormat(Qt::PlainText);
-        laidOut.prepare(QTransform(), font());
-        found = texts_.insert(text, laidOut);
-    }
-    return *found;
+    if (const QStaticText *known = texts_.object(text))
+        return *known;
+    auto *laidOut = new QStaticText(text);
+    laidOut->setTextFormat(Qt::PlainText);
+    laidOut->prepare(QTransform(), font());
+    texts_.insert(text, laidOut);
+    return *laidOut;
 }
 
 double ChartView::ShortTextWidth(const QString &text)

@@ -4,14 +4,18 @@
 
 #pragma once
 
-// What the three pictures of a run have in common: they read the run's
-// history (never the windows), draw with QPainter in paintEvent only, say so
-// calmly before any throw ("尚无抛掷结果"), and tell a screen reader each of
-// their items (a bar, a line) by a Chinese name with its value.
+// What the pictures of the runs have in common: they read the run's history
+// and the runs kept (never the windows), draw with QPainter in paintEvent
+// only, say so calmly where there is nothing to draw ("尚无抛掷结果"), and
+// tell a screen reader each of their items (a bar, a line, a point) by a
+// Chinese name with its value. The pieces they draw alike (the share axis,
+// the band of a fair die, the 1/6 line, titles, captions, legends, the
+// numbers drawn with every throw) are drawn here.
 
 #include "core/runrecord.h"
 
-#include <QHash>
+#include <QCache>
+#include <QColor>
 #include <QPixmap>
 #include <QStaticText>
 #include <QRectF>
@@ -21,6 +25,7 @@
 #include <functional>
 
 class QPainter;
+class QPainterPath;
 
 class ChartView : public QWidget {
     Q_OBJECT
@@ -67,6 +72,12 @@ public:
     QSize minimumSizeHint() const override { return {280, 200}; }
 
 protected:
+    // The view's picture, drawn by Paint() unless NothingToShow() says why
+    // there is none: then that, in the middle of a blank view.
+    void paintEvent(QPaintEvent *event) final;
+    virtual QString NothingToShow() const;   // before any throw: "尚无抛掷结果"
+    virtual void Paint(QPainter &painter) = 0;
+
     // Whether there is a run to show: throws of it, and Die() among its dice.
     bool HasThrows() const;
     // What is shown, the run of the history or the pool: how many dice, and
@@ -78,6 +89,25 @@ protected:
 
     // The message in the middle of the view in place of a picture.
     void PaintMessage(QPainter &painter, const QString &text) const;
+
+    // Where a fair die lies in at least 95% of runs: the band's colour, and
+    // the band (in the plot's coordinates) filled within the plot.
+    static constexpr QColor BandColour{0x30, 0xB0, 0x60, 0x40};
+    void PaintBand(QPainter &painter, const QRectF &plot, const QPainterPath &band) const;
+
+    // The view's title, centred above the plot, smaller where it is wider
+    // than the view; and the caption line under the axis' labels.
+    void PaintTitle(QPainter &painter, const QRectF &plot, const QString &title) const;
+    QRectF CaptionBox(const QRectF &plot) const;
+    void PaintCaption(QPainter &painter, const QRectF &plot, const QString &caption) const;
+
+    // The ground of a legend at box: a light frame on white that lets the
+    // plot show through a little.
+    static void PaintLegendBox(QPainter &painter, const QRectF &box);
+
+    // Ticks and their numbers under the plot at the throws ticks, placed by x.
+    void PaintThrowsTicks(QPainter &painter, const QRectF &plot, const QList<double> &ticks,
+                          const std::function<double(double)> &x) const;
 
     // The share axis on the left with its ticks, labels and grid lines.
     void PaintShareAxis(QPainter &painter, const QRectF &plot, double maximum, double step) const;
@@ -119,7 +149,7 @@ private:
     int basePixels_ = 12;   // the text's size at unit 1
     const QStaticText &StaticText(const QString &text);
 
-    QHash<QString, QStaticText> texts_;
+    QCache<QString, QStaticText> texts_{512};   // a long run passes through many counts
     int die_ = 1;
     struct Layer {
         QPixmap pixmap;

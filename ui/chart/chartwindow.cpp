@@ -34,8 +34,40 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
+
+namespace {
+
+// How often a run going on is drawn again, at most: its pictures, and its
+// reading (a text that no one reads ten times a second); a timer may fire
+// up to TimerSlack early.
+constexpr std::chrono::milliseconds ViewsEvery{Module1::Speeds[0].tickMilliseconds};   // standard speed's tick
+constexpr std::chrono::milliseconds ReadingEvery{1000};
+constexpr std::chrono::milliseconds TimerSlack{10};
+static_assert(Module1::Speeds[0].speed == Module1::Speed::Standard);
+
+// A page: its view taking the room, the controls in rows beneath.
+QWidget *PageOf(QWidget *view, std::initializer_list<QWidget *> below)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(view, 1);
+    for (QWidget *widget : below)
+        layout->addWidget(widget);
+    return page;
+}
+
+QPushButton *Button(const QString &text, const char *name, const QString &description)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleDescription(description);
+    return button;
+}
+
+} // namespace
 
 ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(parent), Qt::Window)
 {
@@ -47,39 +79,77 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     setFont(Appearance::WithShaping(font()));
     setAttribute(Qt::WA_QuitOnClose, false);   // the main window's closing ends the program
 
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("Views"));
+    tabs_->setAccessibleName(tr("统计图"));
+    // The pages, in the order of their tabs.
+    const struct {
+        Page page;
+        const char *title;
+        QWidget *(ChartWindow::*build)();
+    } pages[] = {
+        {Page::Frequencies, QT_TR_NOOP("各点数频率"), &ChartWindow::BuildFrequencyPage},
+        {Page::Sums, QT_TR_NOOP("点数之和"), &ChartWindow::BuildSumsPage},
+        {Page::Convergence, QT_TR_NOOP("频率的变化"), &ChartWindow::BuildConvergencePage},
+        {Page::Comparison, QT_TR_NOOP("各轮比较"), &ChartWindow::BuildComparisonPage},
+    };
+    for (const auto &entry : pages) {
+        tabs_->addTab((this->*entry.build)(), tr(entry.title));
+        pages_.push_back(entry.page);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addLayout(BuildSpeedRow());
+    AddActions();
+    SetLongestReadings();
+
+    viewsLater_ = new QTimer(this);
+    viewsLater_->setSingleShot(true);
+    connect(viewsLater_, &QTimer::timeout, this, [this] {
+        viewsAge_.start();
+        UpdateViews();
+    });
+    readingLater_ = new QTimer(this);
+    readingLater_->setSingleShot(true);
+    connect(readingLater_, &QTimer::timeout, this, &ChartWindow::UpdateReading);
+
+    resize(sizeHint());
+    Refresh(die_);
+}
+
+QWidget *ChartWindow::BuildFrequencyPage()
+{
     frequencies_ = new FrequencyView;
     pooled_ = new QCheckBox(tr("合并本轮所有骰子"));
     pooled_->setObjectName(QStringLiteral("PoolDice"));
+    connect(pooled_, &QCheckBox::toggled, this, [this](bool pooled) {
+        frequencies_->SetPooled(pooled);
+        Refresh(die_, running_);
+    });
     fairness_ = new FairnessReading;
-    auto *first = new QWidget;
-    auto *firstLayout = new QVBoxLayout(first);
-    firstLayout->addWidget(frequencies_, 1);
-    firstLayout->addWidget(pooled_);
-    firstLayout->addWidget(fairness_);
-
     readingPixels_ = std::max(12, QFontInfo(fairness_->font()).pixelSize());
+    return PageOf(frequencies_, {pooled_, fairness_});
+}
+
+QWidget *ChartWindow::BuildSumsPage()
+{
     sums_ = new SumView;
     sumsReading_ = new FairnessReading;
     sumsReading_->setObjectName(QStringLiteral("SumsReading"));
-    auto *second = new QWidget;
-    sumsPage_ = second;
-    auto *secondLayout = new QVBoxLayout(second);
-    secondLayout->addWidget(sums_, 1);
-    secondLayout->addWidget(sumsReading_);
+    return PageOf(sums_, {sumsReading_});
+}
+
+QWidget *ChartWindow::BuildConvergencePage()
+{
     convergence_ = new ConvergenceView;
     logScale_ = new QCheckBox(tr("对数刻度"));
     logScale_->setObjectName(QStringLiteral("LogScale"));
-    auto *third = new QWidget;
-    auto *thirdLayout = new QVBoxLayout(third);
-    thirdLayout->addWidget(convergence_, 1);
-    thirdLayout->addWidget(logScale_);
     connect(logScale_, &QCheckBox::toggled, convergence_, &ConvergenceView::SetLogarithmic);
-    tabs_ = new QTabWidget;
-    tabs_->setObjectName(QStringLiteral("Views"));
-    tabs_->addTab(first, tr("各点数频率"));
-    tabs_->addTab(second, tr("点数之和"));
-    tabs_->addTab(third, tr("频率的变化"));
+    return PageOf(convergence_, {logScale_});
+}
 
+QWidget *ChartWindow::BuildComparisonPage()
+{
     // The runs compared, and chosen for pooling.
     comparison_ = new ComparisonView;
     auto *measure = new QComboBox;
@@ -94,24 +164,18 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     face->setAccessibleName(tr("比较哪个点数的频率"));
     auto *perDie = new QCheckBox(tr("每枚骰子一个点"));
     perDie->setObjectName(QStringLiteral("ComparePerDie"));
-    auto *selectAll = selectAll_ = new QPushButton(tr("全选"));
-    selectAll->setObjectName(QStringLiteral("SelectAllRuns"));
-    selectAll->setAccessibleDescription(tr("选中所有各轮，合计它们的抛掷"));
-    auto *copyRuns = new QPushButton(tr("复制各轮"));
-    copyRuns->setObjectName(QStringLiteral("CopyRuns"));
-    copyRuns->setAccessibleDescription(tr("把各轮的次数复制为表格，可粘贴到电子表格或另一台电脑"));
-    auto *pasteRuns = new QPushButton(tr("粘贴各轮"));
-    pasteRuns->setObjectName(QStringLiteral("PasteRuns"));
-    pasteRuns->setAccessibleDescription(tr("加入在其他电脑上复制的各轮"));
+    selectAll_ = Button(tr("全选"), "SelectAllRuns", tr("选中所有各轮，合计它们的抛掷"));
+    auto *copyRuns = Button(tr("复制各轮"), "CopyRuns", tr("把各轮的次数复制为表格，可粘贴到电子表格或另一台电脑"));
+    pasteRuns_ = Button(tr("粘贴各轮"), "PasteRuns", tr("加入在其他电脑上复制的各轮"));
     connect(measure, &QComboBox::activated, this, [this, face](int index) {
         comparison_->SetMeasure(ComparisonView::Measure(index));
         face->setEnabled(index == 0);
     });
     connect(face, &QComboBox::activated, this, [this](int index) { comparison_->SetFace(index + 1); });
     connect(perDie, &QCheckBox::toggled, comparison_, &ComparisonView::SetPerDie);
-    connect(selectAll, &QPushButton::clicked, comparison_, &ComparisonView::SelectAll);
+    connect(selectAll_, &QPushButton::clicked, comparison_, &ComparisonView::SelectAll);
     connect(copyRuns, &QPushButton::clicked, this, &ChartWindow::CopyRuns);
-    connect(pasteRuns, &QPushButton::clicked, this, [this] {
+    connect(pasteRuns_, &QPushButton::clicked, this, [this] {
         if (PasteRuns(this))
             Refresh(die_, running_);
     });
@@ -122,12 +186,10 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     });
     // In rows no wider than the other pages' controls: the chart's narrowest
     // stays what it was.
-    auto *fourth = new QWidget;
-    auto *fourthLayout = new QVBoxLayout(fourth);
-    fourthLayout->addWidget(comparison_, 1);
+    QWidget *page = PageOf(comparison_, {});
     for (const std::initializer_list<QWidget *> row : {std::initializer_list<QWidget *>{measure, face, nullptr},
-                                                       std::initializer_list<QWidget *>{perDie, nullptr, selectAll},
-                                                       std::initializer_list<QWidget *>{nullptr, copyRuns, pasteRuns}}) {
+                                                       std::initializer_list<QWidget *>{perDie, nullptr, selectAll_},
+                                                       std::initializer_list<QWidget *>{nullptr, copyRuns, pasteRuns_}}) {
         auto *layout = new QHBoxLayout;
         for (QWidget *widget : row) {
             if (widget)
@@ -135,10 +197,13 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
             else
                 layout->addStretch(1);
         }
-        fourthLayout->addLayout(layout);
+        static_cast<QVBoxLayout *>(page->layout())->addLayout(layout);
     }
-    tabs_->addTab(fourth, tr("各轮比较"));
-    tabs_->setAccessibleName(tr("统计图"));
+    return page;
+}
+
+QLayout *ChartWindow::BuildSpeedRow()
+{
     // How fast runs throw, also from here while a run goes on (the run shuts
     // out only the main window).
     speed_ = new QComboBox;
@@ -150,72 +215,55 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
             [this](int index) { emit SpeedChosen(Module1::Speed(speed_->itemData(index).toInt())); });
     auto *speedLabel = new QLabel(tr("投掷速度"));
     speedLabel->setBuddy(speed_);
-    auto *speedRow = new QHBoxLayout;
-    speedRow->addWidget(speedLabel);
-    speedRow->addWidget(speed_);
-    speedRow->addStretch(1);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_);
-    layout->addLayout(speedRow);
-
-    connect(pooled_, &QCheckBox::toggled, this, [this](bool pooled) {
-        frequencies_->SetPooled(pooled);
-        Refresh(die_, running_);
-    });
-
-    auto *copy = new QAction(tr("复制图片"), this);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WindowShortcut);
-    connect(copy, &QAction::triggered, this, &ChartWindow::CopyPicture);
-    addAction(copy);
-    // Larger and smaller for the back of a classroom, and the lesson's own
-    // arrangement: the chart takes the screen beside the main window.
-    const auto zoomAction = [this](const char *name, const QString &text, const QList<QKeySequence> &keys,
-                                   double factor) {
-        auto *action = new QAction(text, this);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, [this, factor] { SetZoom(factor == 0 ? 1.0 : zoom_ * factor); });
-        addAction(action);
-    };
-    zoomAction("ZoomIn", tr("放大"), {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence::ZoomIn}, 1.25);
-    zoomAction("ZoomOut", tr("缩小"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, 0.8);
-    zoomAction("ZoomReset", tr("原始大小"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
-    auto *loading = new QAction(tr("骰子设置…"), this);
-    loading->setObjectName(QStringLiteral("DiceSettings"));
-    connect(loading, &QAction::triggered, this, &ChartWindow::LoadingAsked);
-    addAction(loading);
     auto *loadingButton = new QPushButton(tr("骰子设置…"));
     loadingButton->setObjectName(QStringLiteral("DiceSettingsButton"));
     connect(loadingButton, &QPushButton::clicked, this, &ChartWindow::LoadingAsked);
-    speedRow->insertWidget(2, loadingButton);
+    auto *speedRow = new QHBoxLayout;
+    speedRow->addWidget(speedLabel);
+    speedRow->addWidget(speed_);
+    speedRow->addWidget(loadingButton);
+    speedRow->addStretch(1);
+    return speedRow;
+}
 
-    classroom_ = new QAction(tr("课堂展示"), this);
-    classroom_->setObjectName(QStringLiteral("Classroom"));
-    classroom_->setShortcut(QKeySequence(Qt::Key_F11));
+QAction *ChartWindow::AddAction(const QString &text, const char *name, const QList<QKeySequence> &keys)
+{
+    auto *action = new QAction(text, this);
+    if (name)
+        action->setObjectName(QLatin1String(name));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    return action;
+}
+
+void ChartWindow::AddActions()
+{
+    connect(AddAction(tr("复制图片"), nullptr, {QKeySequence::Copy}), &QAction::triggered, this,
+            &ChartWindow::CopyPicture);
+    // Larger and smaller for the back of a classroom, and the lesson's own
+    // arrangement: the chart takes the screen beside the main window.
+    connect(AddAction(tr("放大"), "ZoomIn", {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence::ZoomIn}),
+            &QAction::triggered, this, [this] { SetZoom(zoom_ * 1.25); });
+    connect(AddAction(tr("缩小"), "ZoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}), &QAction::triggered, this,
+            [this] { SetZoom(zoom_ * 0.8); });
+    connect(AddAction(tr("原始大小"), "ZoomReset", {QKeySequence(Qt::CTRL | Qt::Key_0)}), &QAction::triggered, this,
+            [this] { SetZoom(1); });
+    connect(AddAction(tr("骰子设置…"), "DiceSettings", {}), &QAction::triggered, this, &ChartWindow::LoadingAsked);
+    classroom_ = AddAction(tr("课堂展示"), "Classroom", {QKeySequence(Qt::Key_F11)});
     classroom_->setCheckable(true);
     connect(classroom_, &QAction::toggled, this, &ChartWindow::ClassroomToggled);
-    addAction(classroom_);
-
     // The runs, as under 各轮比较, from the menu too.
-    auto *copyRunsAction = new QAction(tr("复制各轮"), this);
-    copyRunsAction->setObjectName(QStringLiteral("CopyRunsAction"));
-    connect(copyRunsAction, &QAction::triggered, this, &ChartWindow::CopyRuns);
-    addAction(copyRunsAction);
-    auto *pasteRunsAction = new QAction(tr("粘贴各轮"), this);
-    pasteRunsAction->setObjectName(QStringLiteral("PasteRunsAction"));
-    connect(pasteRunsAction, &QAction::triggered, pasteRuns, &QPushButton::click);
-    addAction(pasteRunsAction);
-
-    auto *close = new QAction(tr("关闭"), this);
-    close->setShortcut(QKeySequence::Close);
+    connect(AddAction(tr("复制各轮"), "CopyRunsAction", {}), &QAction::triggered, this, &ChartWindow::CopyRuns);
+    connect(AddAction(tr("粘贴各轮"), "PasteRunsAction", {}), &QAction::triggered, pasteRuns_, &QPushButton::click);
+    QAction *close = AddAction(tr("关闭"), nullptr, {QKeySequence::Close});
     connect(close, &QAction::triggered, this, &QWidget::close);
-    addAction(close);
     // Every action in the window's context menu too.
     setContextMenuPolicy(Qt::ActionsContextMenu);
+}
 
+void ChartWindow::SetLongestReadings()
+{
     // The longest readings there are, which the readings' heights are made for.
     ChartMath::Fairness rare;
     rare.throws = Module1::MaxThrows;
@@ -228,19 +276,26 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     rare.degreesOfFreedom = 25;
     const ChartMath::Reading sums = ChartMath::SumFairnessText(rare);
     sumsReading_->SetLongest(sums.plain, sums.details);
+}
 
-    viewsLater_ = new QTimer(this);
-    viewsLater_->setSingleShot(true);
-    connect(viewsLater_, &QTimer::timeout, this, [this] {
-        viewsAge_.start();
-        UpdateViews();
-    });
-    readingLater_ = new QTimer(this);
-    readingLater_->setSingleShot(true);
-    connect(readingLater_, &QTimer::timeout, this, &ChartWindow::UpdateReading);
+ChartWindow::Page ChartWindow::CurrentPage() const
+{
+    return pages_[std::size_t(std::clamp(tabs_->currentIndex(), 0, int(pages_.size()) - 1))];
+}
 
-    resize(sizeHint());
-    Refresh(die_);
+ChartView *ChartWindow::ViewOf(Page page) const
+{
+    switch (page) {
+    case Page::Frequencies:
+        return frequencies_;
+    case Page::Sums:
+        return sums_;
+    case Page::Convergence:
+        return convergence_;
+    case Page::Comparison:
+        break;
+    }
+    return comparison_;
 }
 
 ChartWindow::Placement ChartWindow::Arrange(const QRect &main, QSize size, QSize minimum,
@@ -315,8 +370,8 @@ void ChartWindow::ShowAt(const QRect &frame)
 void ChartWindow::SetZoom(double zoom)
 {
     zoom_ = std::clamp(zoom, 0.8, 3.0);
-    for (ChartView *view : std::initializer_list<ChartView *>{frequencies_, sums_, convergence_, comparison_})
-        view->SetZoom(zoom_);
+    for (const Page page : pages_)
+        ViewOf(page)->SetZoom(zoom_);
     ScaleReadings();
 }
 
@@ -415,19 +470,23 @@ void ChartWindow::ShowSpeed(Module1::Speed speed)
 
 void ChartWindow::FollowThrow()
 {
-    // The pictures follow at most every 100 ms, however fast the run: a
-    // standard run's ticks, 100 ms apart, each at once; faster ones as often.
-    if (Module1::ThrowSpeed == Module1::Speed::Standard || !viewsAge_.isValid() || viewsAge_.elapsed() >= 90) {
+    // The pictures follow at most every ViewsEvery, however fast the run: a
+    // standard run's ticks each at once (a tick that comes a little early
+    // too); faster ones as often.
+    using namespace std::chrono;
+    const auto viewsAge = milliseconds(viewsAge_.isValid() ? viewsAge_.elapsed() : ViewsEvery.count());
+    if (Module1::ThrowSpeed == Module1::Speed::Standard || viewsAge >= ViewsEvery - TimerSlack) {
         viewsLater_->stop();
         viewsAge_.start();
         UpdateViews();
     } else if (!viewsLater_->isActive()) {
-        viewsLater_->start(int(100 - viewsAge_.elapsed()));
+        viewsLater_->start(ViewsEvery - viewsAge);
     }
-    if (!readingAge_.isValid() || readingAge_.elapsed() >= 1000)
+    const auto readingAge = milliseconds(readingAge_.isValid() ? readingAge_.elapsed() : ReadingEvery.count());
+    if (readingAge >= ReadingEvery)
         UpdateReading();
     else if (!readingLater_->isActive())
-        readingLater_->start(int(1000 - readingAge_.elapsed()));
+        readingLater_->start(ReadingEvery - readingAge);
 }
 
 void ChartWindow::UpdateViews()
@@ -510,37 +569,38 @@ std::optional<double> ChartWindow::RevealThrows(const Loading::Die &die)
 
 QString ChartWindow::PictureTitle() const
 {
+    const Page page = CurrentPage();
+    const QString view = tabs_->tabText(tabs_->currentIndex());
     const int dice = Module1::History.Dice();
     const std::int64_t throws = frequencies_->Throws();
-    if (tabs_->currentIndex() == 3)
+    if (page == Page::Comparison)
         return tr("各轮比较：共 %1 轮").arg(Module1::Runs.Runs().size());
     if (throws == 0)
-        return tabs_->tabText(tabs_->currentIndex());
-    if (frequencies_->Pool() && tabs_->currentIndex() != 2) {
+        return view;
+    // The runs chosen in 各轮比较, pooled (the convergence shows the run of
+    // the history still).
+    if (frequencies_->Pool() && page != Page::Convergence) {
         const QString runs = Module1::PoolName(pool_.numbers);
-        if (tabs_->currentWidget() == sumsPage_)
+        if (page == Page::Sums)
             return pool_.sumsPooled ? tr("点数之和：%1，%2 枚骰子，共 %3 次").arg(runs).arg(pool_.dice).arg(pool_.sumThrows)
                                     : tr("点数之和：%1").arg(runs);
-        return frequencies_->Pooled() ? tr("%1：%2，全部骰子合计，共 %3 次").arg(tabs_->tabText(0), runs).arg(throws)
-                                      : tr("%1：%2，骰子%3，共 %4 次").arg(tabs_->tabText(0), runs).arg(frequencies_->ShownDie()).arg(throws);
+        return frequencies_->Pooled() ? tr("%1：%2，全部骰子合计，共 %3 次").arg(view, runs).arg(throws)
+                                      : tr("%1：%2，骰子%3，共 %4 次").arg(view, runs).arg(frequencies_->ShownDie()).arg(throws);
     }
     const std::int32_t runThrows = Module1::History.Throws();
-    if (tabs_->currentWidget() == sumsPage_)
+    if (page == Page::Sums)
         return tr("点数之和：%1 枚骰子，共 %2 次").arg(dice).arg(runThrows);
-    if (frequencies_->Pooled() && tabs_->currentIndex() == 0)
-        return tr("%1：全部 %2 枚骰子合计，共 %3 次").arg(tabs_->tabText(0)).arg(dice).arg(throws);
+    if (frequencies_->Pooled() && page == Page::Frequencies)
+        return tr("%1：全部 %2 枚骰子合计，共 %3 次").arg(view).arg(dice).arg(throws);
     const QString which = dice > 1 ? tr("%1 枚骰子中的骰子%2").arg(dice).arg(die_) : tr("1 枚骰子");
-    return tr("%1：%2，共 %3 次").arg(tabs_->tabText(tabs_->currentIndex()), which).arg(runThrows);
+    return tr("%1：%2，共 %3 次").arg(view, which).arg(runThrows);
 }
 
 QImage ChartWindow::CurrentPicture() const
 {
     // The view alone, without the window's controls, under a title line that
     // says what it shows: for a worksheet or a slide.
-    ChartView *view = tabs_->currentIndex() == 0 ? static_cast<ChartView *>(frequencies_)
-        : tabs_->currentIndex() == 1             ? static_cast<ChartView *>(sums_)
-        : tabs_->currentIndex() == 2             ? static_cast<ChartView *>(convergence_)
-                                                 : static_cast<ChartView *>(comparison_);
+    ChartView *view = ViewOf(CurrentPage());
     QFont titleFont = font();
     titleFont.setPointSizeF(font().pointSizeF() * 1.25);
     titleFont.setBold(true);

@@ -23,10 +23,14 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
+class ChartView;
 class ComparisonView;
 class ConvergenceView;
 class QAction;
+class QKeySequence;
+class QLayout;
 class QComboBox;
 class FairnessReading;
 class FrequencyView;
@@ -106,6 +110,10 @@ public:
 
     QSize sizeHint() const override { return {640, 480}; }
 
+    // The pages, each a view with its controls.
+    enum class Page { Frequencies, Sums, Convergence, Comparison };
+    Page CurrentPage() const;
+
 signals:
     // "课堂展示" (F11) on or off: the main window arranges the two, the chart
     // taking the screen beside it, and puts the chart back afterwards.
@@ -115,12 +123,22 @@ signals:
     // "骰子设置…" asked for in the chart window.
     void LoadingAsked();
 
-public:
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QWidget *BuildFrequencyPage();
+    QWidget *BuildSumsPage();
+    QWidget *BuildConvergencePage();
+    QWidget *BuildComparisonPage();
+    QLayout *BuildSpeedRow();
+    // An action of the window (its shortcuts, its context menu), named name
+    // where tests and tools look for it.
+    QAction *AddAction(const QString &text, const char *name, const QList<QKeySequence> &keys);
+    void AddActions();
+    void SetLongestReadings();
+    ChartView *ViewOf(Page page) const;
+
     QMargins FrameMargins() const;
     void ScaleReadings();
     void CopyPicture();
@@ -134,6 +152,7 @@ private:
     void PoolChosenRuns();
 
     QTabWidget *tabs_ = nullptr;
+    std::vector<Page> pages_;   // in the order of the tabs
     FrequencyView *frequencies_ = nullptr;
     SumView *sums_ = nullptr;
     ConvergenceView *convergence_ = nullptr;
@@ -144,12 +163,12 @@ private:
     QAction *classroom_ = nullptr;
     QComboBox *speed_ = nullptr;
     QPushButton *selectAll_ = nullptr;   // "全选" in 各轮比较
+    QPushButton *pasteRuns_ = nullptr;
     QTimer *viewsLater_ = nullptr;
     QElapsedTimer viewsAge_;
     double zoom_ = 1;
     int readingPixels_ = 12;
     FairnessReading *sumsReading_ = nullptr;
-    QWidget *sumsPage_ = nullptr;
     FairnessReading *fairness_ = nullptr;
     QElapsedTimer readingAge_;   // since the reading was last written
     QTimer *readingLater_ = nullptr;

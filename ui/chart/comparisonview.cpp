@@ -21,7 +21,6 @@ using namespace Module1;
 
 namespace {
 
-const QColor BandColour(0x30, 0xB0, 0x60, 0x40);
 const QColor OwnColour(0x00, 0x72, 0xB2);      // Okabe-Ito blue
 const QColor PastedColour(0xE6, 0x9F, 0x00);   // and orange
 const QColor ShownColour(0xD0, 0x00, 0x00);
@@ -297,84 +296,81 @@ void ComparisonView::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-void ComparisonView::paintEvent(QPaintEvent *)
+QString ComparisonView::NothingToShow() const
 {
-    QPainter painter(this);
-    const std::vector<Point> points = Points();
-    if (points.empty()) {
-        painter.fillRect(rect(), Qt::white);
-        PaintMessage(painter, tr("还没有抛完的一轮。\n每抛完一轮（或取消时已经抛过），这里就多一个点。"));
-        return;
-    }
-    const double u = Unit();
-    const Layout layout = LayoutFor(size(), points);
-    const QRectF &plot = layout.plot;
-    const QFontMetricsF metrics(font());
-    const QColor text = palette().color(QPalette::WindowText);
+    return Points().empty() ? tr("还没有抛完的一轮。\n每抛完一轮（或取消时已经抛过），这里就多一个点。") : QString();
+}
 
-    // The axes, the band and the captions change only with the scales and
-    // what is measured.
+void ComparisonView::Paint(QPainter &painter)
+{
+    const std::vector<Point> points = Points();
+    const Layout layout = LayoutFor(size(), points);
     const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6")
                             .arg(int(measure_)).arg(face_).arg(perDie_).arg(layout.maximum).arg(layout.step).arg(layout.end);
-    painter.drawPixmap(0, 0, Background(key, [&](QPainter &p) {
-        PaintShareAxis(p, plot, layout.maximum, layout.step);
-        // The band: a fair die's range at every length up to 10 throws, then
-        // at round lengths (12, 15, 20, 25, 30, 40...), joined; a range of
-        // whole counts jumps from one length to the next, and the round ones
-        // keep the jumps few.
-        std::vector<std::int64_t> lengths;
-        for (std::int64_t n = 1; n < 10; ++n)
-            lengths.push_back(n);
-        for (double decade = 10; decade < layout.end * 1.0001; decade *= 10)
-            for (const double m : {1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0})
-                if (decade * m <= layout.end * 1.0001)
-                    lengths.push_back(std::llround(decade * m));
-        QPolygonF upper, lower;
-        for (const std::int64_t n : lengths) {
-            const double x = ThrowsX(plot, double(n), layout.end);
-            double high = 0, low = 0;
-            if (measure_ == Measure::Share) {
-                const ChartMath::CountRange range = ChartMath::FaceBand(n, ChartMath::FairBandLevel);
-                high = double(range.high) / double(n);
-                low = double(range.low) / double(n);
-            } else {
-                high = ChartMath::FairLargestDeviation(n);
-            }
-            upper << QPointF(x, ShareY(plot, high, layout.maximum));
-            lower.prepend(QPointF(x, ShareY(plot, low, layout.maximum)));
-        }
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setClipRect(plot);
-        p.setPen(Qt::NoPen);
-        p.setBrush(BandColour);
-        p.drawPolygon(upper + lower);
-        p.restore();
-        if (measure_ == Measure::Share)
-            PaintFairShareLine(p, plot, layout.maximum);
-        // Decades under the axis.
-        p.setPen(text);
-        for (double n = 1; n <= layout.end * 1.0001; n *= 10) {
-            const double x = ThrowsX(plot, n, layout.end);
-            p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 3 * u));
-            p.drawText(QRectF(x - 40 * u, plot.bottom() + 4 * u, 80 * u, metrics.height()), Qt::AlignCenter,
-                       QString::number(qint64(std::llround(n))));
-        }
-        const QString axis = perDie_ ? tr("每枚骰子抛掷的次数（对数刻度）")
-                                     : tr("这一轮全部骰子的抛掷次数（对数刻度）");
-        const QString caption = axis + QStringLiteral("　　") + BandText();
-        const QRectF captionBox(0, plot.bottom() + 4 * u + metrics.height(), width(), metrics.height() + 4 * u);
-        p.setFont(FittedFont(caption, width() - 8 * u));
-        p.drawText(captionBox, Qt::AlignCenter, caption);
-        p.setFont(FittedFont(Title(), width() - 8 * u));
-        p.drawText(QRectF(0, 0, width(), plot.top()), Qt::AlignCenter, Title());
-    }));
+    painter.drawPixmap(0, 0, Background(key, [&](QPainter &p) { PaintBackground(p, layout); }));
+    PaintPoints(painter, layout, points);
+    const bool alike = PaintAlike(painter, layout, points);
+    PaintLegend(painter, layout, points, alike);
+}
 
-    // The points: blue for this machine's runs, orange for pasted ones, a
-    // diamond for a loaded die the teacher shows; a black ring round those
-    // chosen, a red one round the run the main window shows.
-    painter.setRenderHint(QPainter::Antialiasing);
+QPainterPath ComparisonView::Band(const Layout &layout) const
+{
+    // A range of whole counts jumps from one length to the next, and the
+    // round lengths (12, 15, 20, 25, 30, 40...) keep the jumps few.
+    std::vector<std::int64_t> lengths;
+    for (std::int64_t n = 1; n < 10; ++n)
+        lengths.push_back(n);
+    for (double decade = 10; decade < layout.end * 1.0001; decade *= 10)
+        for (const double m : {1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0})
+            if (decade * m <= layout.end * 1.0001)
+                lengths.push_back(std::llround(decade * m));
+    QPolygonF upper, lower;
+    for (const std::int64_t n : lengths) {
+        const double x = ThrowsX(layout.plot, double(n), layout.end);
+        double high = 0, low = 0;
+        if (measure_ == Measure::Share) {
+            const ChartMath::CountRange range = ChartMath::FaceBand(n, ChartMath::FairBandLevel);
+            high = double(range.high) / double(n);
+            low = double(range.low) / double(n);
+        } else {
+            high = ChartMath::FairLargestDeviation(n);
+        }
+        upper << QPointF(x, ShareY(layout.plot, high, layout.maximum));
+        lower.prepend(QPointF(x, ShareY(layout.plot, low, layout.maximum)));
+    }
+    QPainterPath band;
+    band.addPolygon(upper + lower);
+    band.closeSubpath();
+    return band;
+}
+
+void ComparisonView::PaintBackground(QPainter &p, const Layout &layout)
+{
+    const QRectF &plot = layout.plot;
+    PaintShareAxis(p, plot, layout.maximum, layout.step);
+    PaintBand(p, plot, Band(layout));
+    if (measure_ == Measure::Share)
+        PaintFairShareLine(p, plot, layout.maximum);
+    // Decades under the axis.
+    QList<double> decades;
+    for (double n = 1; n <= layout.end * 1.0001; n *= 10)
+        decades << n;
+    PaintThrowsTicks(p, plot, decades, [&](double throws) { return ThrowsX(plot, throws, layout.end); });
+    const QString axis = perDie_ ? tr("每枚骰子抛掷的次数（对数刻度）")
+                                 : tr("这一轮全部骰子的抛掷次数（对数刻度）");
+    PaintCaption(p, plot, axis + QStringLiteral("　　") + BandText());
+    PaintTitle(p, plot, Title());
+}
+
+void ComparisonView::PaintPoints(QPainter &painter, const Layout &layout, const std::vector<Point> &points) const
+{
+    // Blue for this machine's runs, orange for pasted ones, a diamond for a
+    // loaded die the teacher shows; a black ring round those chosen, a red
+    // one round the run the main window shows.
+    const double u = Unit();
     const double r = 4 * u;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
     for (const Point &p : points) {
         const QPointF at = PositionOf(layout, p);
         painter.setPen(QPen(Qt::white, u));
@@ -399,14 +395,19 @@ void ComparisonView::paintEvent(QPaintEvent *)
             painter.drawRect(QRectF(at - QPointF(r + 8 * u, r + 8 * u), QSizeF(2 * (r + 8 * u), 2 * (r + 8 * u))));
         }
     }
+    painter.restore();
+}
 
+bool ComparisonView::PaintAlike(QPainter &painter, const Layout &layout, const std::vector<Point> &points)
+{
     // Runs of a few throws often come out alike, and their points lie on
     // one another: how many there are, beside the point.
+    const double u = Unit();
     std::map<std::pair<std::int64_t, double>, int> alike;
     for (const Point &p : points)
         ++alike[{p.throws, p.value}];
     bool together = false;
-    painter.setPen(text);
+    painter.setPen(palette().color(QPalette::WindowText));
     for (const auto &[where, count] : alike) {
         if (count < 2)
             continue;
@@ -415,12 +416,19 @@ void ComparisonView::paintEvent(QPaintEvent *)
         p.throws = where.first;
         p.value = where.second;
         const QPointF at = PositionOf(layout, p);
-        DrawShortText(painter, at + QPointF(r + 6 * u, -metrics.height() / 2), tr("×%1").arg(count));
+        DrawShortText(painter, at + QPointF(4 * u + 6 * u, -QFontMetricsF(font()).height() / 2), tr("×%1").arg(count));
     }
+    return together;
+}
 
+void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const std::vector<Point> &points,
+                                 bool alike) const
+{
     // What the marks mean, in the plot's top right corner.
+    const double u = Unit();
+    const QFontMetricsF metrics(font());
     QStringList legend{tr("蓝点：这台电脑上的一轮")};
-    if (together)
+    if (alike)
         legend << tr("×2：两轮的点重合在一起");
     bool pasted = false, loaded = false, shown = false;
     for (const Point &p : points) {
@@ -441,12 +449,10 @@ void ComparisonView::paintEvent(QPaintEvent *)
     double wide = 0;
     for (const QString &line : legend)
         wide = std::max(wide, metrics.horizontalAdvance(line));
-    const QRectF box(plot.right() - wide - 10 * u, plot.top() + 2 * u, wide + 8 * u,
+    const QRectF box(layout.plot.right() - wide - 10 * u, layout.plot.top() + 2 * u, wide + 8 * u,
                      metrics.height() * legend.size() + 4 * u);
-    painter.setPen(QColor(0xC0, 0xC0, 0xC0));
-    painter.setBrush(QColor(255, 255, 255, 220));
-    painter.drawRect(box);
-    painter.setPen(text);
+    PaintLegendBox(painter, box);
+    painter.setPen(palette().color(QPalette::WindowText));
     for (int k = 0; k < legend.size(); ++k)
         painter.drawText(QRectF(box.left() + 4 * u, box.top() + 2 * u + k * metrics.height(), wide, metrics.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, legend[k]);

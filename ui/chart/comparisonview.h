@@ -77,9 +77,21 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    QString NothingToShow() const override;
+    void Paint(QPainter &painter) override;
 
 private:
+    // The axes, the band, the captions: what changes only with the scales
+    // and what is measured.
+    void PaintBackground(QPainter &painter, const Layout &layout);
+    // The band of a fair die: its range at every length up to 10 throws,
+    // then at round lengths, joined.
+    QPainterPath Band(const Layout &layout) const;
+    void PaintPoints(QPainter &painter, const Layout &layout, const std::vector<Point> &points) const;
+    // How many points lie on one another, beside them; whether any do.
+    bool PaintAlike(QPainter &painter, const Layout &layout, const std::vector<Point> &points);
+    void PaintLegend(QPainter &painter, const Layout &layout, const std::vector<Point> &points, bool alike) const;
+
     // Chooses run as a click on its point does with keys held.
     void Choose(std::uint64_t run, Qt::KeyboardModifiers keys);
     QString BandText() const;

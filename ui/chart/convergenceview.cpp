@@ -16,12 +16,6 @@
 
 using namespace Module1;
 
-namespace {
-
-const QColor FunnelColour(0x30, 0xB0, 0x60, 0x40);
-
-} // namespace
-
 ConvergenceView::ConvergenceView(QWidget *parent) : ChartView(parent)
 {
     setObjectName(QStringLiteral("ConvergenceView"));
@@ -144,43 +138,63 @@ QStringList ConvergenceView::AccessibleItems() const
     return items;
 }
 
-void ConvergenceView::paintEvent(QPaintEvent *)
+QString ConvergenceView::NothingToShow() const
 {
-    QPainter painter(this);
+    return History.Points().empty() ? tr("尚无抛掷结果") : ChartView::NothingToShow();
+}
+
+QPointF ConvergenceView::At(const Scale &scale, const RunHistory::Point &point, int face) const
+{
+    return {X(scale.plot, point.throws, scale.end),
+            ShareY(scale.plot, double(point.counts[std::size_t(scale.die)][std::size_t(face)]) / point.throws,
+                   scale.maximum)};
+}
+
+void ConvergenceView::Paint(QPainter &painter)
+{
     const auto points = History.Points();
-    if (points.empty() || !HasThrows()) {
-        painter.fillRect(rect(), Qt::white);
-        PaintMessage(painter, tr("尚无抛掷结果"));
-        return;
-    }
     const double u = Unit();
-    const QRectF plot = PlotArea(size(), u);
-    const double end = AxisEnd();
-    const int die = ShownDie() - 1;
+    Scale scale;
+    scale.plot = PlotArea(size(), u);
+    scale.end = AxisEnd();
+    scale.die = ShownDie() - 1;
 
     // The funnel's width for this length, worked out once a paint; the axis
-    // makes room for its top at throw 30.
-    const double z = ChartMath::FunnelZ(std::int64_t(end));
+    // makes room for its top where it starts.
+    const double z = ChartMath::FunnelZ(std::int64_t(scale.end));
     double highest = ChartMath::FairShare + ChartMath::FunnelHalfWidth(double(ChartMath::FunnelStart), z);
     for (const RunHistory::Point &p : points)
-        for (const std::int32_t c : p.counts[std::size_t(die)])
+        for (const std::int32_t c : p.counts[std::size_t(scale.die)])
             highest = std::max(highest, double(c) / p.throws);
     const ChartMath::Axis axis = ChartMath::NiceAxis(std::min(1.0, highest));
-    const double maximum = std::min(1.0, axis.maximum);
+    scale.maximum = std::min(1.0, axis.maximum);
 
-    const QString key = QStringLiteral("%1 %2 %3 %4 %5").arg(end).arg(maximum).arg(die).arg(logarithmic_).arg(u);
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5")
+                            .arg(scale.end).arg(scale.maximum).arg(scale.die).arg(logarithmic_).arg(u);
     const QPixmap &background = Background(key, [&](QPainter &p) {
-        PaintBackground(p, plot, end, z, maximum, axis.step, die);
+        PaintBackground(p, scale.plot, scale.end, z, scale.maximum, axis.step, scale.die);
     });
-    const auto at = [&](const RunHistory::Point &p, int f) {
-        return QPointF(X(plot, p.throws, end),
-                       ShareY(plot, double(p.counts[std::size_t(die)][std::size_t(f)]) / p.throws, maximum));
-    };
+    PaintLines(painter, scale, key, background);
+    PaintLineEnds(painter, scale);
+
+    // "1/6" at the left end of its line, over the lines that cross it there.
+    const double row = QFontMetricsF(font()).height();
+    const double fairY = std::round(ShareY(scale.plot, ChartMath::FairShare, scale.maximum));
+    const QString fair = QStringLiteral("1/6");
+    const QRectF fairBox(scale.plot.left() + 3 * u, fairY - row - u, ShortTextWidth(fair) + 4 * u, row);
+    painter.fillRect(fairBox, QColor(255, 255, 255, 220));
+    painter.setPen(palette().color(QPalette::WindowText));
+    DrawShortText(painter, fairBox.topLeft() + QPointF(2 * u, 0), fair);
+}
+
+void ConvergenceView::PaintLines(QPainter &painter, const Scale &scale, const QString &key,
+                                 const QPixmap &background)
+{
+    const auto points = History.Points();
     // Two pixels wide: told apart from the back of a classroom.
-    const auto pen = [u](int f) {
+    const auto pen = [u = Unit()](int f) {
         return QPen(FaceColours()[std::size_t(f)], 2 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     };
-
     const std::size_t lasting = points.size() - 1;   // all but the latest
     const QString linesKey = QStringLiteral("%1 %2 %3x%4@%5")
                                  .arg(key).arg(History.Run()).arg(width()).arg(height())
@@ -197,7 +211,7 @@ void ConvergenceView::paintEvent(QPaintEvent *)
         for (int f = 0; f < 6; ++f) {
             QPolygonF line;
             for (std::size_t i = from; i < lasting; ++i)
-                line << at(points[i], f);
+                line << At(scale, points[i], f);
             linePainter.setPen(pen(f));
             linePainter.drawPolyline(line);
         }
@@ -206,47 +220,46 @@ void ConvergenceView::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, lines_);
 
     // The piece to the latest throw, which the next throw may move.
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const std::size_t from = lasting >= 1 ? std::min(lasting - 1, linesDrawn_ > 0 ? linesDrawn_ - 1 : 0) : 0;
     for (int f = 0; f < 6; ++f) {
         QPolygonF line;
         for (std::size_t i = from; i < points.size(); ++i)
-            line << at(points[i], f);
+            line << At(scale, points[i], f);
         painter.setPen(pen(f));
         painter.drawPolyline(line);
     }
+    painter.restore();
+}
 
+void ConvergenceView::PaintLineEnds(QPainter &painter, const Scale &scale)
+{
     // Each line's face at its end: its marker on the line, its number to the
     // right of the plot, moved apart where the lines end close together.
-    const QFontMetricsF metrics(font());
-    const double row = metrics.height();
+    const double u = Unit();
+    const double row = QFontMetricsF(font()).height();
+    const RunHistory::Point last = History.Points().back();
     std::array<std::pair<double, int>, 6> ends{};
     for (int f = 0; f < 6; ++f) {
-        const QPointF last = at(points.back(), f);
-        DrawMarker(painter, f + 1, last);
-        ends[std::size_t(f)] = {last.y(), f};
+        const QPointF end = At(scale, last, f);
+        DrawMarker(painter, f + 1, end);
+        ends[std::size_t(f)] = {end.y(), f};
     }
     std::sort(ends.begin(), ends.end());
     std::array<double, 6> labelY{};
     for (std::size_t k = 0; k < ends.size(); ++k)
         labelY[k] = k == 0 ? ends[k].first : std::max(ends[k].first, labelY[k - 1] + row);
     // Those pushed past the bottom go back up, as far as they must.
-    labelY.back() = std::min(labelY.back(), plot.bottom() - row / 2);
+    labelY.back() = std::min(labelY.back(), scale.plot.bottom() - row / 2);
     for (std::size_t k = ends.size() - 1; k-- > 0;)
         labelY[k] = std::min(labelY[k], labelY[k + 1] - row);
     for (std::size_t k = 0; k < ends.size(); ++k) {
         const int face = ends[k].second + 1;
-        DrawMarker(painter, face, QPointF(plot.right() + 9 * u, labelY[k]));
+        DrawMarker(painter, face, QPointF(scale.plot.right() + 9 * u, labelY[k]));
         painter.setPen(FaceColours()[std::size_t(face - 1)].darker(140));
-        DrawShortText(painter, QPointF(plot.right() + 15 * u, labelY[k] - row / 2), QString::number(face));
+        DrawShortText(painter, QPointF(scale.plot.right() + 15 * u, labelY[k] - row / 2), QString::number(face));
     }
-    // "1/6" at the left end of its line, over the lines that cross it there.
-    const double fairY = std::round(ShareY(plot, ChartMath::FairShare, maximum));
-    const QString fair = QStringLiteral("1/6");
-    const QRectF fairBox(plot.left() + 3 * u, fairY - row - u, ShortTextWidth(fair) + 4 * u, row);
-    painter.fillRect(fairBox, QColor(255, 255, 255, 220));
-    painter.setPen(palette().color(QPalette::WindowText));
-    DrawShortText(painter, fairBox.topLeft() + QPointF(2 * u, 0), fair);
 }
 
 void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, double end, double z,
@@ -273,17 +286,12 @@ void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, dou
             funnel.lineTo(X(plot, n, end), ShareY(plot, low, maximum));
         }
         funnel.closeSubpath();
-        painter.save();
-        painter.setClipRect(plot);
-        painter.fillPath(funnel, FunnelColour);
-        painter.restore();
+        PaintBand(painter, plot, funnel);
     }
     PaintShareAxis(painter, plot, maximum, step);
 
     // The throws axis: 0, a round step, ... (on a log scale 1, 10, 100, ...)
     // and its end, which no tick crowds.
-    const QFontMetricsF metrics(font());
-    painter.setPen(palette().color(QPalette::WindowText));
     QList<double> ticks;
     if (logarithmic_) {
         for (double decade = 1; decade <= end; decade *= 10)
@@ -296,20 +304,28 @@ void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, dou
                 ticks << tick;
     }
     ticks << end;
-    for (const double tick : ticks) {
-        const double x = X(plot, tick, end);
-        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4 * u));
-        painter.drawText(QRectF(x - 30 * u, plot.bottom() + 4 * u, 60 * u, metrics.height()), Qt::AlignCenter,
-                         QString::number(qint64(tick)));
-    }
+    PaintThrowsTicks(painter, plot, ticks, [&](double throws) { return X(plot, throws, end); });
     PaintFairShareLine(painter, plot, maximum, true);
+    PaintLegend(painter, plot);
 
-    // The legend, top right.
-    const double row = metrics.height() + 2 * u;
+    PaintCaption(painter, plot, logarithmic_ ? tr("抛掷次数（对数刻度）") : tr("抛掷次数"));
+    // Above the plot, as its title: the die, and what the funnel means.
+    const QString title = hasFunnel
+        ? tr("骰子%1　　绿色漏斗：公平骰子的六条线从第 %2 次起一直在漏斗内的机会约 %3")
+              .arg(die + 1)
+              .arg(ChartMath::FunnelStart)
+              .arg(ChartMath::FairBandLevelText())
+        : tr("骰子%1　　抛满 %2 次以后才画出漏斗").arg(die + 1).arg(ChartMath::FunnelStart);
+    PaintTitle(painter, plot, title);
+}
+
+void ConvergenceView::PaintLegend(QPainter &painter, const QRectF &plot) const
+{
+    // Top right.
+    const double u = Unit();
+    const double row = QFontMetricsF(font()).height() + 2 * u;
     const QRectF legend(plot.right() - 96 * u, plot.top() + 4 * u, 92 * u, row * 6 + 6 * u);
-    painter.setPen(QColor(0xC0, 0xC0, 0xC0));
-    painter.setBrush(QColor(255, 255, 255, 230));
-    painter.drawRect(legend);
+    PaintLegendBox(painter, legend);
     for (int f = 0; f < 6; ++f) {
         const double y = legend.top() + 3 * u + row * f + row / 2;
         painter.setPen(QPen(FaceColours()[std::size_t(f)], 2.5 * u));
@@ -319,17 +335,4 @@ void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, dou
         painter.drawText(QRectF(legend.left() + 36 * u, y - row / 2, 56 * u, row), Qt::AlignLeft | Qt::AlignVCenter,
                          tr("点数%1").arg(f + 1));
     }
-    painter.drawText(QRectF(plot.left(), plot.bottom() + 4 * u + metrics.height(), plot.width(),
-                            metrics.height() + 4 * u),
-                     Qt::AlignCenter, logarithmic_ ? tr("抛掷次数（对数刻度）") : tr("抛掷次数"));
-    // Above the plot, as its title: the die, and what the funnel means.
-    const QString title = hasFunnel
-        ? tr("骰子%1　　绿色漏斗：公平骰子的六条线从第 %2 次起一直在漏斗内的机会约 %3")
-              .arg(die + 1)
-              .arg(ChartMath::FunnelStart)
-              .arg(ChartMath::FairBandLevelText())
-        : tr("骰子%1　　抛满 %2 次以后才画出漏斗").arg(die + 1).arg(ChartMath::FunnelStart);
-    painter.setFont(FittedFont(title, width() - 8 * u));
-    painter.drawText(QRectF(0, 0, width(), plot.top()), Qt::AlignCenter, title);
-    painter.setFont(font());
 }

@@ -10,6 +10,7 @@
 // which all six lines of a fair die stay, from throw 30 on, in about 95% of
 // runs of that length.
 
+#include "core/runhistory.h"
 #include "ui/chart/chartview.h"
 
 #include <QColor>
@@ -47,9 +48,25 @@ public:
     QStringList AccessibleItems() const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    QString NothingToShow() const override;
+    void Paint(QPainter &painter) override;
 
 private:
+    // Where a line goes: each throw's point of face f (0-based), on an axis
+    // that ends at end throws and maximum share.
+    struct Scale {
+        QRectF plot;
+        double end = 2;
+        double maximum = 1;
+        int die = 0;   // 0-based
+    };
+    QPointF At(const Scale &scale, const Module1::RunHistory::Point &point, int face) const;
+    // The six lines up to the latest throw; all but its last piece are kept
+    // in lines_ and drawn on to as the run goes on.
+    void PaintLines(QPainter &painter, const Scale &scale, const QString &key, const QPixmap &background);
+    // Each line's marker at its end, and its face right of the plot.
+    void PaintLineEnds(QPainter &painter, const Scale &scale);
+    void PaintLegend(QPainter &painter, const QRectF &plot) const;
     double X(const QRectF &plot, double throws, double end) const;
     void DrawMarker(QPainter &painter, int face, QPointF at);
 

@@ -9,6 +9,7 @@
 #include "core/chartmath.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -17,7 +18,6 @@ using namespace Module1;
 namespace {
 
 const QColor BarColour(0x40, 0x60, 0xFF);
-const QColor BandColour(0x30, 0xB0, 0x60, 0x40);
 const QColor CountColour(0x00, 0x00, 0xFF);
 const QColor PercentColour(0xFF, 0x00, 0x00);
 
@@ -121,60 +121,41 @@ QStringList FrequencyView::AccessibleItems() const
     return items;
 }
 
-void FrequencyView::paintEvent(QPaintEvent *)
+bool FrequencyView::ShowsLoading() const
 {
-    QPainter painter(this);
-    if (!HasThrows()) {
-        painter.fillRect(rect(), Qt::white);
-        PaintMessage(painter, tr("尚无抛掷结果"));
-        return;
-    }
+    const Loading::Die &loading = History.LoadingOf(ShownDie() - 1);
+    return !pooled_ && !Pool() && !History.Mystery() && loading.Valid() && !loading.Fair();
+}
+
+QString FrequencyView::Caption() const
+{
+    if (Pool())
+        return pooled_ ? tr("%1：全部骰子，共 %2 次").arg(Module1::PoolName(Pool()->numbers)).arg(Throws())
+                       : tr("%1：骰子%2，共 %3 次").arg(Module1::PoolName(Pool()->numbers)).arg(ShownDie()).arg(Throws());
+    if (pooled_)
+        return tr("全部 %1 枚骰子合计，共 %2 次").arg(History.Dice()).arg(Throws());
+    return ShowsLoading() ? tr("骰子%1（做了手脚，黑线是它真正的机会），共 %2 次").arg(ShownDie()).arg(Throws())
+                          : tr("骰子%1，共 %2 次").arg(ShownDie()).arg(Throws());
+}
+
+void FrequencyView::Paint(QPainter &painter)
+{
     const auto counts = Counts();
     const double u = Unit();
     // A loaded die, where the teacher shows it: its true chances too.
     const Loading::Die &loading = History.LoadingOf(ShownDie() - 1);
-    const bool showLoading = !pooled_ && !Pool() && !History.Mystery() && loading.Valid() && !loading.Fair();
+    const bool showLoading = ShowsLoading();
     double highestChance = 0;
     for (int f = 1; f <= 6 && showLoading; ++f)
         highestChance = std::max(highestChance, loading.Chance(f));
     const Layout layout = LayoutFor(size(), counts, u, highestChance);
     const QRectF &plot = layout.plot;
-    const QFontMetricsF metrics(font());
-    const QColor text = palette().color(QPalette::WindowText);
 
-    // The axis, the faces beneath the bars and the legend change only with
-    // the axis.
-    const QRectF captionBox(plot.left(), plot.bottom() + 4 * u + metrics.height(), plot.width(),
-                            metrics.height() + 4 * u);
-    const QString key = QString::number(layout.maximum);
-    painter.drawPixmap(0, 0, Background(key, [&](QPainter &p) {
-        PaintShareAxis(p, plot, layout.maximum, layout.step);
-        p.setPen(text);
-        for (int f = 0; f < 6; ++f) {
-            const QRectF &bar = layout.bars[std::size_t(f)];
-            p.drawText(QRectF(bar.left() - 20 * u, plot.bottom() + 4 * u, bar.width() + 40 * u, metrics.height()),
-                       Qt::AlignCenter, QString::number(f + 1));
-        }
-        // "点数" and what the band means under the faces; where the two do
-        // not fit side by side, "点数" goes left of the faces and the band's
-        // words take the row, smaller if they must.
-        const QString faces = tr("点数");
-        const QString band = tr("绿色带：公平骰子六根柱子全在带内的机会至少 %1").arg(ChartMath::FairBandLevelText());
-        const QFontMetricsF words(p.font());
-        if (words.horizontalAdvance(faces) + 12 * u + words.horizontalAdvance(band) <= captionBox.width()) {
-            p.drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter, faces);
-            p.drawText(captionBox, Qt::AlignRight | Qt::AlignVCenter, band);
-        } else {
-            p.drawText(QRectF(0, plot.bottom() + 4 * u, plot.left() - 6 * u, metrics.height()),
-                       Qt::AlignRight | Qt::AlignVCenter, faces);
-            const QRectF wide(plot.left() - 24 * u, captionBox.top(), width() - plot.left() + 22 * u, captionBox.height());
-            p.setFont(FittedFont(band, wide.width()));
-            p.drawText(wide, Qt::AlignCenter, band);
-        }
-    }));
-
-    painter.fillRect(QRectF(QPointF(plot.left(), layout.bandTop), QPointF(plot.right(), layout.bandBottom)),
-                     BandColour);
+    painter.drawPixmap(0, 0, Background(QString::number(layout.maximum),
+                                        [&](QPainter &p) { PaintBackground(p, layout); }));
+    QPainterPath band;
+    band.addRect(QRectF(QPointF(plot.left(), layout.bandTop), QPointF(plot.right(), layout.bandBottom)));
+    PaintBand(painter, plot, band);
     for (const QRectF &bar : layout.bars)
         painter.fillRect(bar, BarColour);
     PaintFairShareLine(painter, plot, layout.maximum);
@@ -187,33 +168,65 @@ void FrequencyView::paintEvent(QPaintEvent *)
             painter.drawLine(QPointF(bar.left() - 3 * u, y), QPointF(bar.right() + 3 * u, y));
         }
     }
+    PaintBarLabels(painter, layout, counts);
 
+    // Above the plot, as its title (laid out once: it changes with every
+    // throw); the line beneath is the band's.
+    const QString caption = Caption();
+    painter.setPen(palette().color(QPalette::WindowText));
+    DrawShortText(painter,
+                  QPointF(plot.center().x() - ShortTextWidth(caption) / 2,
+                          std::max(0.0, (plot.top() - QFontMetricsF(font()).height()) / 2)),
+                  caption);
+}
 
+void FrequencyView::PaintBackground(QPainter &p, const Layout &layout) const
+{
+    const double u = Unit();
+    const QRectF &plot = layout.plot;
+    const QFontMetricsF metrics(font());
+    PaintShareAxis(p, plot, layout.maximum, layout.step);
+    p.setPen(palette().color(QPalette::WindowText));
+    for (int f = 0; f < 6; ++f) {
+        const QRectF &bar = layout.bars[std::size_t(f)];
+        p.drawText(QRectF(bar.left() - 20 * u, plot.bottom() + 4 * u, bar.width() + 40 * u, metrics.height()),
+                   Qt::AlignCenter, QString::number(f + 1));
+    }
+    // "点数" and what the band means under the faces; where the two do not
+    // fit side by side, "点数" goes left of the faces and the band's words
+    // take the row, smaller if they must.
+    const QString faces = tr("点数");
+    const QString band = tr("绿色带：公平骰子六根柱子全在带内的机会至少 %1").arg(ChartMath::FairBandLevelText());
+    const QRectF captionBox(plot.left(), plot.bottom() + 4 * u + metrics.height(), plot.width(),
+                            metrics.height() + 4 * u);
+    if (metrics.horizontalAdvance(faces) + 12 * u + metrics.horizontalAdvance(band) <= captionBox.width()) {
+        p.drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter, faces);
+        p.drawText(captionBox, Qt::AlignRight | Qt::AlignVCenter, band);
+    } else {
+        p.drawText(QRectF(0, plot.bottom() + 4 * u, plot.left() - 6 * u, metrics.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, faces);
+        const QRectF wide(plot.left() - 24 * u, captionBox.top(), width() - plot.left() + 22 * u, captionBox.height());
+        p.setFont(FittedFont(band, wide.width()));
+        p.drawText(wide, Qt::AlignCenter, band);
+    }
+}
+
+void FrequencyView::PaintBarLabels(QPainter &painter, const Layout &layout, const std::array<std::int64_t, 6> &counts)
+{
+    const double u = Unit();
+    const double row = QFontMetricsF(font()).height();
     for (int f = 0; f < 6; ++f) {
         const QRectF &bar = layout.bars[std::size_t(f)];
         // Count and percentage above the bar, as the table writes them, on a
         // white ground where the 1/6 line or the band runs behind them.
         const auto label = [&](int line, const QColor &colour, const QString &label) {
             const double width = ShortTextWidth(label);
-            const QPointF at(bar.center().x() - width / 2, bar.top() - line * metrics.height() - 2 * u);
-            painter.fillRect(QRectF(at.x() - 2 * u, at.y(), width + 4 * u, metrics.height()), Qt::white);
+            const QPointF at(bar.center().x() - width / 2, bar.top() - line * row - 2 * u);
+            painter.fillRect(QRectF(at.x() - 2 * u, at.y(), width + 4 * u, row), Qt::white);
             painter.setPen(colour);
             DrawShortText(painter, at, label);
         };
         label(1, PercentColour, Percent(counts[std::size_t(f)], Throws()));
         label(2, CountColour, CountText(std::int32_t(counts[std::size_t(f)])));
     }
-
-    painter.setPen(text);
-    const QString caption = Pool() && pooled_
-        ? tr("%1：全部骰子，共 %2 次").arg(Module1::PoolName(Pool()->numbers)).arg(Throws())
-        : Pool() ? tr("%1：骰子%2，共 %3 次").arg(Module1::PoolName(Pool()->numbers)).arg(ShownDie()).arg(Throws())
-        : pooled_ ? tr("全部 %1 枚骰子合计，共 %2 次").arg(History.Dice()).arg(Throws())
-        : showLoading ? tr("骰子%1（做了手脚，黑线是它真正的机会），共 %2 次").arg(ShownDie()).arg(Throws())
-                      : tr("骰子%1，共 %2 次").arg(ShownDie()).arg(Throws());
-    // Above the plot, as its title: the line beneath is the band's.
-    DrawShortText(painter,
-                  QPointF(plot.center().x() - ShortTextWidth(caption) / 2,
-                          std::max(0.0, (plot.top() - metrics.height()) / 2)),
-                  caption);
 }

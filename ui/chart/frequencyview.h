@@ -46,8 +46,17 @@ public:
     QStringList AccessibleItems() const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void Paint(QPainter &painter) override;
 
 private:
+    // The axis, the faces beneath the bars and the words under them, which
+    // change only with the axis.
+    void PaintBackground(QPainter &painter, const Layout &layout) const;
+    // Each bar's count and percentage above it.
+    void PaintBarLabels(QPainter &painter, const Layout &layout, const std::array<std::int64_t, 6> &counts);
+    // Whether the die shown is loaded, shown so (its true chances drawn).
+    bool ShowsLoading() const;
+    QString Caption() const;
+
     bool pooled_ = false;
 };

@@ -126,32 +126,26 @@ QStringList SumView::AccessibleItems() const
     return items;
 }
 
-void SumView::paintEvent(QPaintEvent *)
+QString SumView::NothingToShow() const
 {
-    QPainter painter(this);
-    if (!HasThrows()) {
-        painter.fillRect(rect(), Qt::white);
-        PaintMessage(painter, tr("尚无抛掷结果"));
-        return;
-    }
-    if (Pool() && !Pool()->sumsPooled) {
-        painter.fillRect(rect(), Qt::white);
-        PaintMessage(painter, tr("所选的各轮骰子数目不同，或其中有粘贴来的轮次（没有点数之和）：\n"
-                                 "只有骰子数目相同、在这台电脑上抛的各轮才能合计点数之和。"));
-        return;
-    }
+    if (!HasThrows())
+        return ChartView::NothingToShow();
+    if (Pool() && !Pool()->sumsPooled)
+        return tr("所选的各轮骰子数目不同，或其中有粘贴来的轮次（没有点数之和）：\n"
+                  "只有骰子数目相同、在这台电脑上抛的各轮才能合计点数之和。");
+    if (SumDice() < 2)
+        return tr("只抛了一枚骰子：点数之和就是它的点数，请看“各点数频率”。\n"
+                  "选两枚或更多骰子再抛，就能看到点数之和的分布。");
+    return {};
+}
+
+void SumView::Paint(QPainter &painter)
+{
     const int dice = SumDice();
-    if (dice < 2) {
-        painter.fillRect(rect(), Qt::white);
-        PaintMessage(painter, tr("只抛了一枚骰子：点数之和就是它的点数，请看“各点数频率”。\n"
-                                 "选两枚或更多骰子再抛，就能看到点数之和的分布。"));
-        return;
-    }
     const double u = Unit();
     const std::vector<double> counts = SumCounts();
     const Layout layout = LayoutFor(size(), dice, double(SumThrows()), counts, u);
     const QFontMetricsF metrics(font());
-    const int count = int(layout.bars.size());
 
     // The caption in three pieces, of which only the throw count changes with
     // each throw; it is given the room of as many zeros, so that the others
@@ -167,7 +161,6 @@ void SumView::paintEvent(QPaintEvent *)
         - (ShortTextWidth(before) + numberWidth + ShortTextWidth(after)) / 2;
     const double captionTop = std::max(0.0, (layout.plot.top() - metrics.height()) / 2);
     const QString legend = tr("蓝色：出现的频率　　黑色虚线：公平骰子的理论概率");
-    const QRectF legendBox(0, layout.plot.bottom() + 4 * u + metrics.height(), width(), metrics.height() + 4 * u);
 
     // The axes, the totals under them, the caption's fixed pieces and the
     // exact chances change only with the dice and the axis' scale: kept, and
@@ -186,40 +179,15 @@ void SumView::paintEvent(QPaintEvent *)
         }
         DrawShortText(p, QPointF(captionLeft, captionTop), before);
         DrawShortText(p, QPointF(captionLeft + ShortTextWidth(before) + numberWidth, captionTop), after);
-        p.setFont(FittedFont(legend, width() - 8 * u));
-        p.drawText(legendBox, Qt::AlignCenter, legend);
+        PaintCaption(p, layout.plot, legend);
     }));
     for (const QRectF &bar : layout.bars)
         painter.fillRect(bar.toRect(), BarColour);
     // Once the run has ended, each bar's percentage over it where it fits
     // (and always in the screen reader's names): numbers that change ten
     // times a second are read by no one.
-    if (!RunOpen()) {
-        const double slot = layout.plot.width() / std::max(1, count);
-        // The percentages where all fit, else the counts, else neither.
-        QStringList texts;
-        double widest = 0;
-        for (const bool percents : {true, false}) {
-            texts.clear();
-            widest = 0;
-            for (const double c : counts) {
-                texts << (percents ? PercentText(std::int32_t(c), std::int32_t(SumThrows())) : CountText(std::int32_t(c)));
-                widest = std::max(widest, ShortTextWidth(texts.back()));
-            }
-            if (widest + 2 * u <= slot)
-                break;
-        }
-        if (widest + 2 * u <= slot) {
-            painter.setPen(palette().color(QPalette::WindowText));
-            for (int k = 0; k < count; ++k) {
-                const QRectF &bar = layout.bars[std::size_t(k)];
-                const double top = std::min(bar.top(), layout.expected[std::size_t(k)].y() - 4 * u);
-                DrawShortText(painter,
-                              QPointF(bar.center().x() - ShortTextWidth(texts[k]) / 2, top - metrics.height() - 1),
-                              texts[k]);
-            }
-        }
-    }
+    if (!RunOpen())
+        PaintBarTexts(painter, layout, counts);
     // Only the part of the overlay that the curve covers is composed.
     const QPixmap &curve = Overlay(key, [&](QPainter &p) {
         p.setRenderHint(QPainter::Antialiasing);
@@ -241,4 +209,35 @@ void SumView::paintEvent(QPaintEvent *)
 
     painter.setPen(palette().color(QPalette::WindowText));
     DrawShortText(painter, QPointF(captionLeft + ShortTextWidth(before), captionTop), number);
+}
+
+void SumView::PaintBarTexts(QPainter &painter, const Layout &layout, const std::vector<double> &counts)
+{
+    const double u = Unit();
+    const double row = QFontMetricsF(font()).height();
+    const int count = int(layout.bars.size());
+    const double slot = layout.plot.width() / std::max(1, count);
+    // The percentages where all fit, else the counts, else neither.
+    QStringList texts;
+    double widest = 0;
+    for (const bool percents : {true, false}) {
+        texts.clear();
+        widest = 0;
+        for (const double c : counts) {
+            texts << (percents ? PercentText(std::int32_t(c), std::int32_t(SumThrows())) : CountText(std::int32_t(c)));
+            widest = std::max(widest, ShortTextWidth(texts.back()));
+        }
+        if (widest + 2 * u <= slot)
+            break;
+    }
+    if (widest + 2 * u <= slot) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        for (int k = 0; k < count; ++k) {
+            const QRectF &bar = layout.bars[std::size_t(k)];
+            const double top = std::min(bar.top(), layout.expected[std::size_t(k)].y() - 4 * u);
+            DrawShortText(painter,
+                          QPointF(bar.center().x() - ShortTextWidth(texts[k]) / 2, top - row - 1),
+                          texts[k]);
+        }
+    }
 }

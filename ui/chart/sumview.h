@@ -38,9 +38,13 @@ public:
     QStringList AccessibleItems() const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    QString NothingToShow() const override;
+    void Paint(QPainter &painter) override;
 
 private:
+    // Once the run has ended, each bar's percentage (or count) over it.
+    void PaintBarTexts(QPainter &painter, const Layout &layout, const std::vector<double> &counts);
+
     // The shown run's or pool's dice (0 where a pool has no sums), throws
     // and count of each total.
     int SumDice() const;
