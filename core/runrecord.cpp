@@ -76,16 +76,115 @@ QString Quoted(QStringView cell)
 // or -1.
 std::int64_t Whole(QStringView text, int digits)
 {
-    if (text.isEmpty() || text.size() > digits)
+    // Qt's reading takes a sign and spaces too, which a count never has.
+    const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (text.isEmpty() || text.size() > digits || !std::all_of(text.begin(), text.end(), digit))
         return -1;
-    std::int64_t value = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return -1;
-        value = value * 10 + (c.unicode() - '0');
-    }
-    return value;
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok);
+    return ok ? std::int64_t(value) : -1;
 }
+
+// One row of the runs' table, its cells read and checked alone.
+struct Row {
+    std::int64_t run = 0;
+    std::int64_t dice = 0;
+    std::int64_t die = 0;
+    std::array<std::int64_t, 7> numbers{};   // throws, then faces 1 to 6
+    QStringView setting;
+};
+
+// The row at line, or what is wrong with it.
+QString ReadRow(QStringView current, int line, Row &row)
+{
+    const QList<QStringView> cells = current.split(u'\t');
+    if (cells.size() != Columns)
+        return ColumnsFault(line, cells.size());
+    const auto cell = [&](int k) { return cells[k].trimmed(); };
+    row.run = Whole(cell(0), 9);
+    if (row.run < 1)
+        return Words::tr("第 %1 行：轮次“%2”不是正整数。").arg(line).arg(Quoted(cell(0)));
+    row.dice = Whole(cell(1), 1);
+    if (row.dice < 1 || row.dice > Module1::MaxDice)
+        return Words::tr("第 %1 行：骰子数目“%2”不是 1 到 %3 的整数。").arg(line).arg(Quoted(cell(1))).arg(Module1::MaxDice);
+    row.die = Whole(cell(2), 1);
+    if (row.die < 1 || row.die > row.dice)
+        return Words::tr("第 %1 行：骰子“%2”不是 1 到 %3 的整数。").arg(line).arg(Quoted(cell(2))).arg(row.dice);
+    for (int k = 0; k < 7; ++k) {
+        row.numbers[std::size_t(k)] = Whole(cell(3 + k), Module1::MaxThrowDigits);
+        if (row.numbers[std::size_t(k)] < 0)
+            return Words::tr("第 %1 行：“%2”不是 0 到 %3 的整数。").arg(line).arg(Quoted(cell(3 + k))).arg(Module1::MaxThrows);
+    }
+    const std::int64_t throws = row.numbers[0];
+    if (throws == 0)
+        return Words::tr("第 %1 行：抛掷次数是 0，这样的一轮不能加入。").arg(line);
+    std::int64_t added = 0;
+    for (int k = 1; k < 7; ++k)
+        added += row.numbers[std::size_t(k)];
+    if (added != throws)
+        return Words::tr("第 %1 行：点数 1 到 6 的次数加起来是 %2，不等于抛掷次数 %3。").arg(line).arg(added).arg(throws);
+    row.setting = cell(10);
+    if (row.setting != Fair() && row.setting != Loaded() && row.setting != Mystery())
+        return Words::tr("第 %1 行：骰子设置“%2”应是“%3”、“%4”或“%5”。")
+            .arg(line).arg(Quoted(row.setting), Fair(), Loaded(), Mystery());
+    return {};
+}
+
+
+// The runs read so far: a row either begins a run (its first die) or goes
+// on with the run before it, die by die.
+struct PastedRuns {
+    std::vector<Module1::KeptRun> found;
+    std::set<std::int64_t> numbersSeen;
+    std::int64_t number = -1;   // the source's number of the run being read
+    int dieWanted = 0;          // the next die of it, 0 once it is complete
+    int startLine = 0;          // where it began
+
+    // What is wrong with taking row, at line, or nothing.
+    QString Take(const Row &row, int line)
+    {
+        if (row.run != number) {   // a new run begins
+            if (const QString fault = Missing(line); !fault.isEmpty())
+                return fault;
+            if (numbersSeen.count(row.run))
+                return Words::tr("第 %1 行：第 %2 轮在前面已经有过。").arg(line).arg(row.run);
+            if (int(found.size()) >= Module1::RunRecord::MaxRuns)
+                return Words::tr("第 %1 行：已经有 %2 轮了，一次最多粘贴 %2 轮。").arg(line).arg(Module1::RunRecord::MaxRuns);
+            numbersSeen.insert(row.run);
+            number = row.run;
+            startLine = line;
+            dieWanted = 1;
+            Module1::KeptRun run;
+            run.dice = int(row.dice);
+            run.throws = std::int32_t(row.numbers[0]);
+            run.pasted = true;
+            found.push_back(run);
+        }
+        Module1::KeptRun &run = found.back();
+        if (dieWanted == 0)
+            return Words::tr("第 %1 行：第 %2 轮的 %3 枚骰子前面已经齐了。").arg(line).arg(number).arg(run.dice);
+        if (row.die != dieWanted)
+            return Words::tr("第 %1 行：第 %2 轮这里应是骰子%3 的一行，不是骰子%4。")
+                .arg(line).arg(number).arg(dieWanted).arg(row.die);
+        if (row.dice != run.dice || row.numbers[0] != run.throws)
+            return Words::tr("第 %1 行：骰子数目或抛掷次数和第 %2 轮前面的行不同。").arg(line).arg(number);
+        for (int f = 0; f < 6; ++f)
+            run.counts[std::size_t(row.die - 1)][std::size_t(f)] = std::int32_t(row.numbers[std::size_t(f + 1)]);
+        run.loaded[std::size_t(row.die - 1)] = row.setting == Loaded();
+        run.mystery = run.mystery || row.setting == Mystery();
+        dieWanted = row.die == row.dice ? 0 : int(row.die) + 1;
+        return {};
+    }
+
+    // Whether the run being read lacks a die, said at line.
+    QString Missing(int line) const
+    {
+        if (dieWanted == 0)
+            return {};
+        return Words::tr("第 %1 行：从第 %2 行起的第 %3 轮还缺骰子%4 的一行。")
+            .arg(line).arg(startLine).arg(number).arg(dieWanted);
+    }
+};
 
 } // namespace
 
@@ -193,11 +292,7 @@ QString RunRecord::Paste(const QString &text)
             .arg((text.size() + 9999) / 10000)
             .arg(MaxPasteChars / 10000);
 
-    std::vector<KeptRun> found;
-    std::set<std::int64_t> numbersSeen;
-    std::int64_t number = -1;     // the source's number of the run being read
-    int dieWanted = 0;            // the next die of it, 0 once it is complete
-    int startLine = 0;            // where it began
+    PastedRuns runs;
     // The lines one at a time, as views into the text: nothing of it is
     // copied, so a paste takes little more memory than the text. Blank lines
     // at the end are passed over; one with more lines after it is a line
@@ -227,78 +322,19 @@ QString RunRecord::Paste(const QString &text)
             header = true;
             continue;
         }
-        const QList<QStringView> cells = current.split(u'\t');
-        if (cells.size() != Columns)
-            return ColumnsFault(line, cells.size());
-        const auto cell = [&](int k) { return cells[k].trimmed(); };
-        const std::int64_t runNumber = Whole(cell(0), 9);
-        if (runNumber < 1)
-            return Words::tr("第 %1 行：轮次“%2”不是正整数。").arg(line).arg(Quoted(cell(0)));
-        const std::int64_t dice = Whole(cell(1), 1);
-        if (dice < 1 || dice > MaxDice)
-            return Words::tr("第 %1 行：骰子数目“%2”不是 1 到 %3 的整数。").arg(line).arg(Quoted(cell(1))).arg(MaxDice);
-        const std::int64_t die = Whole(cell(2), 1);
-        if (die < 1 || die > dice)
-            return Words::tr("第 %1 行：骰子“%2”不是 1 到 %3 的整数。").arg(line).arg(Quoted(cell(2))).arg(dice);
-        std::array<std::int64_t, 7> numbers{};   // throws, then faces 1 to 6
-        for (int k = 0; k < 7; ++k) {
-            numbers[std::size_t(k)] = Whole(cell(3 + k), MaxThrowDigits);
-            if (numbers[std::size_t(k)] < 0)
-                return Words::tr("第 %1 行：“%2”不是 0 到 %3 的整数。").arg(line).arg(Quoted(cell(3 + k))).arg(MaxThrows);
-        }
-        const std::int64_t throws = numbers[0];
-        if (throws == 0)
-            return Words::tr("第 %1 行：抛掷次数是 0，这样的一轮不能加入。").arg(line);
-        std::int64_t added = 0;
-        for (int k = 1; k < 7; ++k)
-            added += numbers[std::size_t(k)];
-        if (added != throws)
-            return Words::tr("第 %1 行：点数 1 到 6 的次数加起来是 %2，不等于抛掷次数 %3。").arg(line).arg(added).arg(throws);
-        const QStringView setting = cell(10);
-        if (setting != Fair() && setting != Loaded() && setting != Mystery())
-            return Words::tr("第 %1 行：骰子设置“%2”应是“%3”、“%4”或“%5”。")
-                .arg(line).arg(Quoted(setting), Fair(), Loaded(), Mystery());
-
-        if (runNumber != number) {   // a new run begins
-            if (dieWanted != 0)
-                return Words::tr("第 %1 行：从第 %2 行起的第 %3 轮还缺骰子%4 的一行。")
-                    .arg(line).arg(startLine).arg(number).arg(dieWanted);
-            if (numbersSeen.count(runNumber))
-                return Words::tr("第 %1 行：第 %2 轮在前面已经有过。").arg(line).arg(runNumber);
-            if (int(found.size()) >= MaxRuns)
-                return Words::tr("第 %1 行：已经有 %2 轮了，一次最多粘贴 %2 轮。").arg(line).arg(MaxRuns);
-            numbersSeen.insert(runNumber);
-            number = runNumber;
-            startLine = line;
-            dieWanted = 1;
-            KeptRun run;
-            run.dice = int(dice);
-            run.throws = std::int32_t(throws);
-            run.pasted = true;
-            found.push_back(run);
-        }
-        KeptRun &run = found.back();
-        if (dieWanted == 0)
-            return Words::tr("第 %1 行：第 %2 轮的 %3 枚骰子前面已经齐了。").arg(line).arg(number).arg(run.dice);
-        if (die != dieWanted)
-            return Words::tr("第 %1 行：第 %2 轮这里应是骰子%3 的一行，不是骰子%4。")
-                .arg(line).arg(number).arg(dieWanted).arg(die);
-        if (dice != run.dice || throws != run.throws)
-            return Words::tr("第 %1 行：骰子数目或抛掷次数和第 %2 轮前面的行不同。").arg(line).arg(number);
-        for (int f = 0; f < 6; ++f)
-            run.counts[std::size_t(die - 1)][std::size_t(f)] = std::int32_t(numbers[std::size_t(f + 1)]);
-        run.loaded[std::size_t(die - 1)] = setting == Loaded();
-        run.mystery = run.mystery || setting == Mystery();
-        dieWanted = die == dice ? 0 : int(die) + 1;
+        Row row;
+        if (const QString fault = ReadRow(current, line, row); !fault.isEmpty())
+            return fault;
+        if (const QString fault = runs.Take(row, line); !fault.isEmpty())
+            return fault;
     }
     if (!header)
         return Words::tr("剪贴板里没有文字。请先在另一台电脑上用“复制各轮”复制。");
-    if (found.empty())
+    if (runs.found.empty())
         return Words::tr("只有表头，没有一轮的数据。");
-    if (dieWanted != 0)
-        return Words::tr("第 %1 行：从第 %2 行起的第 %3 轮还缺骰子%4 的一行。")
-            .arg(lastLine).arg(startLine).arg(number).arg(dieWanted);
-    for (const KeptRun &run : found)
+    if (const QString fault = runs.Missing(lastLine); !fault.isEmpty())
+        return fault;
+    for (const KeptRun &run : runs.found)
         Add(run);
     return QString();
 }

@@ -171,14 +171,25 @@ summary = wait_for("the end of the run of 1000 throws",
                        main, lambda a: a is not None and a.name.startswith("抛掷结束。") and
                        a.name.endswith("各抛掷次数为：1000次")))
 print("atspi: read %s, %.1f s after the throw button" % (summary.name, time.time() - begun))
+# The results are a table to the screen reader: rows 出现的频数 and 出现的频率,
+# columns 点数1 to 点数7, its cells read through the table interface.
+table = pyatspi.findDescendant(main, lambda a: a is not None and a.getRole() == pyatspi.ROLE_TABLE)
+if table is None:
+    fail("the results are not a table to the screen reader")
+grid = table.queryTable()
+if (grid.nRows, grid.nColumns) != (2, 7):
+    fail("the results table has %d rows and %d columns" % (grid.nRows, grid.nColumns))
+rows = [grid.getRowDescription(r) for r in range(2)]
+columns = [grid.getColumnDescription(c) for c in range(7)]
+if rows != ["出现的频数", "出现的频率"] or columns != ["点数%d" % c for c in range(1, 8)]:
+    fail("the results table's rows are %r, its columns %r" % (rows, columns))
 counts = []
 for face in range(1, 7):
-    cell = pyatspi.findDescendant(
-        main, lambda a: a is not None and a.name.startswith("点数%d 频数：" % face))
-    share = pyatspi.findDescendant(
-        main, lambda a: a is not None and a.name.startswith("点数%d 频率：" % face))
-    if cell is None or share is None:
-        fail("no published count or share for face %d" % face)
+    cell = grid.getAccessibleAt(0, face - 1)
+    share = grid.getAccessibleAt(1, face - 1)
+    if cell is None or share is None or not cell.name.startswith("点数%d 频数：" % face) \
+            or not share.name.startswith("点数%d 频率：" % face):
+        fail("no published count or share for face %d in the table" % face)
     count = int(cell.name.split("：")[1])
     percent = share.name.split("：")[1]
     # Of 1000 throws a count's share in tenths of a percent is exact.
@@ -187,7 +198,8 @@ for face in range(1, 7):
     counts.append(count)
 if sum(counts) != 1000:
     fail("the published counts %s add up to %d, not 1000" % (counts, sum(counts)))
-print("atspi: the published table %s adds up to 1000 throws, each share its count's" % counts)
+print("atspi: the published table (%s by %s) %s adds up to 1000 throws, each share its count's"
+      % ("/".join(rows), "/".join(columns), counts))
 
 # Both runs are kept, and 各轮比较 names each one's point to the screen
 # reader: its run, throws and share.

@@ -212,6 +212,43 @@ void TestAccess::cellsAndSummaryRead()
     control<QPushButton>(QStringLiteral("Command1"))->click();
     QCOMPARE(NameOf(control(QStringLiteral("Label4(2)"))), QStringLiteral("点数3 频数：5"));
 
+    // Heard as a table: two rows, seven columns, each cell its label, in
+    // order; the labels are found there once, not again among the
+    // window's own children.
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(control(QStringLiteral("Image1")));
+    QCOMPARE(table->role(), QAccessible::Table);
+    QAccessibleTableInterface *cells = table->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->rowCount(), 2);
+    QCOMPARE(cells->columnCount(), 7);
+    QCOMPARE(cells->rowDescription(0), QStringLiteral("出现的频数"));
+    QCOMPARE(cells->rowDescription(1), QStringLiteral("出现的频率"));
+    QCOMPARE(table->childCount(), 14);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            QCOMPARE(cells->columnDescription(column), QStringLiteral("点数%1").arg(column + 1));
+            QAccessibleInterface *cell = cells->cellAt(row, column);
+            QVERIFY(cell && cell->isValid());
+            QCOMPARE(cell->role(), QAccessible::Cell);
+            QCOMPARE(table->child(row * 7 + column), cell);
+            QCOMPARE(table->indexOfChild(cell), row * 7 + column);
+            QCOMPARE(cell->parent(), table);
+            QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
+            QCOMPARE(cell->tableCellInterface()->columnIndex(), column);
+            QWidget *label = control(QStringLiteral("%1(%2)").arg(row == 0 ? "Label4" : "Label5").arg(column));
+            QCOMPARE(cell->text(QAccessible::Name), NameOf(label));
+            QCOMPARE(cell->rect(), QRect(label->mapToGlobal(QPoint(0, 0)), label->size()));
+            QAccessibleInterface *window = QAccessible::queryAccessibleInterface(main.get());
+            QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(label)), -1);
+        }
+    }
+    QCOMPARE(cells->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("点数3 频数：5"));
+    QCOMPARE(cells->cellAt(1, 6)->text(QAccessible::Name), QStringLiteral("点数7 频率：0%"));
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(main.get());
+    QVERIFY(window->indexOfChild(table) >= 0);
+    for (int k = 0; k < window->childCount(); ++k)
+        QVERIFY(!window->child(k)->text(QAccessible::Name).contains(QStringLiteral("频数：")));
+
     // A new Start empties the cells, and what they are called says so.
     control<QLineEdit>(QStringLiteral("Text1"))->clear();
     RunFixture::AnswerModal([&] { control<QPushButton>(QStringLiteral("Command3"))->click(); });

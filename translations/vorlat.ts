@@ -595,6 +595,18 @@
         <source>每枚骰子抛掷的次数，1 到 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>出现的频数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出现的频率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点数%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

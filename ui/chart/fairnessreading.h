@@ -24,7 +24,6 @@ public:
     // The plain sentence, and the smaller print under it (may be empty).
     void SetText(const QString &plain, const QString &smallPrint = QString());
     QString Text() const;
-    QString Plain() const { return plain_; }
     QString SmallPrint() const { return smallPrint_; }
 
     // The longest reading it will show: its height is what that takes at the

@@ -12,3 +12,8 @@ class QWidget;
 
 // Marks window as one; call it in the window's constructor.
 void AnnounceAsWindow(QWidget *window);
+
+// Marks widget, a child of a window marked so, as read to a screen reader
+// within another item (a cell of a table), not among the window's own
+// children: where the screen reader finds it once.
+void AccessibleElsewhere(QWidget *widget);

@@ -82,6 +82,7 @@ Form1Controls Form1Controls::Build(QWidget *window)
     const QColor windowText = window->palette().color(QPalette::WindowText);
     c.Image1 = new PictureView(QStringLiteral(":/assets/table.svg"), window);
     c.Image1->setObjectName(QStringLiteral("Image1"));
+    ResultCells::AnnounceAsTable(c.Image1);   // before anything asks a screen reader's view of it
     c.Image1->setGeometry(At(Layout, "Image1"));
     c.cells = ResultCells::Build(window);
 

@@ -9,8 +9,14 @@
 #include "ui/common/transparentlabel.h"
 #include "ui/common/twips.h"
 
+#include "ui/common/accessiblewindow.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLabel>
+
+#include <vector>
 
 using namespace Module1;
 
@@ -43,7 +49,201 @@ QString CellName(int k, const char *row, const QString &text)
     return text.isEmpty() ? place : place + Words::tr("：") + text;
 }
 
+// The table's rows, as its picture names them.
+constexpr const char *RowNames[] = {QT_TRANSLATE_NOOP("Form1", "出现的频数"), QT_TRANSLATE_NOOP("Form1", "出现的频率")};
+constexpr char TableMark[] = "vorlatResultsTable";
+
+class TableAccessible;
+
+// One cell of the table to a screen reader: its label's name and value
+// ("点数3 频数：7"), at its row and column.
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    CellAccessible(TableAccessible *table, int row, int column) : table_(table), row_(row), column_(column) {}
+
+    bool isValid() const override;
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override;
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+    QRect rect() const override;
+    void setText(QAccessible::Text, const QString &) override {}
+    QString text(QAccessible::Text t) const override;
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this) : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override;
+
+private:
+    const QLabel *Label() const;
+
+    TableAccessible *table_;
+    int row_;
+    int column_;
+};
+
+// The results table to a screen reader: a table of two rows (出现的频数,
+// 出现的频率) and seven columns (点数1 to 点数7), whose cells are the count
+// and percentage labels over the table's picture.
+class TableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit TableAccessible(QWidget *picture) : QAccessibleWidget(picture, QAccessible::Table) {}
+    ~TableAccessible() override
+    {
+        for (const QAccessible::Id id : cells_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    int childCount() const override { return rowCount() * columnCount(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (cells_.empty())
+            for (int k = 0; k < childCount(); ++k)
+                cells_.push_back(QAccessible::registerAccessibleInterface(
+                    new CellAccessible(const_cast<TableAccessible *>(this), k / columnCount(), k % columnCount())));
+        return QAccessible::accessibleInterface(cells_[std::size_t(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (int k = 0; k < int(cells_.size()); ++k)
+            if (QAccessible::accessibleInterface(cells_[std::size_t(k)]) == child)
+                return k;
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (int k = 0; k < childCount(); ++k)
+            if (child(k)->rect().contains(x, y))
+                return child(k);
+        return nullptr;
+    }
+
+    // The labels of the cells, row by row, found in the window by name.
+    const QLabel *Label(int row, int column) const
+    {
+        const QString name = QStringLiteral("%1(%2)").arg(row == 0 ? "Label4" : "Label5").arg(column);
+        return widget()->parentWidget() ? widget()->parentWidget()->findChild<QLabel *>(name, Qt::FindDirectChildrenOnly)
+                                        : nullptr;
+    }
+
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QAccessibleInterface *cellAt(int row, int column) const override
+    {
+        return row >= 0 && row < rowCount() && column >= 0 && column < columnCount()
+            ? child(row * columnCount() + column)
+            : nullptr;
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface *> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override { return Words::tr("点数%1").arg(column + 1); }
+    QString rowDescription(int row) const override
+    {
+        return row >= 0 && row < rowCount() ? Words::tr(RowNames[row]) : QString();
+    }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return ResultCells::Faces; }
+    int rowCount() const override { return 2; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *) override {}
+
+private:
+    mutable std::vector<QAccessible::Id> cells_;
+};
+
+bool CellAccessible::isValid() const
+{
+    return table_->isValid() && Label();
+}
+
+QWindow *CellAccessible::window() const
+{
+    return table_->window();
+}
+
+QAccessibleInterface *CellAccessible::parent() const
+{
+    return table_;
+}
+
+QAccessibleInterface *CellAccessible::table() const
+{
+    return table_;
+}
+
+const QLabel *CellAccessible::Label() const
+{
+    return table_->Label(row_, column_);
+}
+
+QRect CellAccessible::rect() const
+{
+    const QLabel *label = Label();
+    return label ? QRect(label->mapToGlobal(QPoint(0, 0)), label->size()) : QRect();
+}
+
+QString CellAccessible::text(QAccessible::Text t) const
+{
+    const QLabel *label = Label();
+    return t == QAccessible::Name && label ? label->accessibleName() : QString();
+}
+
+QAccessibleInterface *TableFor(const QString &className, QObject *object)
+{
+    if (!object->isWidgetType() || className != QLatin1String(object->metaObject()->className())
+        || !object->property(TableMark).toBool())
+        return nullptr;
+    return new TableAccessible(static_cast<QWidget *>(object));
+}
+
 } // namespace
+
+void ResultCells::AnnounceAsTable(QWidget *picture)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(TableFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    picture->setProperty(TableMark, true);
+}
 
 ResultCells ResultCells::Build(QWidget *window)
 {
@@ -57,6 +257,7 @@ ResultCells ResultCells::Build(QWidget *window)
         cell->setFont(QFont(FontNames::SongTi, 12));
         cell->setAlignment(Qt::AlignCenter);
         cell->setGeometry(CountDesigned(k));
+        AccessibleElsewhere(cell);   // a cell of the table
         cells.Label4[k] = cell;
     }
     for (int k = Faces - 1; k >= 0; --k) {
@@ -73,6 +274,7 @@ ResultCells ResultCells::Build(QWidget *window)
             box.moveCenter(QPoint(box.center().x(), centre));
         }
         cell->setGeometry(box);
+        AccessibleElsewhere(cell);
         cells.Label5[k] = cell;
     }
     return cells;

@@ -40,6 +40,12 @@ struct ResultCells {
     // face-7 column. A screen reader hears the end from the summary's name.
     void ShowRunEnd();
 
+    // Makes picture, the table's picture under the cells, a table to a
+    // screen reader: rows 出现的频数 and 出现的频率, columns 点数1 to 点数7,
+    // whose cells are these labels (which the window then no longer lists
+    // by themselves).
+    static void AnnounceAsTable(QWidget *picture);
+
     void SetCount(int k, const QString &text);
     void SetPercent(int k, const QString &text);
 };
