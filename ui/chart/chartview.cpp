@@ -6,6 +6,7 @@
 
 #include "core/runhistory.h"
 #include "core/chartmath.h"
+#include "ui/common/accessibleitem.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -21,28 +22,15 @@
 namespace {
 
 // One item of a picture to a screen reader: a graphic with its name.
-class ItemAccessible : public QAccessibleInterface {
+class ItemAccessible : public AccessibleItem {
 public:
     ItemAccessible(QAccessibleInterface *parent, int index) : parent_(parent), index_(index) {}
 
     bool isValid() const override { return parent_ && parent_->isValid(); }
-    QObject *object() const override { return nullptr; }
     QWindow *window() const override { return parent_->window(); }
     QAccessibleInterface *parent() const override { return parent_; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::Graphic; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.readOnly = true;
-        return state;
-    }
     QRect rect() const override { return parent_->rect(); }
-    void setText(QAccessible::Text, const QString &) override {}
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name)

@@ -9,6 +9,7 @@
 #include "ui/common/transparentlabel.h"
 #include "ui/common/twips.h"
 
+#include "ui/common/accessibleitem.h"
 #include "ui/common/accessiblewindow.h"
 
 #include <QAccessible>
@@ -57,28 +58,15 @@ class TableAccessible;
 
 // One cell of the table to a screen reader: its label's name and value
 // ("点数3 频数：7"), at its row and column.
-class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class CellAccessible : public AccessibleItem, public QAccessibleTableCellInterface {
 public:
     CellAccessible(TableAccessible *table, int row, int column) : table_(table), row_(row), column_(column) {}
 
     bool isValid() const override;
-    QObject *object() const override { return nullptr; }
     QWindow *window() const override;
     QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.readOnly = true;
-        return state;
-    }
     QRect rect() const override;
-    void setText(QAccessible::Text, const QString &) override {}
     QString text(QAccessible::Text t) const override;
     void *interface_cast(QAccessible::InterfaceType type) override
     {
