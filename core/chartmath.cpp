@@ -58,6 +58,16 @@ CountRange FairBand(std::int64_t n)
     return FaceBand(n, std::pow(FairBandLevel, 1.0 / 6.0));
 }
 
+double FaceBandHolds(std::int64_t n)
+{
+    if (n < 1)
+        return 1;
+    const CountRange band = FaceBand(n, FairBandLevel);
+    const boost::math::binomial faces(double(n), FairShare);
+    const double below = band.low > 0 ? boost::math::cdf(faces, double(band.low - 1)) : 0.0;
+    return boost::math::cdf(faces, double(band.high)) - below;
+}
+
 double FairLargestDeviation(std::int64_t n)
 {
     if (n < 1)
@@ -144,7 +154,24 @@ Fairness FairnessOf(const std::array<std::int64_t, 6> &counts)
 
 double AnyDieRareChance(int dice)
 {
-    return 1 - std::pow(1 - RareP, std::max(1, dice));
+    return AnyDieAsFarChance(RareP, dice);
+}
+
+double AnyDieAsFarChance(double p, int dice)
+{
+    // 1 - (1 - p)^dice without losing a small p to rounding.
+    return -std::expm1(double(std::max(1, dice)) * std::log1p(-std::clamp(p, 0.0, 1.0)));
+}
+
+double ShownP(double p)
+{
+    return p < 0.001 ? p : std::round(p * 1000) / 1000;
+}
+
+Evidence EvidenceOf(double p)
+{
+    const double shown = ShownP(p);
+    return shown >= RareP ? Evidence::Common : shown >= VeryRareP ? Evidence::Rare : Evidence::VeryRare;
 }
 
 namespace {
@@ -160,57 +187,78 @@ QString Rounded(double value)
     return QString::number(qint64(std::llround(value)));
 }
 
-// ThrowsToReveal of each of Loadings, worked out once.
-const std::array<double, Loadings.size()> &ThrowsToRevealLoadings()
+// ThrowsToReveal of each of the dice settings' Factors, worked out once.
+const std::array<Reveal, Loading::Factors.size()> &ThrowsToRevealFactors()
 {
-    static const std::array<double, Loadings.size()> throws = [] {
-        std::array<double, Loadings.size()> each{};
-        for (std::size_t k = 0; k < Loadings.size(); ++k)
-            each[k] = ThrowsToReveal(Loadings[k]);
+    static const std::array<Reveal, Loading::Factors.size()> throws = [] {
+        std::array<Reveal, Loading::Factors.size()> each{};
+        for (std::size_t k = 0; k < Loading::Factors.size(); ++k)
+            each[k] = ThrowsToReveal(Loading::OneFace(6, Loading::Factors[k]).Chance(6));
         return each;
     }();
     return throws;
 }
 
-// The expected count of each face, as the sentence says it: "100" for 600
-// throws, "约 16.7" for 100.
+// The expected count of each face, as a count: "每个点数预期出现 100 次。"
+// for 600 throws, "……约 17 次。" for 100.
 QString ExpectedEach(std::int64_t throws)
 {
     if (throws % 6 == 0)
-        return QString::number(throws / 6);
-    return Words::tr("约 %1").arg(double(throws) / 6, 0, 'f', 1);
+        return Words::tr("每个点数预期出现 %1 次。").arg(throws / 6);
+    return Words::tr("每个点数预期出现约 %1 次。").arg(std::llround(double(throws) / 6));
 }
 
-} // namespace
-
-namespace {
-
-// The p a reading shows, to three places (under 0.001 as it is): the words
-// are chosen by it, so that a shown "p = 0.050" never comes with the words
-// for under 5%.
-double ShownP(double p)
+// A chance as a percentage a class reads: "约 17%" (whole from 1% up), "约
+// 0.5%", "不到 0.1%".
+QString PercentWords(double chance)
 {
-    return p < 0.001 ? p : std::round(p * 1000) / 1000;
+    if (chance >= 0.01)
+        return Words::tr("约 %1%").arg(std::llround(chance * 100));
+    if (chance >= 0.001)
+        return Words::tr("约 %1%").arg(chance * 100, 0, 'f', 1);
+    return Words::tr("不到 0.1%");
 }
 
 QString Statistics(const Fairness &f, double shownP)
 {
-    return Words::tr("卡方检验：卡方值 %1，自由度 %2，p = %3。")
+    return Words::tr("卡方检验：卡方值 %1，自由度 %2，%3。")
         .arg(f.statistic, 0, 'f', 2)
         .arg(f.degreesOfFreedom)
-        .arg(shownP < 0.001 ? QStringLiteral("< 0.001") : QString::number(shownP, 'f', 3));
+        .arg(shownP < 0.001 ? QStringLiteral("p < 0.001") : QStringLiteral("p = ") + QString::number(shownP, 'f', 3));
 }
 
-// "每 100 轮这样的 600 次抛掷，大约有 48 轮" and its like for rarer p.
-QString InRuns(double shownP, std::int64_t throws)
+// How often a fair die (fair dice) deviates this far: "公平的骰子每抛 600
+// 次算一组，100 组里大约有 48 组", in groups of 100 from RareP up and of 1000
+// under it, so that the number said and the step of the evidence agree.
+QString InGroups(double p, std::int64_t throws, bool dice)
 {
-    if (shownP >= RareP)
-        return Words::tr("每 100 轮这样的 %1 次抛掷，大约有 %2 轮").arg(throws).arg(std::llround(shownP * 100));
-    if (shownP >= 0.01)
-        return Words::tr("每 100 轮这样的 %1 次抛掷，只有大约 %2 轮").arg(throws).arg(std::llround(shownP * 100));
-    if (shownP >= 0.001)
-        return Words::tr("每 1000 轮这样的 %1 次抛掷，只有大约 %2 轮").arg(throws).arg(std::llround(shownP * 1000));
-    return Words::tr("每 1000 轮这样的 %1 次抛掷，还不到 1 轮").arg(throws);
+    const double shown = ShownP(p);
+    const QString group = dice ? Words::tr("公平的骰子每抛 %1 次算一组").arg(throws)
+                               : Words::tr("公平的骰子一起抛 %1 次算一组").arg(throws);
+    switch (EvidenceOf(p)) {
+    case Evidence::Common:
+        return Words::tr("%1，100 组里大约有 %2 组").arg(group).arg(std::llround(shown * 100));
+    case Evidence::Rare:
+        return Words::tr("%1，1000 组里只有大约 %2 组").arg(group).arg(std::llround(shown * 1000));
+    case Evidence::VeryRare:
+        break;
+    }
+    return Words::tr("%1，1000 组里还不到 1 组").arg(group);
+}
+
+// What the step of the evidence means for the die (dice).
+QString Verdict(Evidence evidence, bool sums)
+{
+    switch (evidence) {
+    case Evidence::Common:
+        return sums ? Words::tr("这很平常，看不出骰子不公平。") : Words::tr("这很平常，看不出这枚骰子不公平。");
+    case Evidence::Rare:
+        return Words::tr("这样的结果少见，骰子可能不公平。但公平的骰子偶尔也会这样：再抛一轮，看看是否还这样。");
+    case Evidence::VeryRare:
+        break;
+    }
+    return sums ? Words::tr("这样的结果非常少见：公平的骰子几乎不会这样，骰子很可能不公平。")
+                : Words::tr("这样的结果非常少见：公平的骰子几乎不会这样，这枚骰子很可能不公平。");
 }
 
 } // namespace
@@ -220,32 +268,29 @@ Reading FairnessText(const Fairness &f, int dice)
     if (f.throws == 0)
         return {Words::tr("尚无抛掷结果"), {}};
     if (!f.judged)
-        return {Words::tr("抛掷次数太少：每个点数预期出现不到 %1 次，还不能判断骰子是否公平。"
+        return {Words::tr("抛掷次数太少：抛满 %1 次（每个点数预期出现 %2 次）才能判断骰子是否公平。"
                           "多抛几次再看。")
+                    .arg(JudgedFrom)
                     .arg(LeastExpected),
                 {}};
-    const double p = ShownP(f.p);
+    const Evidence evidence = EvidenceOf(f.p);
     Reading reading;
-    reading.details = Statistics(f, p);
-    const QString each = Words::tr("每个点数平均应出现 %1 次。").arg(ExpectedEach(f.throws));
-    if (p >= RareP) {
-        reading.plain = each
-            + Words::tr("如果骰子是公平的，%1各点数的次数整体上相差这么多，甚至更多：这样的偏差很平常。"
-                        "但这不能证明骰子公平：略有偏向的骰子（某个点数的机会是 1/6 的 %2 倍），"
-                        "要抛约 %3 次才看得出来。")
-                  .arg(InRuns(p, f.throws))
-                  .arg(Loadings.front())
-                  .arg(Rounded(ThrowsToRevealLoadings().front()));
-        return reading;
-    }
-    reading.plain = each
-        + Words::tr("如果骰子是公平的，%1各点数的次数整体上相差这么多，甚至更多：这样的偏差少见。"
-                    "但这并不证明骰子不公平，偶尔也会碰上；再抛一轮看看是否还这样。")
-              .arg(InRuns(p, f.throws));
-    if (dice > 1)
-        reading.plain += Words::tr("这一轮有 %1 枚骰子：即使都是公平的，其中至少一枚这样不均的机会也有约 %2%。")
+    reading.details = Statistics(f, ShownP(f.p));
+    reading.plain = ExpectedEach(f.throws)
+        + Words::tr("%1，各点数的次数离预期这么远，甚至更远。").arg(InGroups(f.p, f.throws, true))
+        + Verdict(evidence, false);
+    if (evidence == Evidence::Common) {
+        // Not a proof of a fair die: a slightly loaded one takes many throws.
+        reading.plain += Words::tr("但这不能证明它公平：一个点数的机会是其他点数 %1 倍的骰子，要抛约 %2 次才容易看出来。")
+                             .arg(Loading::Factors.front())
+                             .arg(Rounded(double(ThrowsToRevealFactors().front().throws)));
+    } else if (dice > 1) {
+        reading.plain += Words::tr("这一轮有 %1 枚骰子：即使都是公平的，其中至少一枚偏得这么远的机会也有%2"
+                                   "（至少一枚显得“少见”的机会%3）。")
                              .arg(dice)
-                             .arg(std::round(AnyDieRareChance(dice) * 100));
+                             .arg(PercentWords(AnyDieAsFarChance(f.p, dice)))
+                             .arg(PercentWords(AnyDieRareChance(dice)));
+    }
     return reading;
 }
 
@@ -292,24 +337,24 @@ Reading SumFairnessText(const Fairness &f)
         return {Words::tr("尚无抛掷结果"), {}};
     if (!f.judged)
         return {Words::tr("抛掷次数太少：还不能判断点数之和是否符合理论概率。多抛几次再看。"), {}};
-    const double p = ShownP(f.p);
     Reading reading;
-    reading.details = Statistics(f, p) + Words::tr("两端出现机会小的点数之和合在一起算，使每组预期至少出现 %1 次。").arg(LeastExpected);
-    reading.plain = p >= RareP
-        ? Words::tr("如果骰子都是公平的，%1点数之和的次数和理论概率给出的次数整体上相差这么多，甚至更多："
-                    "这样的偏差很平常。但这不能证明骰子公平：略有偏向的骰子要抛很多次才看得出来。")
-              .arg(InRuns(p, f.throws))
-        : Words::tr("如果骰子都是公平的，%1点数之和的次数和理论概率给出的次数整体上相差这么多，甚至更多："
-                    "这样的偏差少见。但这并不证明骰子不公平，偶尔也会碰上；再抛一轮看看是否还这样。")
-              .arg(InRuns(p, f.throws));
+    reading.details = Statistics(f, ShownP(f.p))
+        + Words::tr("点数之和从最小的起按顺序分组：每组预期至少出现 %1 次，不够就和后面的合在一起；"
+                    "最后剩下不够的，并入最后一组。")
+              .arg(LeastExpected);
+    reading.plain = Words::tr("%1，点数之和的次数离理论概率给出的预期这么远，甚至更远。")
+                        .arg(InGroups(f.p, f.throws, false))
+        + Verdict(EvidenceOf(f.p), true);
+    if (EvidenceOf(f.p) == Evidence::Common)
+        reading.plain += Words::tr("但这不能证明骰子公平：略有偏向的骰子要抛很多次才看得出来。");
     return reading;
 }
 
-double ChanceToReveal(double factor, std::int64_t n, double level)
+double ChanceToReveal(double faceChance, std::int64_t n, double level)
 {
     if (n < 1)
         return 0;
-    // With one face at factor / 6 and the other five alike, the chi-square
+    // With one face at faceChance and the other five alike, the chi-square
     // of the six counts is 6/n x (c1^2 + the others' squares) - n. Given the
     // loaded face's count c1, the other five share the remaining m throws
     // alike, so their squares are m^2/5 + m/5 x a chi-square of 4 degrees of
@@ -320,10 +365,10 @@ double ChanceToReveal(double factor, std::int64_t n, double level)
     const double critical =
         boost::math::quantile(boost::math::complement(boost::math::chi_squared(5), level));
     const double squaresOver = (critical + double(n)) * double(n) / 6;
-    const boost::math::binomial loadedFace(double(n), factor * FairShare);
+    const boost::math::binomial loadedFace(double(n), faceChance);
     const boost::math::chi_squared others(4);
-    const double mean = double(n) * factor * FairShare;
-    const double spread = std::sqrt(mean * (1 - factor * FairShare));
+    const double mean = double(n) * faceChance;
+    const double spread = std::sqrt(mean * (1 - faceChance));
     const std::int64_t from = std::max<std::int64_t>(0, std::int64_t(mean - 10 * spread - 1));
     const std::int64_t to = std::min<std::int64_t>(n, std::int64_t(mean + 10 * spread + 1));
     double chance = 0;
@@ -338,27 +383,47 @@ double ChanceToReveal(double factor, std::int64_t n, double level)
     return chance;
 }
 
-double ThrowsToReveal(double factor)
+namespace {
+
+// The fewest throws from JudgedFrom at which chance(throws) reaches Power
+// (the chance grows with the throws, up to the unevenness of whole counts):
+// doubling, then halving the interval down to one throw (exact) or the ratio
+// down to 1% (a simulated chance is not smooth enough in the throws for
+// more). The doubling stops at MostThrowsToReveal: a die too near fair to be
+// caught there is told so without a search past it.
+template <typename Chance>
+Reveal SearchThrows(const Chance &chance, bool toOneThrow)
 {
-    // The fewest throws that catch the loading with the chance Power (the
-    // chance grows with the throws, up to the unevenness of whole counts).
-    // Each chance costs a sum over the loaded face's likely counts, which
-    // grow with the throws: the doubling stops at MostThrowsToReveal, and a
-    // die too near fair to be caught there is told so without a search past it.
-    std::int64_t low = 1, high = 1;
-    while (ChanceToReveal(factor, high) < Power) {
-        if (high == MostThrowsToReveal)
-            return 0;
-        high = std::min(2 * high, MostThrowsToReveal);
-    }
-    while (low < high) {
-        const std::int64_t middle = low + (high - low) / 2;
-        if (ChanceToReveal(factor, middle) >= Power)
-            high = middle;
+    Reveal found{JudgedFrom, chance(JudgedFrom)};
+    if (found.chance >= Power)
+        return found;
+    std::int64_t low = JudgedFrom;   // chance(low) < Power <= chance(found.throws)
+    do {
+        if (found.throws == MostThrowsToReveal)
+            return {};
+        low = found.throws;
+        found.throws = std::min(2 * found.throws, MostThrowsToReveal);
+        found.chance = chance(found.throws);
+    } while (found.chance < Power);
+    while (found.throws - low > 1 && (toOneThrow || double(found.throws) / double(low) > 1.01)) {
+        const std::int64_t middle = toOneThrow ? low + (found.throws - low) / 2
+                                               : std::llround(std::sqrt(double(low) * double(found.throws)));
+        const double atMiddle = chance(middle);
+        if (atMiddle >= Power)
+            found = {middle, atMiddle};
         else
-            low = middle + 1;
+            low = middle;
     }
-    return double(high);
+    return found;
+}
+
+} // namespace
+
+Reveal ThrowsToReveal(double faceChance)
+{
+    // Each chance costs a sum over the loaded face's likely counts, which
+    // grow with the throws.
+    return SearchThrows([faceChance](std::int64_t n) { return ChanceToReveal(faceChance, n); }, true);
 }
 
 double ChanceToRevealChances(const std::array<double, 6> &chances, std::int64_t n, int runs)
@@ -393,54 +458,40 @@ double ChanceToRevealChances(const std::array<double, 6> &chances, std::int64_t 
     return double(caught) / runs;
 }
 
-double ThrowsToRevealChances(const std::array<double, 6> &chances)
+Reveal ThrowsToRevealChances(const std::array<double, 6> &chances)
 {
-    // Doubling, then halving the ratio between the bounds down to 1%: the
-    // simulated chance is not smooth enough in n for a search to one throw.
-    // The doubling stops at MostThrowsToReveal: a die too near fair to be
-    // caught there is told so without a search past it.
-    double low = 1, high = 2;
-    while (ChanceToRevealChances(chances, std::int64_t(high)) < Power) {
-        if (high >= double(MostThrowsToReveal))
-            return 0;
-        low = high;
-        high = std::min(2 * high, double(MostThrowsToReveal));
-    }
-    while (high / low > 1.01 && high - low > 1) {
-        const double middle = std::round(std::sqrt(low * high));
-        if (ChanceToRevealChances(chances, std::int64_t(middle)) >= Power)
-            high = middle;
-        else
-            low = middle;
-    }
-    return high;
+    return SearchThrows([&chances](std::int64_t n) { return ChanceToRevealChances(chances, n); }, false);
 }
 
 QString RevealText()
 {
     QStringList each;
-    for (std::size_t k = 0; k < Loadings.size(); ++k)
-        each << Words::tr("%1 倍：约 %2 次").arg(Loadings[k]).arg(Rounded(ThrowsToRevealLoadings()[k]));
-    return Words::tr("偏向的骰子要抛多少次才看得出来（有 %1% 的机会读成“少见”）：某个点数的机会是 1/6 的 %2。")
+    for (std::size_t k = 0; k < Loading::Factors.size(); ++k)
+        each << Words::tr("%1 倍（机会 %2）：约 %3 次")
+                    .arg(Loading::Factors[k])
+                    .arg(Loading::FractionText(Loading::OneFace(6, Loading::Factors[k]), 6))
+                    .arg(Rounded(double(ThrowsToRevealFactors()[k].throws)));
+    return Words::tr("偏向的骰子要抛多少次才容易看出来（有 %1% 的机会显得“少见”）：一个点数的机会是其他点数的 %2。")
         .arg(Power * 100)
         .arg(each.join(Words::tr("；")));
 }
 
-double RevealThrows(const Loading::Die &die)
+Reveal RevealThrows(const Loading::Die &die)
 {
     if (const int face = Loading::OddFace(die))
-        return ThrowsToReveal(die.Chance(face) / FairShare);
+        return ThrowsToReveal(die.Chance(face));
     std::array<double, 6> chances{};
     for (int f = 1; f <= 6; ++f)
         chances[std::size_t(f - 1)] = die.Chance(f);
     return ThrowsToRevealChances(chances);
 }
 
-QString LoadedDieText(const Loading::Die &die, const Fairness &f, std::optional<double> throws)
+QString LoadedDieText(const Loading::Die &die, const Fairness &f, std::optional<Reveal> throws)
 {
-    const bool caught = f.judged && ShownP(f.p) < RareP;
-    const QString thisRun = caught ? Words::tr("这一轮抛了 %1 次，已经读成“少见”。").arg(f.throws)
-                                   : Words::tr("这一轮抛了 %1 次，还没有读成“少见”。").arg(f.throws);
+    // This run: too short to judge, judged rare, or not.
+    const QString thisRun = !f.judged ? Words::tr("这一轮只抛了 %1 次，还太少，不能判断。").arg(f.throws)
+        : EvidenceOf(f.p) != Evidence::Common ? Words::tr("这一轮抛了 %1 次，已经显得“少见”。").arg(f.throws)
+                                              : Words::tr("这一轮抛了 %1 次，还没有显得“少见”。").arg(f.throws);
     // What the die is: one face against five alike, or all six chances.
     const int face = Loading::OddFace(die);
     const QString told = face != 0
@@ -450,11 +501,19 @@ QString LoadedDieText(const Loading::Die &die, const Fairness &f, std::optional<
         return told + Words::tr("像这样的骰子要抛多少次才看得出来，正在计算……") + thisRun;
     // A die so near fair that the throws that catch it are past the bound.
     static_assert(MostThrowsToReveal == 1'000'000, "the words below say a million");
-    if (*throws < 1)
+    if (throws->throws < 1)
         return told + Words::tr("像这样的骰子，要抛一百万次以上才看得出来；") + thisRun;
+    // One so strong that the first throws judged catch it more often than
+    // Power: that chance, rounded down.
+    if (throws->throws == JudgedFrom && throws->chance > Power)
+        return told
+            + Words::tr("像这样的骰子，抛满 %1 次就有约 %2% 的机会显得“少见”；")
+                  .arg(JudgedFrom)
+                  .arg(std::floor(throws->chance * 100))
+            + thisRun;
     return told
-        + Words::tr("像这样的骰子，约抛 %1 次就有 %2% 的机会读成“少见”；")
-              .arg(Rounded(*throws))
+        + Words::tr("像这样的骰子，约抛 %1 次就有 %2% 的机会显得“少见”；")
+              .arg(Rounded(double(throws->throws)))
               .arg(Power * 100)
         + thisRun;
 }

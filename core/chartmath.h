@@ -49,6 +49,9 @@ CountRange FairBand(std::int64_t n);
 // One face's range alone: its count of n throws of a fair die lies in it
 // with at least the chance level.
 CountRange FaceBand(std::int64_t n, double level);
+// The chance that a face's count of n throws of a fair die lies in
+// FaceBand(n, FairBandLevel), exactly (at least FairBandLevel).
+double FaceBandHolds(std::int64_t n);
 // The largest deviation of a fair die's six shares from 1/6 in n throws
 // that FairBand allows: at most this in at least FairBandLevel of runs.
 double FairLargestDeviation(std::int64_t n);
@@ -88,11 +91,11 @@ double ChiSquareUpperTail(double statistic, int degreesOfFreedom);
 double ChiSquare(std::span<const std::int64_t> counts);
 
 // The reading in words, for a class: first a plain sentence of what the
-// counts mean ("如果骰子是公平的，每 100 轮这样的抛掷，大约有 48 轮……"),
-// chosen by the p the statistics show rounded as shown; then the statistics
-// themselves, for the smaller type under it. dice is the number of dice of
-// the run when one of them is shown alone: among several fair dice one that
-// looks lopsided is common, and the reading says how common.
+// counts mean ("公平的骰子每抛 600 次算一组，100 组里大约有 48 组……"), in
+// the words of its Evidence; then the statistics themselves, for the smaller
+// type under it. dice is the number of dice of the run when one of them is
+// shown alone: among several fair dice one that looks lopsided is common,
+// and the reading says how common, beside how often one deviates this far.
 struct Reading {
     QString plain;
     QString details;
@@ -101,55 +104,79 @@ struct Reading {
 Reading FairnessText(const Fairness &fairness, int dice = 1);
 
 // The same reading of the sums of a run's dice against their exact chances:
-// counts[k] is how often the total dice + k came up. The totals at each end
-// that are expected less than LeastExpected times are pooled with their neighbours; the
-// degrees of freedom are the pools less one.
+// counts[k] is how often the total dice + k came up. The totals are pooled
+// in order from the lowest, each with those after it until the
+// pool is expected at least LeastExpected times (what is left at the top
+// joins the last pool); the degrees of freedom are the pools less one.
 Fairness SumFairnessOf(std::span<const std::int64_t> counts, int dice);
 Reading SumFairnessText(const Fairness &fairness);
 
-// The p under which the reading calls a deviation rare (5%), and the chance
-// that at least one of dice fair dice reads under it: 1 - 0.95^dice.
+// How strong the evidence against a fair die is, in steps a pupil can
+// follow, from the p shown (ShownP): at or above RareP a deviation that
+// fair dice often show (很平常), under it rare (少见), under VeryRareP so
+// rare that a fair die almost never shows it (非常少见). The reading says
+// the chance in whole groups of 100 throws' worth (from RareP up) or of 1000
+// (under it), so that the number said never crosses a step's edge.
 inline constexpr double RareP = 0.05;
-double AnyDieRareChance(int dice);
+inline constexpr double VeryRareP = 0.001;
+enum class Evidence { Common, Rare, VeryRare };
+double ShownP(double p);   // to three places; under 0.001 as it is
+Evidence EvidenceOf(double p);
 
-// How many throws it takes to catch a loaded die. ChanceToReveal: the chance
-// that n throws of a die whose one face comes up factor times as often as
-// 1/6 (the other five sharing the rest alike) read under RareP, from the
-// binomial distribution of that face and the chi-square of the other five
-// (Boost.Math); level is the p under which a reading counts (RareP for the
-// chart's). ThrowsToReveal: the fewest throws for which that chance is
-// Power, or 0 where that takes more than MostThrowsToReveal (a die that
-// near fair no class can catch; the search stays within those throws and
-// so within a bounded time). The loadings shown are Loadings; RevealText()
-// says it for a class.
+// The chance that at least one of dice fair dice reads under RareP,
+// 1 - 0.95^dice, and that at least one deviates as far as a p of p says,
+// 1 - (1 - p)^dice.
+double AnyDieRareChance(int dice);
+double AnyDieAsFarChance(double p, int dice);
+
+// The throws from which a reading judges: each face expected LeastExpected
+// times.
+inline constexpr std::int64_t JudgedFrom = 30;
+static_assert(double(JudgedFrom) / 6 >= LeastExpected && double(JudgedFrom - 1) / 6 < LeastExpected);
+
+// How many throws it takes to catch a loaded die: the fewest throws, from
+// JudgedFrom (fewer are never judged), at which the reading calls it rare
+// with the chance Power, and the chance there (more than Power where
+// JudgedFrom throws already catch it more often); throws 0 where that takes
+// more than MostThrowsToReveal (a die that near fair no class can catch; the
+// search stays within those throws and so within a bounded time).
+//
+// ChanceToReveal: the chance that n throws of a die whose one face comes up
+// with faceChance (the other five sharing the rest alike) read under level
+// (RareP for the chart's), exactly, from the binomial distribution of that
+// face and the chi-square of the other five (Boost.Math). The loadings the
+// reading lists are Loading::Factors, each face that many times as likely
+// as each other face, as the dice settings make them; RevealText() says it
+// for a class.
 inline constexpr double Power = 0.8;
 inline constexpr std::int64_t MostThrowsToReveal = 1'000'000;
-inline constexpr std::array<double, 4> Loadings{1.1, 1.25, 1.5, 2.0};
-double ChanceToReveal(double factor, std::int64_t n, double level = RareP);
-double ThrowsToReveal(double factor);
+struct Reveal {
+    std::int64_t throws = 0;
+    double chance = 0;
+};
+double ChanceToReveal(double faceChance, std::int64_t n, double level = RareP);
+Reveal ThrowsToReveal(double faceChance);
 QString RevealText();
 
 // The same for a die with any chances (faces 1 to 6, adding up to 1): the
 // chance that n throws read under RareP, estimated from runs simulated
 // runs (the counts drawn from binomial distributions, always from the same
-// seed), and the throws at which it reaches Power, to within about 1%; 0
-// where that would take more than MostThrowsToReveal.
+// seed), and the throws at which it reaches Power, to within about 1%.
 double ChanceToRevealChances(const std::array<double, 6> &chances, std::int64_t n, int runs = 12000);
-double ThrowsToRevealChances(const std::array<double, 6> &chances);
+Reveal ThrowsToRevealChances(const std::array<double, 6> &chances);
 
 // The throws that catch a loaded die with the chance Power: the exact figure
 // for one face loaded against five alike (ThrowsToReveal), the simulated one
-// for weights of the teacher's own (ThrowsToRevealChances); 0 past
-// MostThrowsToReveal. It can take half a second, so the chart asks for it
-// off its thread; safe on any thread.
-double RevealThrows(const Loading::Die &die);
+// for weights of the teacher's own (ThrowsToRevealChances). It can take half
+// a second, so the chart asks for it off its thread; safe on any thread.
+Reveal RevealThrows(const Loading::Die &die);
 
 // What the reading adds for a die the teacher loaded and shows: its true
-// chances, the throws that reveal it with the chance Power (throws as
-// RevealThrows gives them; none yet: a word that they are being worked out),
-// and whether this run's reading did ("少见"). Without throws, they are
-// worked out here.
-QString LoadedDieText(const Loading::Die &die, const Fairness &fairness, std::optional<double> throws);
+// chances, the throws that reveal it with the chance Power (as RevealThrows
+// gives them; none yet: a word that they are being worked out), and whether
+// this run's reading did ("少见"), or was too short to judge. Without
+// throws, they are worked out here.
+QString LoadedDieText(const Loading::Die &die, const Fairness &fairness, std::optional<Reveal> throws);
 QString LoadedDieText(const Loading::Die &die, const Fairness &fairness);
 
 // The reading while a run is still going on: how the six counts stand, and

@@ -82,7 +82,7 @@ int Draw(const std::array<std::uint32_t, 6> &bounds)
     return FaceOf(Module1::DrawUniform(), bounds);
 }
 
-QString ChanceText(const Die &die, int face)
+QString FractionText(const Die &die, int face)
 {
     // Weights of up to two decimals (what the dialog takes) as whole
     // hundredths: the chance exactly, as a fraction in lowest terms.
@@ -91,9 +91,16 @@ QString ChanceText(const Die &die, int face)
         total += std::llround(w * 100);
     const std::int64_t part = std::llround(die.weights[std::size_t(std::clamp(face, 1, 6) - 1)] * 100);
     if (part == 0)   // a face that never comes up: "0", not "0/1"
-        return Words::tr("0（0%）");
+        return QStringLiteral("0");
     const std::int64_t common = std::max<std::int64_t>(1, std::gcd(part, total));
-    return Words::tr("%1/%2（%3%）").arg(part / common).arg(total / common).arg(die.Chance(face) * 100, 0, 'f', 2);
+    return QStringLiteral("%1/%2").arg(part / common).arg(total / common);
+}
+
+QString ChanceText(const Die &die, int face)
+{
+    if (die.Chance(face) == 0)
+        return Words::tr("0（0%）");
+    return Words::tr("%1（%2%）").arg(FractionText(die, face)).arg(die.Chance(face) * 100, 0, 'f', 2);
 }
 
 QString ChancesText(const Die &die)

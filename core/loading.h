@@ -46,8 +46,10 @@ int FaceOf(float r, const std::array<std::uint32_t, 6> &bounds);
 // Throws a loaded die: DrawUniform(), then FaceOf.
 int Draw(const std::array<std::uint32_t, 6> &bounds);
 
-// A face's chance exactly, "2/7（28.57%）", and all six's, "点数1：1/7（14.29%）；...".
+// A face's chance exactly, "2/7（28.57%）", the fraction alone, "2/7", and
+// all six's, "点数1：1/7（14.29%）；...".
 QString ChanceText(const Die &die, int face);
+QString FractionText(const Die &die, int face);
 QString ChancesText(const Die &die);
 
 // The one face (1 to 6) loaded against five alike, as "一个点数做了手脚" makes

@@ -166,7 +166,8 @@ double RareShare(const Loading::Die &die, std::int64_t n, int runs,
         for (std::int64_t t = 0; t < n; ++t)
             ++counts[std::size_t(Loading::Draw(bounds) - 1)];
         const ChartMath::Fairness f = ChartMath::FairnessOf(counts);
-        const bool rare = !ChartMath::FairnessText(f).plain.contains(QStringLiteral("很平常"));
+        const QString plain = ChartMath::FairnessText(f).plain;
+        const bool rare = plain.contains(QStringLiteral("少见")) && !plain.contains(QStringLiteral("很平常"));
         caught += rare;
         if (each)
             each(f, rare);
@@ -193,6 +194,7 @@ private slots:
     void oneOfSeveralFairDiceLooksLopsided();
     void readingInRunsOfAHundred_data();
     void readingInRunsOfAHundred();
+    void wordsAndNumbersAgree();
     void throwsToRevealALoadedDie_data();
     void throwsToRevealALoadedDie();
     void sumsJudgedAgainstExactChances();
@@ -214,6 +216,7 @@ private slots:
     void emptyState();
     void barsAndFairLineInPlace_data();
     void barsAndFairLineInPlace();
+    void noBandBeforeTheRunCanBeJudged();
     void followsTheShownDieAndPools();
     void linesOfTheShownDie();
     void sumsAgainstExactChances();
@@ -233,6 +236,8 @@ private slots:
     void throwsToCatchADieOfOwnWeights_data();
     void throwsToCatchADieOfOwnWeights();
     void simulatedChanceAgreesWithExact();
+    void revealNeverBelowTheJudgingRule_data();
+    void revealNeverBelowTheJudgingRule();
     void nearFairDiceAreToldAtOnce_data();
     void nearFairDiceAreToldAtOnce();
     void throwsToRevealWorkedOutOffTheWindow();
@@ -325,10 +330,10 @@ void TestChart::fairnessReading_data()
     QTest::newRow("p just over 0.05") << QList<int>{4, 6, 10, 10, 14, 16} << 10.4 << true
                                       << QStringLiteral("很平常");
     QTest::newRow("p between 0.01 and 0.05") << QList<int>{3, 6, 10, 10, 14, 17} << 13.0 << true
-                                             << QStringLiteral("每 100 轮这样的 60 次抛掷，只有大约 2 轮");
+                                             << QStringLiteral("公平的骰子每抛 60 次算一组，1000 组里只有大约 23 组");
     // 60 throws, all sixes: 5 x 10^2 / 10 + 50^2 / 10.
     QTest::newRow("lopsided") << QList<int>{0, 0, 0, 0, 0, 60} << 300.0 << true
-                              << QStringLiteral("每 1000 轮这样的 60 次抛掷，还不到 1 轮");
+                              << QStringLiteral("公平的骰子每抛 60 次算一组，1000 组里还不到 1 组");
 }
 
 void TestChart::fairnessReading()
@@ -357,7 +362,7 @@ void TestChart::readingFollowsTheShownP_data()
     QTest::newRow("0.0496, shown as 0.050") << 0.0496 << "p = 0.050" << true;
     QTest::newRow("0.0499, shown as 0.050") << 0.0499 << "p = 0.050" << true;
     QTest::newRow("0.0504") << 0.0504 << "p = 0.050" << true;
-    QTest::newRow("0.0009") << 0.0009 << "p = < 0.001" << false;
+    QTest::newRow("0.0009") << 0.0009 << "p < 0.001" << false;
 }
 
 // Near the 5% line the sentence goes with the p the reading shows.
@@ -382,7 +387,8 @@ void TestChart::readingFollowsTheShownP()
 void TestChart::oneOfSeveralFairDiceLooksLopsided()
 {
     constexpr int runs = 2000;
-    int some = 0;
+    constexpr double asFar = 0.01;   // a die as far off as p = 0.01 says
+    int some = 0, someAsFar = 0;
     for (int r = 0; r < runs; ++r) {
         std::array<std::array<std::int64_t, 6>, 6> counts{};
         for (int t = 0; t < 300; ++t)
@@ -391,19 +397,33 @@ void TestChart::oneOfSeveralFairDiceLooksLopsided()
         some += std::any_of(counts.begin(), counts.end(), [](const auto &die) {
             return !ChartMath::FairnessText(ChartMath::FairnessOf(die)).plain.contains(QStringLiteral("很平常"));
         });
+        someAsFar += std::any_of(counts.begin(), counts.end(),
+                                 [](const auto &die) { return ChartMath::FairnessOf(die).p <= asFar; });
     }
-    const double expected = ChartMath::AnyDieRareChance(6);
-    const double seen = double(some) / runs;
-    QVERIFY2(std::abs(seen - expected) < 3 * std::sqrt(expected * (1 - expected) / runs),
-             qPrintable(QStringLiteral("%1 against %2").arg(seen).arg(expected)));
+    for (const auto &[seenRuns, expected] : {std::pair{some, ChartMath::AnyDieRareChance(6)},
+                                             std::pair{someAsFar, ChartMath::AnyDieAsFarChance(asFar, 6)}}) {
+        const double seen = double(seenRuns) / runs;
+        QVERIFY2(std::abs(seen - expected) < 3 * std::sqrt(expected * (1 - expected) / runs),
+                 qPrintable(QStringLiteral("%1 against %2").arg(seen).arg(expected)));
+    }
 
+    // Said from this die's own p, beside the chance that any of them reads
+    // rare; only where this die reads rare.
     ChartMath::Fairness rare;
     rare.throws = 300;
     rare.statistic = 12;
     rare.p = 0.035;
     rare.judged = true;
-    QVERIFY(ChartMath::FairnessText(rare, 6).plain.endsWith(
-        QStringLiteral("这一轮有 6 枚骰子：即使都是公平的，其中至少一枚这样不均的机会也有约 26%。")));
+    QVERIFY2(ChartMath::FairnessText(rare, 6).plain.endsWith(
+                 QStringLiteral("这一轮有 6 枚骰子：即使都是公平的，其中至少一枚偏得这么远的机会也有约 19%"
+                                "（至少一枚显得“少见”的机会约 26%）。")),
+             qPrintable(ChartMath::FairnessText(rare, 6).plain));
+    rare.p = 0.0009;
+    QVERIFY2(ChartMath::FairnessText(rare, 6).plain.contains(QStringLiteral("偏得这么远的机会也有约 0.5%")),
+             qPrintable(ChartMath::FairnessText(rare, 6).plain));
+    rare.p = 1e-6;
+    QVERIFY2(ChartMath::FairnessText(rare, 6).plain.contains(QStringLiteral("偏得这么远的机会也有不到 0.1%")),
+             qPrintable(ChartMath::FairnessText(rare, 6).plain));
     QVERIFY(!ChartMath::FairnessText(rare, 1).plain.contains(QStringLiteral("枚骰子：")));
     rare.p = 0.5;
     QVERIFY(!ChartMath::FairnessText(rare, 6).plain.contains(QStringLiteral("枚骰子：")));
@@ -412,42 +432,84 @@ void TestChart::oneOfSeveralFairDiceLooksLopsided()
 void TestChart::readingInRunsOfAHundred_data()
 {
     QTest::addColumn<double>("p");
+    QTest::addColumn<int>("evidence");
     QTest::addColumn<QString>("says");
     QTest::addColumn<QString>("andThen");
-    const QString ordinary = QStringLiteral("这样的偏差很平常。但这不能证明骰子公平：略有偏向的骰子"
-                                            "（某个点数的机会是 1/6 的 1.1 倍），要抛约 6500 次才看得出来。");
-    const QString rare = QStringLiteral("这样的偏差少见。但这并不证明骰子不公平");
-    QTest::newRow("0.48") << 0.48 << QStringLiteral("每 100 轮这样的 600 次抛掷，大约有 48 轮各点数的次数")
-                          << ordinary;
-    QTest::newRow("0.0501") << 0.0501 << QStringLiteral("每 100 轮这样的 600 次抛掷，大约有 5 轮") << ordinary;
-    QTest::newRow("0.023") << 0.023 << QStringLiteral("每 100 轮这样的 600 次抛掷，只有大约 2 轮") << rare;
-    QTest::newRow("0.004") << 0.004 << QStringLiteral("每 1000 轮这样的 600 次抛掷，只有大约 4 轮") << rare;
-    QTest::newRow("0.0004") << 0.0004 << QStringLiteral("每 1000 轮这样的 600 次抛掷，还不到 1 轮") << rare;
+    const QString common = QStringLiteral("这很平常，看不出这枚骰子不公平。但这不能证明它公平：一个点数的机会是其他点数 "
+                                          "1.1 倍的骰子，要抛约 9700 次才容易看出来。");
+    const QString rare = QStringLiteral("这样的结果少见，骰子可能不公平。但公平的骰子偶尔也会这样：再抛一轮，看看是否还这样。");
+    const QString veryRare = QStringLiteral("这样的结果非常少见：公平的骰子几乎不会这样，这枚骰子很可能不公平。");
+    const auto row = [](const char *name, double p, ChartMath::Evidence evidence, const QString &says,
+                        const QString &andThen) {
+        QTest::newRow(name) << p << int(evidence) << says << andThen;
+    };
+    using E = ChartMath::Evidence;
+    row("0.48", 0.48, E::Common, QStringLiteral("100 组里大约有 48 组，"), common);
+    row("0.0501", 0.0501, E::Common, QStringLiteral("100 组里大约有 5 组，"), common);
+    // Shown as 0.050: the same words as 0.050 itself, never "rare".
+    row("0.0496", 0.0496, E::Common, QStringLiteral("100 组里大约有 5 组，"), common);
+    row("0.0494", 0.0494, E::Rare, QStringLiteral("1000 组里只有大约 49 组，"), rare);
+    row("0.023", 0.023, E::Rare, QStringLiteral("1000 组里只有大约 23 组，"), rare);
+    row("0.001", 0.001, E::Rare, QStringLiteral("1000 组里只有大约 1 组，"), rare);
+    row("0.0009", 0.0009, E::VeryRare, QStringLiteral("1000 组里还不到 1 组，"), veryRare);
+    row("1e-9", 1e-9, E::VeryRare, QStringLiteral("1000 组里还不到 1 组，"), veryRare);
 }
 
-// The plain sentence leads, in runs of a hundred (or a thousand) of the same
-// length, and says what a reading cannot prove; no question heads it that the
-// words after could seem to answer with a yes.
+// The plain sentence leads, in groups of a hundred (or a thousand) of the
+// same length, in the words of its evidence: plain about a clear result,
+// careful about a weak one, the hedge only where it is true.
 void TestChart::readingInRunsOfAHundred()
 {
     QFETCH(double, p);
+    QFETCH(int, evidence);
     QFETCH(QString, says);
     QFETCH(QString, andThen);
+    QCOMPARE(int(ChartMath::EvidenceOf(p)), evidence);
     ChartMath::Fairness fairness;
     fairness.throws = 600;
     fairness.statistic = 5;
     fairness.p = p;
     fairness.judged = true;
     const ChartMath::Reading reading = ChartMath::FairnessText(fairness);
-    QVERIFY2(reading.plain.startsWith(QStringLiteral("每个点数平均应出现 100 次。如果骰子是公平的，")),
+    QVERIFY2(reading.plain.startsWith(QStringLiteral("每个点数预期出现 100 次。公平的骰子每抛 600 次算一组，")),
              qPrintable(reading.plain));
-    QVERIFY2(reading.plain.contains(says), qPrintable(reading.plain));
-    QVERIFY2(reading.plain.contains(andThen), qPrintable(reading.plain));
+    QVERIFY2(reading.plain.contains(says + QStringLiteral("各点数的次数离预期这么远，甚至更远。")), qPrintable(reading.plain));
+    QVERIFY2(reading.plain.endsWith(andThen), qPrintable(reading.plain));
     QVERIFY(!reading.Whole().contains(QStringLiteral("公平吗")));
-    QVERIFY2(reading.details.startsWith(QStringLiteral("卡方检验：卡方值 5.00，自由度 5，p = ")),
+    QVERIFY2(reading.details.startsWith(QStringLiteral("卡方检验：卡方值 5.00，自由度 5，p ")),
              qPrintable(reading.details));
+    QVERIFY2(reading.details.endsWith(p < 0.001 ? QStringLiteral("p < 0.001。")
+                                                : QStringLiteral("p = %1。").arg(p, 0, 'f', 3)),
+             qPrintable(reading.details));
+    // Counts as counts.
     fairness.throws = 100;
-    QVERIFY(ChartMath::FairnessText(fairness).plain.startsWith(QStringLiteral("每个点数平均应出现 约 16.7 次。")));
+    QVERIFY(ChartMath::FairnessText(fairness).plain.startsWith(QStringLiteral("每个点数预期出现约 17 次。")));
+}
+
+// Over every p, the number said and the words agree: "100 组里大约有 k 组"
+// with k of 5 or more is always 很平常, "1000 组里只有大约 m 组" with m under
+// 50 always 少见, "不到 1 组" always 非常少见.
+void TestChart::wordsAndNumbersAgree()
+{
+    ChartMath::Fairness fairness;
+    fairness.throws = 600;
+    fairness.judged = true;
+    const QRegularExpression inHundred(QStringLiteral("100 组里大约有 (\\d+) 组"));
+    const QRegularExpression inThousand(QStringLiteral("1000 组里只有大约 (\\d+) 组"));
+    for (int k = 0; k <= 200000; ++k) {
+        fairness.p = k == 0 ? 1e-12 : std::pow(10.0, -6.0 + 6.0 * k / 200000);
+        const QString plain = ChartMath::FairnessText(fairness).plain;
+        const QRegularExpressionMatch hundred = inHundred.match(plain), thousand = inThousand.match(plain);
+        if (hundred.hasMatch()) {
+            QVERIFY2(hundred.captured(1).toInt() >= 5 && plain.contains(QStringLiteral("这很平常")), qPrintable(plain));
+        } else if (thousand.hasMatch()) {
+            const int m = thousand.captured(1).toInt();
+            QVERIFY2(m >= 1 && m < 50 && plain.contains(QStringLiteral("这样的结果少见")), qPrintable(plain));
+        } else {
+            QVERIFY2(plain.contains(QStringLiteral("1000 组里还不到 1 组")) && plain.contains(QStringLiteral("非常少见")),
+                     qPrintable(plain));
+        }
+    }
 }
 
 void TestChart::throwsToRevealALoadedDie_data()
@@ -468,7 +530,7 @@ void TestChart::throwsToRevealALoadedDie()
 {
     QFETCH(double, factor);
     QFETCH(int, runs);
-    const double loaded = factor / 6;
+    const double loaded = factor / (factor + 5);   // factor times as likely as each other face
     std::discrete_distribution<int> face{loaded, (1 - loaded) / 5, (1 - loaded) / 5, (1 - loaded) / 5,
                                          (1 - loaded) / 5, (1 - loaded) / 5};
     std::mt19937_64 random(std::uint64_t(factor * 1000));
@@ -482,21 +544,23 @@ void TestChart::throwsToRevealALoadedDie()
         }
         return double(rare) / runs;
     };
-    const std::int64_t n = std::llround(ChartMath::ThrowsToReveal(factor));
+    const std::int64_t n = ChartMath::ThrowsToReveal(loaded).throws;
     const double error = 3 * std::sqrt(0.16 / runs);
     const double atN = caught(n);
     QVERIFY2(std::abs(atN - ChartMath::Power) < error,
              qPrintable(QStringLiteral("%1 throws caught it in %2 of runs").arg(n).arg(atN)));
-    QVERIFY2(std::abs(ChartMath::ChanceToReveal(factor, n) - atN) < error,
-             qPrintable(QStringLiteral("%1 against %2").arg(ChartMath::ChanceToReveal(factor, n)).arg(atN)));
+    QVERIFY2(std::abs(ChartMath::ChanceToReveal(loaded, n) - atN) < error,
+             qPrintable(QStringLiteral("%1 against %2").arg(ChartMath::ChanceToReveal(loaded, n)).arg(atN)));
     const double fewer = caught(n * 5 / 6);
     QVERIFY2(fewer < ChartMath::Power - error / 2,
              qPrintable(QStringLiteral("%1 throws caught it in %2 of runs").arg(n * 5 / 6).arg(fewer)));
 }
 
-// The sums' chi-square pools the rare totals at the ends: two dice, every
-// outcome once (36 throws), make the pools 2-4, 5-6, 7, 8 and 9-12, and match
-// the exact chances perfectly. On fair runs of 3 of the program's dice (200
+// The sums' chi-square pools the totals in order from the lowest until each
+// pool is expected 5 times, what is left at the top joining the last pool:
+// two dice, every outcome once (36 throws), make the pools 2-4, 5-6, 7, 8
+// and 9-12, and match the exact chances perfectly; 36 twelves are all in the
+// last pool (expected 10), none dropped: 6 + 9 + 6 + 5 + 26^2 / 10. On fair runs of 3 of the program's dice (200
 // throws) the sums read "rare" in about 5% of runs, as the words say.
 void TestChart::sumsJudgedAgainstExactChances()
 {
@@ -505,13 +569,20 @@ void TestChart::sumsJudgedAgainstExactChances()
     QVERIFY(exact.judged);
     QCOMPARE(exact.degreesOfFreedom, 4);
     QCOMPARE(exact.statistic, 0.0);
-    QVERIFY(ChartMath::SumFairnessText(exact).plain.contains(QStringLiteral("大约有 100 轮点数之和的次数")));
+    QVERIFY2(ChartMath::SumFairnessText(exact).plain.startsWith(
+                 QStringLiteral("公平的骰子一起抛 36 次算一组，100 组里大约有 100 组，点数之和的次数离理论概率给出的预期这么远")),
+             qPrintable(ChartMath::SumFairnessText(exact).plain));
+    const ChartMath::Fairness twelves =
+        ChartMath::SumFairnessOf(std::vector<std::int64_t>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 36}, 2);
+    QCOMPARE(twelves.degreesOfFreedom, 4);
+    QVERIFY2(std::abs(twelves.statistic - 93.6) < 1e-9, qPrintable(QString::number(twelves.statistic)));
+    QVERIFY(ChartMath::SumFairnessText(twelves).details.contains(QStringLiteral("从最小的起按顺序分组")));
     QVERIFY(!ChartMath::SumFairnessOf(std::vector<std::int64_t>{0, 1, 1, 1, 0, 1, 0, 0, 0, 0, 0}, 2).judged);
     // All 36 throws on 7: the one pool that is not empty is far off.
     const std::vector<std::int64_t> sevens{0, 0, 0, 0, 0, 36, 0, 0, 0, 0, 0};
     const ChartMath::Fairness lopsided = ChartMath::SumFairnessOf(sevens, 2);
     QVERIFY(lopsided.p < 0.001);
-    QVERIFY(ChartMath::SumFairnessText(lopsided).plain.contains(QStringLiteral("还不到 1 轮")));
+    QVERIFY(ChartMath::SumFairnessText(lopsided).plain.contains(QStringLiteral("1000 组里还不到 1 组")));
 
     constexpr int runs = 2000;
     int rare = 0;
@@ -816,6 +887,33 @@ void TestChart::barsAndFairLineInPlace_data()
     QTest::addColumn<qreal>("ratio");
     QTest::newRow("ratio 1") << 1.0;
     QTest::newRow("ratio 2") << 2.0;
+}
+
+// Below the throws at which a run can be judged, a fair die's band would
+// span most of the axis (0-100% at 3 throws) and say nothing: it is not
+// drawn, and the caption says when it will be; from 30 throws it is.
+void TestChart::noBandBeforeTheRunCanBeJudged()
+{
+    const auto bandPixels = [](const QImage &image) {
+        int pixels = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                pixels += std::abs(c.red() - 203) <= 3 && std::abs(c.green() - 235) <= 3 && std::abs(c.blue() - 215) <= 3;
+            }
+        return pixels;
+    };
+    for (const auto &[counts, banded] : {std::pair{std::array<int, 6>{1, 1, 1, 0, 0, 0}, false},
+                                         std::pair{std::array<int, 6>{5, 5, 5, 5, 5, 4}, false},
+                                         std::pair{std::array<int, 6>{5, 5, 5, 5, 5, 5}, true}}) {
+        RecordOneDie(counts);
+        FrequencyView view;
+        view.resize(560, 360);
+        const auto layout = FrequencyView::LayoutFor(view.size(), view.Counts());
+        QCOMPARE(layout.banded, banded);
+        QVERIFY(layout.maximum < 1);   // no band stretching the axis to 100%
+        QCOMPARE(bandPixels(Rendered(&view, 1)) > 1000, banded);
+    }
 }
 
 // 100 throws of one die: 10, 20, 30, 10, 20, 10 of faces 1 to 6.
@@ -1349,8 +1447,7 @@ void TestChart::loadedDieShownUnlessMystery()
 void TestChart::throwsToCatchTheLoadedDie()
 {
     const Loading::Die die = Loading::OneFace(6, 2);   // 6 at 2/7
-    const double factor = die.Chance(6) / ChartMath::FairShare;
-    const std::int64_t n = std::llround(ChartMath::ThrowsToReveal(factor));
+    const std::int64_t n = ChartMath::ThrowsToReveal(die.Chance(6)).throws;
     ChartMath::Fairness none;
     none.throws = 10;
     const QString text = ChartMath::LoadedDieText(die, none);
@@ -1360,11 +1457,18 @@ void TestChart::throwsToCatchTheLoadedDie()
     const QRegularExpressionMatch stated = QRegularExpression(QStringLiteral("约抛 (\\d+) 次")).match(text);
     QVERIFY(stated.hasMatch());
     QVERIFY2(std::abs(stated.captured(1).toDouble() - double(n)) <= 0.05 * double(n), qPrintable(stated.captured(1)));
-    QVERIFY(text.endsWith(QStringLiteral("这一轮抛了 10 次，还没有读成“少见”。")));
+    QVERIFY2(text.endsWith(QStringLiteral("这一轮只抛了 10 次，还太少，不能判断。")), qPrintable(text));
+    // Never "already rare" after a run too short to judge, however lopsided
+    // (12 sixes), while the reading says it is too short.
+    const ChartMath::Fairness twelveSixes = ChartMath::FairnessOf({0, 0, 0, 0, 0, 12});
+    QVERIFY(twelveSixes.p < 0.001 && !twelveSixes.judged);
+    QVERIFY(ChartMath::FairnessText(twelveSixes).plain.startsWith(QStringLiteral("抛掷次数太少")));
+    QVERIFY2(ChartMath::LoadedDieText(die, twelveSixes).endsWith(QStringLiteral("这一轮只抛了 12 次，还太少，不能判断。")),
+             qPrintable(ChartMath::LoadedDieText(die, twelveSixes)));
     constexpr int runs = 800;
     int disagreeing = 0;   // runs whose loaded-die line says otherwise than the reading
     const double seen = RareShare(die, n, runs, [&](const ChartMath::Fairness &f, bool rare) {
-        disagreeing += ChartMath::LoadedDieText(die, f).contains(QStringLiteral("已经读成")) != rare;
+        disagreeing += ChartMath::LoadedDieText(die, f).contains(QStringLiteral("已经显得“少见”")) != rare;
     });
     QCOMPARE(disagreeing, 0);
     QVERIFY2(std::abs(seen - ChartMath::Power) < 3 * std::sqrt(0.16 / runs),
@@ -1399,8 +1503,8 @@ void TestChart::throwsToCatchADieOfOwnWeights()
     std::array<double, 6> chance{};
     for (int f = 1; f <= 6; ++f)
         chance[std::size_t(f - 1)] = die.Chance(f);
-    const double n = ChartMath::ThrowsToRevealChances(chance);
-    QVERIFY(n >= 1);
+    const double n = double(ChartMath::ThrowsToRevealChances(chance).throws);
+    QVERIFY(n >= double(ChartMath::JudgedFrom));
     ChartMath::Fairness none;
     none.throws = 10;
     const QString text = ChartMath::LoadedDieText(die, none);
@@ -1428,14 +1532,56 @@ void TestChart::simulatedChanceAgreesWithExact()
         chance.fill((1 - factor / 6) / 5);
         chance[5] = factor / 6;
         for (const double part : {0.4, 1.0}) {
-            const auto n = std::int64_t(part * ChartMath::ThrowsToReveal(factor));
-            const double exact = ChartMath::ChanceToReveal(factor, n);
+            const auto n = std::int64_t(part * double(ChartMath::ThrowsToReveal(factor / 6).throws));
+            const double exact = ChartMath::ChanceToReveal(factor / 6, n);
             const double simulated = ChartMath::ChanceToRevealChances(chance, n);
             QVERIFY2(std::abs(simulated - exact) < 3 * std::sqrt(exact * (1 - exact) / 12000),
                      qPrintable(QStringLiteral("%1x at %2 throws: %3 simulated, %4 exact")
                                     .arg(factor).arg(n).arg(simulated).arg(exact)));
         }
     }
+}
+
+// No run shorter than the throws at which the reading first judges is ever
+// called rare, so no die is said to be caught in fewer: strong loadings are
+// said at those throws with the chance there, which runs of the program's
+// own loaded draw show (2000 runs, 3 standard errors and a point for the
+// simulated figure's own wobble).
+void TestChart::revealNeverBelowTheJudgingRule_data()
+{
+    QTest::addColumn<Weights>("weights");
+    QTest::newRow("1000:1") << Weights{1000, 1, 1, 1, 1, 1};
+    QTest::newRow("only 6") << Weights{0, 0, 0, 0, 0, 1};
+    QTest::newRow("only 4, 5, 6") << Weights{0, 0, 0, 1, 1, 1};
+    QTest::newRow("two zero faces") << Weights{0, 0, 1, 1, 1, 1};
+    QTest::newRow("6 four times as likely") << Weights{1, 1, 1, 1, 1, 4};
+    QTest::newRow("6 twice as likely") << Weights{1, 1, 1, 1, 1, 2};
+}
+
+void TestChart::revealNeverBelowTheJudgingRule()
+{
+    QFETCH(Weights, weights);
+    Loading::Die die;
+    die.weights = weights;
+    const ChartMath::Reveal reveal = ChartMath::RevealThrows(die);
+    QVERIFY2(reveal.throws >= ChartMath::JudgedFrom, qPrintable(QString::number(reveal.throws)));
+    QVERIFY(reveal.chance >= ChartMath::Power);
+    constexpr int runs = 2000;
+    const double seen = RareShare(die, reveal.throws, runs);
+    QVERIFY2(std::abs(seen - reveal.chance) < 3 * std::sqrt(std::max(0.01, seen * (1 - seen)) / runs) + 0.01,
+             qPrintable(QStringLiteral("%1 throws: %2 said, %3 seen").arg(reveal.throws).arg(reveal.chance).arg(seen)));
+    // Fewer throws catch it less often than said (below the rule, never).
+    if (reveal.throws > ChartMath::JudgedFrom)
+        QVERIFY(RareShare(die, reveal.throws * 9 / 10, runs) < reveal.chance);
+    QCOMPARE(RareShare(die, ChartMath::JudgedFrom - 1, 200), 0.0);
+    ChartMath::Fairness none;
+    none.throws = 10;
+    const QString text = ChartMath::LoadedDieText(die, none, reveal);
+    if (reveal.throws == ChartMath::JudgedFrom && reveal.chance > ChartMath::Power)
+        QVERIFY2(text.contains(QStringLiteral("抛满 30 次就有约 %1% 的机会显得“少见”").arg(std::floor(reveal.chance * 100))),
+                 qPrintable(text));
+    else
+        QVERIFY2(text.contains(QStringLiteral("就有 80% 的机会显得“少见”")), qPrintable(text));
 }
 
 // A die nearer fair than a million throws can catch is said to be so, and
@@ -1465,9 +1611,10 @@ void TestChart::nearFairDiceAreToldAtOnce()
     die.weights = weights;
     ChartMath::Fairness none;
     none.throws = 100;
+    none.judged = true;
     const QString text = ChartMath::LoadedDieText(die, none);
     QVERIFY2(text.startsWith(QStringLiteral("这枚骰子做了手脚：")), qPrintable(text));
-    QVERIFY2(text.endsWith(QStringLiteral("这一轮抛了 100 次，还没有读成“少见”。")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("这一轮抛了 100 次，还没有显得“少见”。")), qPrintable(text));
     const bool toldTooNear = text.contains(QStringLiteral("像这样的骰子，要抛一百万次以上才看得出来；"));
     QVERIFY2(toldTooNear == !withinBound, qPrintable(text));
     const QRegularExpressionMatch stated =
@@ -1501,7 +1648,7 @@ void TestChart::throwsToRevealWorkedOutOffTheWindow()
     const QRegularExpressionMatch stated =
         QRegularExpression(QStringLiteral("约抛 (\\d+) 次就有 80% 的机会")).match(reading->SmallPrint());
     QVERIFY2(stated.hasMatch(), qPrintable(reading->SmallPrint()));
-    const double direct = ChartMath::RevealThrows(loadings[0]);
+    const double direct = double(ChartMath::RevealThrows(loadings[0]).throws);
     QVERIFY2(std::abs(stated.captured(1).toDouble() - direct) <= 0.05 * direct, qPrintable(reading->SmallPrint()));
     chart.Refresh(1);
     QVERIFY(!reading->SmallPrint().contains(QStringLiteral("正在计算")));

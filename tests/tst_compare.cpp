@@ -55,6 +55,8 @@ private slots:
     void pointsOfTheRuns();
     void choosingRunsPoolsThem();
     void bandsHoldForFairRuns();
+    void bandAsDrawnHoldsAtEveryLength();
+    void saysWhatFairPointsDo();
     void copyAndPasteFromTheMenus();
 };
 
@@ -168,7 +170,7 @@ void TestCompare::choosingRunsPoolsThem()
     tabs->setCurrentIndex(0);
     QCOMPARE(chart.PictureTitle(), QStringLiteral("各点数频率：第 1-3 轮合计，骰子1，共 210 次"));
     const QString reading = Controls::Find<FairnessReading>(&chart, "FairnessReading")->Text();
-    QVERIFY2(reading.contains(QStringLiteral("这样的 210 次抛掷")), qPrintable(reading));
+    QVERIFY2(reading.contains(QStringLiteral("每抛 210 次算一组")), qPrintable(reading));
     tabs->setCurrentIndex(1);
     QCOMPARE(chart.PictureTitle(), QStringLiteral("点数之和：第 1-3 轮合计，2 枚骰子，共 210 次"));
     const QStringList sums = Controls::Find<SumView>(&chart, "SumView")->AccessibleItems();
@@ -250,6 +252,85 @@ void TestCompare::bandsHoldForFairRuns()
         QVERIFY2(double(underLargest) / runs >= floor,
                  qPrintable(QStringLiteral("%1 throws: %2 under the largest deviation").arg(n).arg(underLargest)));
     }
+}
+
+// The band as drawn holds each length's fair range, at every whole length
+// to the axis' end (all up to 3000, every 37th beyond), for both measures;
+// and each length's range holds at least 95% of a fair die's counts, exactly
+// (where round lengths joined by straight lines dipped to 94.72% at 694).
+void TestCompare::bandAsDrawnHoldsAtEveryLength()
+{
+    KeepRun(1, 60000, [](std::int32_t t, int) { return int(t % 6) + 1; });
+    ComparisonView view;
+    view.resize(560, 360);
+    for (const auto measure : {ComparisonView::Measure::Share, ComparisonView::Measure::LargestDeviation}) {
+        view.SetMeasure(measure);
+        const ComparisonView::Layout layout = view.LayoutFor(view.size(), view.Points());
+        QCOMPARE(layout.end, 100000.0);
+        const QPainterPath band = view.Band(layout);
+        for (std::int64_t n = 1; n < std::int64_t(layout.end); n += n < 3000 ? 1 : 37) {
+            double low = 0, high = 0;
+            if (measure == ComparisonView::Measure::Share) {
+                const ChartMath::CountRange range = ChartMath::FaceBand(n, ChartMath::FairBandLevel);
+                low = double(range.low) / double(n);
+                high = double(range.high) / double(n);
+            } else {
+                high = ChartMath::FairLargestDeviation(n);
+            }
+            const double x = ComparisonView::ThrowsX(layout.plot, double(n), layout.end);
+            // A hair inside the range's ends, which lie on the band's edge
+            // where the range is drawn exactly.
+            for (const double share : {low, high}) {
+                const double y = ComparisonView::ShareY(layout.plot, share, layout.maximum);
+                const double inward = share == low ? -0.01 : 0.01;
+                if (share > 0 && share < layout.maximum)
+                    QVERIFY2(band.contains(QPointF(x, y + inward)),
+                             qPrintable(QStringLiteral("%1 throws, share %2").arg(n).arg(share)));
+            }
+        }
+    }
+    for (std::int64_t n = 1; n <= 99999; n += n < 2000 ? 1 : 13)
+        QVERIFY2(ChartMath::FaceBandHolds(n) >= ChartMath::FairBandLevel, qPrintable(QString::number(n)));
+}
+
+// With many points, a fair die's points fall outside now and then, and the
+// legend says how many to expect: each point's own chance, added up (and the
+// chance that any does), checked on fair runs of the program's own dice.
+void TestCompare::saysWhatFairPointsDo()
+{
+    for (int r = 0; r < 20; ++r)
+        KeepRun(1, 30, [](std::int32_t, int) { return DrawFace(); });
+    ComparisonView view;
+    const QString text = view.OutsideText(view.Points());
+    const double holds = ChartMath::FaceBandHolds(30);
+    const QString mean = QString::number(20 * (1 - holds), 'f', 1);
+    QCOMPARE(text, QStringLiteral("20 个点里，公平骰子平均约 %1 个落在带外（至少一个落在带外的机会约 %2%）")
+                       .arg(mean)
+                       .arg(std::llround((1 - std::pow(holds, 20)) * 100)));
+    // 2000 lessons of 20 fair runs of 30 throws: how many points of face 6
+    // fall outside, on average, and how often one does.
+    const ChartMath::CountRange band = ChartMath::FaceBand(30, ChartMath::FairBandLevel);
+    constexpr int lessons = 2000;
+    int outside = 0, some = 0;
+    for (int l = 0; l < lessons; ++l) {
+        int here = 0;
+        for (int r = 0; r < 20; ++r) {
+            int sixes = 0;
+            for (int t = 0; t < 30; ++t)
+                sixes += DrawFace() == 6;
+            here += sixes < band.low || sixes > band.high;
+        }
+        outside += here;
+        some += here > 0;
+    }
+    const double expected = 20 * (1 - holds), anyChance = 1 - std::pow(holds, 20);
+    QVERIFY2(std::abs(double(outside) / lessons - expected) < 4 * std::sqrt(expected / lessons),
+             qPrintable(QStringLiteral("%1 against %2").arg(double(outside) / lessons).arg(expected)));
+    QVERIFY2(std::abs(double(some) / lessons - anyChance) < 3 * std::sqrt(anyChance * (1 - anyChance) / lessons),
+             qPrintable(QStringLiteral("%1 against %2").arg(double(some) / lessons).arg(anyChance)));
+    view.SetMeasure(ComparisonView::Measure::LargestDeviation);
+    QVERIFY2(view.OutsideText(view.Points()).startsWith(QStringLiteral("20 个点里，公平骰子平均最多约 1.0 个落在带外")),
+             qPrintable(view.OutsideText(view.Points())));
 }
 
 // The results table's menu: 复制各轮 and 复制每次抛掷 copy what the record

@@ -518,7 +518,7 @@ double SmallestSeenLoading(std::int64_t draws)
     double low = 1, high = 2;
     for (int i = 0; i < 40; ++i) {
         const double middle = (low + high) / 2;
-        (ChartMath::ChanceToReveal(middle, draws, Threshold) < 0.5 ? low : high) = middle;
+        (ChartMath::ChanceToReveal(middle * ChartMath::FairShare, draws, Threshold) < 0.5 ? low : high) = middle;
     }
     return high;
 }

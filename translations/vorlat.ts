@@ -8,10 +8,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>这一轮有 %1 枚骰子：即使都是公平的，其中至少一枚这样不均的机会也有约 %2%。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>抛掷还在进行：已抛 %1 次，点数 1 到 6 目前各出现 %2 次。等这一轮抛完，再判断骰子是否公平。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -20,71 +16,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>约 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>卡方检验：卡方值 %1，自由度 %2，p = %3。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>每个点数平均应出现 %1 次。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>每 100 轮这样的 %1 次抛掷，只有大约 %2 轮</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>每 1000 轮这样的 %1 次抛掷，只有大约 %2 轮</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>每 1000 轮这样的 %1 次抛掷，还不到 1 轮</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>如果骰子是公平的，%1各点数的次数整体上相差这么多，甚至更多：这样的偏差少见。但这并不证明骰子不公平，偶尔也会碰上；再抛一轮看看是否还这样。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 倍：约 %2 次</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>偏向的骰子要抛多少次才看得出来（有 %1% 的机会读成“少见”）：某个点数的机会是 1/6 的 %2。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>；</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>每 100 轮这样的 %1 次抛掷，大约有 %2 轮</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>如果骰子是公平的，%1各点数的次数整体上相差这么多，甚至更多：这样的偏差很平常。但这不能证明骰子公平：略有偏向的骰子（某个点数的机会是 1/6 的 %2 倍），要抛约 %3 次才看得出来。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>抛掷次数太少：还不能判断点数之和是否符合理论概率。多抛几次再看。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>如果骰子都是公平的，%1点数之和的次数和理论概率给出的次数整体上相差这么多，甚至更多：这样的偏差很平常。但这不能证明骰子公平：略有偏向的骰子要抛很多次才看得出来。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>如果骰子都是公平的，%1点数之和的次数和理论概率给出的次数整体上相差这么多，甚至更多：这样的偏差少见。但这并不证明骰子不公平，偶尔也会碰上；再抛一轮看看是否还这样。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>这一轮抛了 %1 次，已经读成“少见”。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>这一轮抛了 %1 次，还没有读成“少见”。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -100,19 +36,123 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>像这样的骰子，约抛 %1 次就有 %2% 的机会读成“少见”；</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>像这样的骰子要抛多少次才看得出来，正在计算……</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>抛掷次数太少：每个点数预期出现不到 %1 次，还不能判断骰子是否公平。多抛几次再看。</source>
+        <source>每个点数预期出现 %1 次。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>两端出现机会小的点数之和合在一起算，使每组预期至少出现 %1 次。</source>
+        <source>每个点数预期出现约 %1 次。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>约 %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不到 0.1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>卡方检验：卡方值 %1，自由度 %2，%3。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公平的骰子每抛 %1 次算一组</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公平的骰子一起抛 %1 次算一组</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，100 组里大约有 %2 组</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，1000 组里只有大约 %2 组</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，1000 组里还不到 1 组</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这很平常，看不出骰子不公平。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这很平常，看不出这枚骰子不公平。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这样的结果少见，骰子可能不公平。但公平的骰子偶尔也会这样：再抛一轮，看看是否还这样。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这样的结果非常少见：公平的骰子几乎不会这样，骰子很可能不公平。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这样的结果非常少见：公平的骰子几乎不会这样，这枚骰子很可能不公平。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抛掷次数太少：抛满 %1 次（每个点数预期出现 %2 次）才能判断骰子是否公平。多抛几次再看。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，各点数的次数离预期这么远，甚至更远。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>但这不能证明它公平：一个点数的机会是其他点数 %1 倍的骰子，要抛约 %2 次才容易看出来。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这一轮有 %1 枚骰子：即使都是公平的，其中至少一枚偏得这么远的机会也有%2（至少一枚显得“少见”的机会%3）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点数之和从最小的起按顺序分组：每组预期至少出现 %1 次，不够就和后面的合在一起；最后剩下不够的，并入最后一组。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，点数之和的次数离理论概率给出的预期这么远，甚至更远。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>但这不能证明骰子公平：略有偏向的骰子要抛很多次才看得出来。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 倍（机会 %2）：约 %3 次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>偏向的骰子要抛多少次才容易看出来（有 %1% 的机会显得“少见”）：一个点数的机会是其他点数的 %2。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这一轮只抛了 %1 次，还太少，不能判断。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这一轮抛了 %1 次，已经显得“少见”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这一轮抛了 %1 次，还没有显得“少见”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>像这样的骰子，抛满 %1 次就有约 %2% 的机会显得“少见”；</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>像这样的骰子，约抛 %1 次就有 %2% 的机会显得“少见”；</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -390,10 +430,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>每一轮一个点：抛掷次数越多，频率越接近 1/6。点击或用左右键和空格键选择一轮，Ctrl 加选，Shift 连选，Ctrl+A 全选，Esc 全不选。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>×%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -403,6 +439,18 @@
     </message>
     <message>
         <source>，点数 %1 的频率 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每一轮一个点：抛掷次数越多，频率越有可能接近 1/6。点击或用左右键和空格键选择一轮，Ctrl 加选，Shift 连选，Ctrl+A 全选，Esc 全不选。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 个点里，公平骰子平均约 %2 个落在带外（至少一个落在带外的机会约 %3%）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 个点里，公平骰子平均最多约 %2 个落在带外</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -689,6 +737,10 @@
         <source>%1：骰子%2，共 %3 次</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>抛满 %1 次以后才画出绿色带</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Loading</name>
@@ -697,15 +749,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1/%2（%3%）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>点数%1：%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>0（0%）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2%）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

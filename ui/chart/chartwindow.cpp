@@ -538,25 +538,25 @@ void ChartWindow::UpdateReading()
                                                                : QString()));
 }
 
-std::optional<double> ChartWindow::RevealThrows(const Loading::Die &die)
+std::optional<ChartMath::Reveal> ChartWindow::RevealThrows(const Loading::Die &die)
 {
     QString key;
     for (const double weight : die.weights)
         key += QString::number(weight, 'g', 17) + QLatin1Char(' ');
-    if (const double *known = revealed_.object(key))
+    if (const ChartMath::Reveal *known = revealed_.object(key))
         return *known;
     if (!revealing_.contains(key)) {
         revealing_.insert(key);
-        auto *watcher = new QFutureWatcher<double>(this);
+        auto *watcher = new QFutureWatcher<ChartMath::Reveal>(this);
         connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, key] {
-            revealed_.insert(key, new double(watcher->result()));
+            revealed_.insert(key, new ChartMath::Reveal(watcher->result()));
             revealing_.remove(key);
             watcher->deleteLater();
             UpdateReading();
         });
         // On Qt's pool of threads, through a promise (Qt Concurrent would be a
         // library more to load at every start).
-        auto promise = std::make_shared<QPromise<double>>();
+        auto promise = std::make_shared<QPromise<ChartMath::Reveal>>();
         watcher->setFuture(promise->future());
         QThreadPool::globalInstance()->start([die, promise] {
             promise->start();

@@ -13,6 +13,7 @@
 // shows another die, when a run starts or ends); it never reaches either
 // window. Ctrl+C copies the picture shown, as an image.
 
+#include "core/chartmath.h"
 #include "core/module1.h"
 #include "core/runrecord.h"
 
@@ -147,7 +148,7 @@ private:
     // take up to half a second to work out: worked out off this window's
     // thread the first time, the reading written again when they are known,
     // and kept while the program runs. None while they are worked out.
-    std::optional<double> RevealThrows(const Loading::Die &die);
+    std::optional<ChartMath::Reveal> RevealThrows(const Loading::Die &die);
     void UpdateViews();
     void PoolChosenRuns();
 
@@ -172,7 +173,7 @@ private:
     FairnessReading *fairness_ = nullptr;
     QElapsedTimer readingAge_;   // since the reading was last written
     QTimer *readingLater_ = nullptr;
-    QCache<QString, double> revealed_{64};   // by the die's weights
+    QCache<QString, ChartMath::Reveal> revealed_{64};   // by the die's weights
     QSet<QString> revealing_;                // being worked out
     int die_ = 1;   // until Refresh() tells
     bool running_ = false;

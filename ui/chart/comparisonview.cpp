@@ -40,7 +40,7 @@ ComparisonView::ComparisonView(QWidget *parent) : ChartView(parent)
 {
     setObjectName(QStringLiteral("ComparisonView"));
     setAccessibleName(tr("各轮比较"));
-    setAccessibleDescription(tr("每一轮一个点：抛掷次数越多，频率越接近 1/6。点击或用左右键和空格键选择一轮，"
+    setAccessibleDescription(tr("每一轮一个点：抛掷次数越多，频率越有可能接近 1/6。点击或用左右键和空格键选择一轮，"
                                 "Ctrl 加选，Shift 连选，Ctrl+A 全选，Esc 全不选。"));
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -313,35 +313,68 @@ void ComparisonView::Paint(QPainter &painter)
     PaintLegend(painter, layout, points, alike);
 }
 
+ComparisonView::Range ComparisonView::BandOver(std::int64_t a, std::int64_t b) const
+{
+    // The fair range of every length from a to b at once: a range of whole
+    // counts grows with the length (its ends never fall), so its share at
+    // any length between lies within these.
+    a = std::max<std::int64_t>(1, a);
+    b = std::max(a, b);
+    if (measure_ == Measure::Share) {
+        const ChartMath::CountRange first = ChartMath::FaceBand(a, ChartMath::FairBandLevel);
+        const ChartMath::CountRange last = a == b ? first : ChartMath::FaceBand(b, ChartMath::FairBandLevel);
+        return {double(first.low) / double(b), double(last.high) / double(a)};
+    }
+    const ChartMath::CountRange first = ChartMath::FairBand(a);
+    const ChartMath::CountRange last = a == b ? first : ChartMath::FairBand(b);
+    const double highest = std::max(double(last.high) - double(a) * ChartMath::FairShare,
+                                    double(b) * ChartMath::FairShare - double(first.low));
+    return {0, highest / double(a)};
+}
+
 QPainterPath ComparisonView::Band(const Layout &layout) const
 {
-    // A range of whole counts jumps from one length to the next, and the
-    // round lengths (12, 15, 20, 25, 30, 40...) keep the jumps few.
-    std::vector<std::int64_t> lengths;
-    for (std::int64_t n = 1; n < 10; ++n)
-        lengths.push_back(n);
-    for (double decade = 10; decade < layout.end * 1.0001; decade *= 10)
-        for (const double m : {1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0})
-            if (decade * m <= layout.end * 1.0001)
-                lengths.push_back(std::llround(decade * m));
-    QPolygonF upper, lower;
-    for (const std::int64_t n : lengths) {
-        const double x = ThrowsX(layout.plot, double(n), layout.end);
-        double high = 0, low = 0;
-        if (measure_ == Measure::Share) {
-            const ChartMath::CountRange range = ChartMath::FaceBand(n, ChartMath::FairBandLevel);
-            high = double(range.high) / double(n);
-            low = double(range.low) / double(n);
-        } else {
-            high = ChartMath::FairLargestDeviation(n);
-        }
-        upper << QPointF(x, ShareY(layout.plot, high, layout.maximum));
-        lower.prepend(QPointF(x, ShareY(layout.plot, low, layout.maximum)));
-    }
+    // Where lengths lie two pixels or more apart, a step for each, centred
+    // on its length; further right, where a pixel holds many, a column a
+    // pixel wide for the lengths it holds. Either way each length's point
+    // lies in a band that holds at least 95% of a fair die's points there.
+    const QRectF &plot = layout.plot;
+    const double decades = std::log10(layout.end);
+    const auto x = [&](double n) { return ThrowsX(plot, n, layout.end); };
+    const auto throwsAt = [&](double at) { return std::pow(10.0, (at - plot.left()) / plot.width() * decades); };
     QPainterPath band;
-    band.addPolygon(upper + lower);
-    band.closeSubpath();
+    band.setFillRule(Qt::WindingFill);
+    const auto add = [&](double left, double right, const Range &range) {
+        band.addRect(QRectF(QPointF(std::max(plot.left(), left), ShareY(plot, range.high, layout.maximum)),
+                            QPointF(std::min(plot.right(), right), ShareY(plot, range.low, layout.maximum))));
+    };
+    std::int64_t n = 1;
+    for (; x(double(n) + 0.5) - x(double(n) - 0.5) >= 2 && x(double(n)) < plot.right(); ++n)
+        add(x(double(n) - 0.5), x(double(n) + 0.5), BandOver(n, n));
+    for (double at = x(double(n) - 0.5); at < plot.right(); at += 1) {
+        const auto from = std::int64_t(std::floor(throwsAt(at)));
+        const auto to = std::int64_t(std::ceil(throwsAt(at + 1)));
+        add(at, at + 1, BandOver(from, to));
+    }
     return band;
+}
+
+QString ComparisonView::OutsideText(const std::vector<Point> &points) const
+{
+    // How many points of fair dice fall outside on average, and the chance
+    // that any does (runs and dice are thrown apart; the deviation's band
+    // holds at least its 95%, so there at most).
+    double outside = 0, allIn = 1;
+    for (const Point &p : points) {
+        const double holds = measure_ == Measure::Share ? ChartMath::FaceBandHolds(p.throws) : ChartMath::FairBandLevel;
+        outside += 1 - holds;
+        allIn *= holds;
+    }
+    const QString mean = QString::number(outside, 'f', outside < 10 ? 1 : 0);
+    return measure_ == Measure::Share
+        ? tr("%1 个点里，公平骰子平均约 %2 个落在带外（至少一个落在带外的机会约 %3%）")
+              .arg(points.size()).arg(mean).arg(std::llround((1 - allIn) * 100))
+        : tr("%1 个点里，公平骰子平均最多约 %2 个落在带外").arg(points.size()).arg(mean);
 }
 
 void ComparisonView::PaintBackground(QPainter &p, const Layout &layout)
@@ -446,6 +479,7 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
         legend << tr("黑圈：选中合计的各轮");
     if (!choosing_)
         legend << tr("这一轮抛完后，可以点选各轮合计");
+    legend << OutsideText(points);
     double wide = 0;
     for (const QString &line : legend)
         wide = std::max(wide, metrics.horizontalAdvance(line));

@@ -16,6 +16,8 @@
 
 #include "ui/chart/chartview.h"
 
+#include <QPainterPath>
+
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -69,6 +71,19 @@ public:
     // Where a point is drawn.
     static QPointF PositionOf(const Layout &layout, const Point &point);
 
+    // The band of a fair die on layout's plot: at every whole length, a
+    // range that holds at least 95% of a fair die's points there.
+    QPainterPath Band(const Layout &layout) const;
+    // The fair band's shares over the lengths a to b at once.
+    struct Range {
+        double low = 0;
+        double high = 0;
+    };
+    Range BandOver(std::int64_t a, std::int64_t b) const;
+    // "20 个点里，公平骰子平均约 1.0 个落在带外…": what the points shown
+    // should expect of a fair die.
+    QString OutsideText(const std::vector<Point> &points) const;
+
     QStringList AccessibleItems() const override;
 
 signals:
@@ -84,9 +99,6 @@ private:
     // The axes, the band, the captions: what changes only with the scales
     // and what is measured.
     void PaintBackground(QPainter &painter, const Layout &layout);
-    // The band of a fair die: its range at every length up to 10 throws,
-    // then at round lengths, joined.
-    QPainterPath Band(const Layout &layout) const;
     void PaintPoints(QPainter &painter, const Layout &layout, const std::vector<Point> &points) const;
     // How many points lie on one another, beside them; whether any do.
     bool PaintAlike(QPainter &painter, const Layout &layout, const std::vector<Point> &points);

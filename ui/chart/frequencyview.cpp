@@ -82,9 +82,10 @@ FrequencyView::Layout FrequencyView::LayoutFor(QSizeF size, const std::array<std
         throws += c;
     // The band in which all six bars of a fair die lie together in at least
     // 95% of runs of this many throws.
-    const ChartMath::CountRange band = ChartMath::FairBand(throws);
-    const double bandLow = throws > 0 ? double(band.low) / double(throws) : 0.0;
-    const double bandHigh = throws > 0 ? double(band.high) / double(throws) : 0.0;
+    layout.banded = throws >= ChartMath::JudgedFrom;
+    const ChartMath::CountRange band = layout.banded ? ChartMath::FairBand(throws) : ChartMath::CountRange{};
+    const double bandLow = layout.banded ? double(band.low) / double(throws) : 0.0;
+    const double bandHigh = layout.banded ? double(band.high) / double(throws) : 0.0;
     double highest = std::max({ChartMath::FairShare, bandHigh, alsoShown});
     for (const std::int64_t c : counts)
         highest = std::max(highest, throws > 0 ? double(c) / double(throws) : 0.0);
@@ -151,11 +152,13 @@ void FrequencyView::Paint(QPainter &painter)
     const Layout layout = LayoutFor(size(), counts, u, highestChance);
     const QRectF &plot = layout.plot;
 
-    painter.drawPixmap(0, 0, Background(QString::number(layout.maximum),
+    painter.drawPixmap(0, 0, Background(QStringLiteral("%1 %2").arg(layout.maximum).arg(layout.banded),
                                         [&](QPainter &p) { PaintBackground(p, layout); }));
-    QPainterPath band;
-    band.addRect(QRectF(QPointF(plot.left(), layout.bandTop), QPointF(plot.right(), layout.bandBottom)));
-    PaintBand(painter, plot, band);
+    if (layout.banded) {
+        QPainterPath band;
+        band.addRect(QRectF(QPointF(plot.left(), layout.bandTop), QPointF(plot.right(), layout.bandBottom)));
+        PaintBand(painter, plot, band);
+    }
     for (const QRectF &bar : layout.bars)
         painter.fillRect(bar, BarColour);
     PaintFairShareLine(painter, plot, layout.maximum);
@@ -196,7 +199,9 @@ void FrequencyView::PaintBackground(QPainter &p, const Layout &layout) const
     // fit side by side, "点数" goes left of the faces and the band's words
     // take the row, smaller if they must.
     const QString faces = tr("点数");
-    const QString band = tr("绿色带：公平骰子六根柱子全在带内的机会至少 %1").arg(ChartMath::FairBandLevelText());
+    const QString band = layout.banded
+        ? tr("绿色带：公平骰子六根柱子全在带内的机会至少 %1").arg(ChartMath::FairBandLevelText())
+        : tr("抛满 %1 次以后才画出绿色带").arg(ChartMath::JudgedFrom);
     const QRectF captionBox(plot.left(), plot.bottom() + 4 * u + metrics.height(), plot.width(),
                             metrics.height() + 4 * u);
     if (metrics.horizontalAdvance(faces) + 12 * u + metrics.horizontalAdvance(band) <= captionBox.width()) {

@@ -37,7 +37,10 @@ public:
         double step = 0.1;
         std::array<QRectF, 6> bars;
         double fairY = 0;     // the 1/6 line
-        double bandTop = 0;   // the 95% band of a fair die
+        // The 95% band of a fair die, from ChartMath::JudgedFrom throws on
+        // (shorter runs' bands span most of the axis and say nothing).
+        bool banded = false;
+        double bandTop = 0;
         double bandBottom = 0;
     };
     static Layout LayoutFor(QSizeF size, const std::array<std::int64_t, 6> &counts, double unit = 1,
