@@ -79,14 +79,24 @@ double FairLargestDeviation(std::int64_t n)
 
 CountRange FaceBand(std::int64_t n, double perFace)
 {
+    return {FaceBandLow(n, perFace), FaceBandHigh(n, perFace)};
+}
+
+// Boost rounds a discrete quantile outwards: the range holds at least
+// perFace of the chance.
+std::int64_t FaceBandLow(std::int64_t n, double perFace)
+{
     if (n < 1)
-        return {};
-    const double tail = (1 - perFace) / 2;
-    // Boost rounds a discrete quantile outwards: the range holds at least
-    // perFace of the chance.
-    const boost::math::binomial faces(double(n), FairShare);
-    return {std::int64_t(boost::math::quantile(faces, tail)),
-            std::int64_t(boost::math::quantile(boost::math::complement(faces, tail)))};
+        return 0;
+    return std::int64_t(boost::math::quantile(boost::math::binomial(double(n), FairShare), (1 - perFace) / 2));
+}
+
+std::int64_t FaceBandHigh(std::int64_t n, double perFace)
+{
+    if (n < 1)
+        return 0;
+    return std::int64_t(boost::math::quantile(
+        boost::math::complement(boost::math::binomial(double(n), FairShare), (1 - perFace) / 2)));
 }
 
 double FunnelZ(std::int64_t length)

@@ -49,6 +49,9 @@ CountRange FairBand(std::int64_t n);
 // One face's range alone: its count of n throws of a fair die lies in it
 // with at least the chance level.
 CountRange FaceBand(std::int64_t n, double level);
+// Its ends alone, each half the work of both.
+std::int64_t FaceBandLow(std::int64_t n, double level);
+std::int64_t FaceBandHigh(std::int64_t n, double level);
 // The chance that a face's count of n throws of a fair die lies in
 // FaceBand(n, FairBandLevel), exactly (at least FairBandLevel).
 double FaceBandHolds(std::int64_t n);

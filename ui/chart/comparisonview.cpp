@@ -320,23 +320,21 @@ ComparisonView::Range ComparisonView::BandOver(std::int64_t a, std::int64_t b) c
     // any length between lies within these.
     a = std::max<std::int64_t>(1, a);
     b = std::max(a, b);
-    if (measure_ == Measure::Share) {
-        const ChartMath::CountRange first = ChartMath::FaceBand(a, ChartMath::FairBandLevel);
-        const ChartMath::CountRange last = a == b ? first : ChartMath::FaceBand(b, ChartMath::FairBandLevel);
-        return {double(first.low) / double(b), double(last.high) / double(a)};
-    }
-    const ChartMath::CountRange first = ChartMath::FairBand(a);
-    const ChartMath::CountRange last = a == b ? first : ChartMath::FairBand(b);
-    const double highest = std::max(double(last.high) - double(a) * ChartMath::FairShare,
-                                    double(b) * ChartMath::FairShare - double(first.low));
-    return {0, highest / double(a)};
+    const double perFace = measure_ == Measure::Share ? ChartMath::FairBandLevel
+                                                      : std::pow(ChartMath::FairBandLevel, 1.0 / 6);
+    const auto low = double(ChartMath::FaceBandLow(a, perFace));
+    const auto high = double(ChartMath::FaceBandHigh(b, perFace));
+    if (measure_ == Measure::Share)
+        return {low / double(b), high / double(a)};
+    // The largest deviation FairBand allows, at most.
+    return {0, std::max(high - double(a) * ChartMath::FairShare, double(b) * ChartMath::FairShare - low) / double(a)};
 }
 
 QPainterPath ComparisonView::Band(const Layout &layout) const
 {
     // Where lengths lie two pixels or more apart, a step for each, centred
-    // on its length; further right, where a pixel holds many, a column a
-    // pixel wide for the lengths it holds. Either way each length's point
+    // on its length; further right, where a pixel holds many, a column two
+    // pixels wide for the lengths it holds. Either way each length's point
     // lies in a band that holds at least 95% of a fair die's points there.
     const QRectF &plot = layout.plot;
     const double decades = std::log10(layout.end);
@@ -351,10 +349,10 @@ QPainterPath ComparisonView::Band(const Layout &layout) const
     std::int64_t n = 1;
     for (; x(double(n) + 0.5) - x(double(n) - 0.5) >= 2 && x(double(n)) < plot.right(); ++n)
         add(x(double(n) - 0.5), x(double(n) + 0.5), BandOver(n, n));
-    for (double at = x(double(n) - 0.5); at < plot.right(); at += 1) {
+    for (double at = x(double(n) - 0.5); at < plot.right(); at += 2) {
         const auto from = std::int64_t(std::floor(throwsAt(at)));
-        const auto to = std::int64_t(std::ceil(throwsAt(at + 1)));
-        add(at, at + 1, BandOver(from, to));
+        const auto to = std::int64_t(std::ceil(throwsAt(at + 2)));
+        add(at, at + 2, BandOver(from, to));
     }
     return band;
 }
