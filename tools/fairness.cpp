@@ -6,9 +6,10 @@
 // its public seams only, and measures what a sceptic would ask about:
 //   1. each face's share over many draws, and the spread of many shorter runs;
 //   2. the dice of one throw, drawn as a tick draws them (one after another,
-//      with events processed between them): equal neighbours, all six equal,
-//      every pair of dice independent, the sum of the throw, serial
-//      correlation;
+//      with events processed between them): each die's own faces, equal
+//      neighbours, all six equal, every pair of dice independent, each die's
+//      throw independent of its throw before, the sum of the throw and of
+//      the throw before, serial correlation;
 //   3. the worst clocks: frozen, coarse (1 ms, 15.625 ms), jumping back;
 //   4. the exact mapping of every possible value of r to a face;
 //   5. whether the stream of r ever repeats itself;
@@ -187,6 +188,12 @@ const std::map<QString, QString> &FaultyNames()
         {QStringLiteral("pairs-two-apart"),
          QStringLiteral("in a throw, a die takes the face of the die two before it, or 7 less that face, "
                         "each in 1 of 10 throws: dependent, with no linear correlation")},
+        {QStringLiteral("sticky"),
+         QStringLiteral("each die repeats its face of the throw before in 1 of 25 throws more "
+                        "(the same face twice running 20.0% instead of 16.7%), every face still 1/6")},
+        {QStringLiteral("cancelling"),
+         QStringLiteral("die 1 turns 3 of 100 of its 1s into 6s, die 2 3 of 100 of its 6s into 1s: "
+                        "each die biased, all dice together even")},
     };
     return names;
 }
@@ -202,6 +209,34 @@ Uniform Faulty(const QString &name, SimulatedClock &clock)
     if (name == QLatin1String("period-24")) {
         return [counter = std::uint64_t(0), offset = clock.start](std::uint64_t) mutable {
             return Seams::MixedUniform(offset + (counter++ & 0xFFFFFF));
+        };
+    }
+    // Draws come six to a throw: the die of a draw is its place among them.
+    const auto faceOf = [](float r) { return int(double(r) * 6.0 + 1.0); };
+    const auto rOf = [](int face, float fresh) { return (float(face - 1) + std::floor(fresh * 1024) / 1024) / 6.0f; };
+    if (name == QLatin1String("sticky")) {
+        return [=, position = 0, last = std::array<int, 6>{}](std::uint64_t seed) mutable {
+            const float fresh = Seams::MixedUniform(seed);
+            const std::uint64_t choice = (seed * 0xD1B54A32D192ED03ULL) >> 54;   // 0 to 1023
+            float r = fresh;
+            if (last[std::size_t(position)] != 0 && choice < 41)   // 1 in 25
+                r = rOf(last[std::size_t(position)], fresh);
+            last[std::size_t(position)] = faceOf(r);
+            position = (position + 1) % 6;
+            return r;
+        };
+    }
+    if (name == QLatin1String("cancelling")) {
+        return [=, position = 0](std::uint64_t seed) mutable {
+            const float fresh = Seams::MixedUniform(seed);
+            const std::uint64_t choice = (seed * 0xD1B54A32D192ED03ULL) >> 54;
+            float r = fresh;
+            if (choice < 31 && position == 0 && faceOf(fresh) == 1)
+                r = rOf(6, fresh);
+            else if (choice < 31 && position == 1 && faceOf(fresh) == 6)
+                r = rOf(1, fresh);
+            position = (position + 1) % 6;
+            return r;
         };
     }
     // pairs-two-apart: draws come six to a throw; the die at s + 2 follows
@@ -261,6 +296,75 @@ struct Recurrence {
     }
 };
 
+// The median of the largest relative deviation of six fair faces' shares
+// from 1/6 in draws draws: the shares' deviations are, near enough,
+// sqrt(6 / draws) times six standard normals less their mean; the median of
+// the largest of them from 100001 of those, always the same.
+double TypicalLargestDeviation(std::int64_t draws)
+{
+    std::mt19937_64 random(0xFA1F);
+    std::normal_distribution<double> normal;
+    std::vector<double> largest(100001);
+    for (double &value : largest) {
+        std::array<double, 6> z{};
+        double mean = 0;
+        for (double &one : z)
+            mean += (one = normal(random)) / 6;
+        value = 0;
+        for (const double one : z)
+            value = std::max(value, std::abs(one - mean));
+    }
+    std::nth_element(largest.begin(), largest.begin() + 50000, largest.end());
+    return largest[50000] * std::sqrt(6.0 / double(draws));
+}
+
+// The chi-square of independence of a table of counts (rows x columns)
+// against the product of its margins, and its degrees of freedom.
+std::pair<double, int> Independence(const std::vector<std::int64_t> &table, int rowsOf, int columns)
+{
+    std::vector<double> rowSums(std::size_t(rowsOf), 0), columnSums(std::size_t(columns), 0);
+    double total = 0;
+    for (int x = 0; x < rowsOf; ++x)
+        for (int y = 0; y < columns; ++y) {
+            const double o = double(table[std::size_t(x * columns + y)]);
+            rowSums[std::size_t(x)] += o;
+            columnSums[std::size_t(y)] += o;
+            total += o;
+        }
+    double statistic = 0;
+    for (int x = 0; x < rowsOf; ++x)
+        for (int y = 0; y < columns; ++y) {
+            const double expected = rowSums[std::size_t(x)] * columnSums[std::size_t(y)] / total;
+            const double o = double(table[std::size_t(x * columns + y)]);
+            statistic += expected > 0 ? (o - expected) * (o - expected) / expected : 0;
+        }
+    return {statistic, (rowsOf - 1) * (columns - 1)};
+}
+
+// The worst of several checks of one kind (the p for the smallest of k) and
+// all of them together.
+void AddWorstAndAll(const QString &section, const QString &what, const QString &each,
+                    const std::vector<std::pair<double, int>> &statistics)
+{
+    double worstP = 1, total = 0;
+    int worst = 0, degrees = 0;
+    for (std::size_t k = 0; k < statistics.size(); ++k) {
+        const double p = ChiSquareP(statistics[k].first, statistics[k].second);
+        if (p < worstP || k == 0) {
+            worstP = p;
+            worst = int(k);
+        }
+        total += statistics[k].first;
+        degrees += statistics[k].second;
+    }
+    const int k = int(statistics.size());
+    Add(section, QStringLiteral("%1: the worst of the %2 (df %3)").arg(what).arg(k).arg(statistics[0].second),
+        QStringLiteral("%1 %2: %3").arg(each).arg(worst + 1).arg(Fixed(statistics[std::size_t(worst)].first, 1)),
+        QStringLiteral("%1 on average").arg(statistics[0].second), 1 - std::pow(1 - worstP, k));
+    Add(section, QStringLiteral("%1: all %2 together (df %3)").arg(what).arg(k).arg(degrees), Fixed(total, 1),
+        QStringLiteral("%1 on average").arg(degrees), ChiSquareP(total, degrees));
+}
+
 void FaceShares(std::int64_t draws, int runs, std::int64_t runDraws, std::int64_t &recurrenceRepeats)
 {
     const QString section = QStringLiteral("1 faces");
@@ -279,8 +383,8 @@ void FaceShares(std::int64_t draws, int runs, std::int64_t runDraws, std::int64_
         worstShare = std::max(worstShare, std::abs(double(c) / double(draws) * 6 - 1));
     AddFigure(section, QStringLiteral("largest relative deviation of a face's share from 1/6"),
               QString::number(worstShare, 'e', 2),
-              QStringLiteral("about %1 (tested by the chi-square above)")
-                  .arg(QString::number(std::sqrt(5.0 / double(draws)), 'e', 1)));
+              QStringLiteral("typically %1, the median of the largest of six (tested by the chi-square above)")
+                  .arg(QString::number(TypicalLargestDeviation(draws), 'e', 1)));
     recurrenceRepeats = recurrence.Repeats();
 
     std::vector<double> ps;
@@ -320,6 +424,15 @@ void WithinThrows(const QString &section, std::int64_t throws, const std::functi
     std::vector<std::int64_t> sums(31, 0);   // totals 6 to 36
     // joint[a][b]: the 6 x 6 table of the faces of dice a < b of a throw.
     std::array<std::array<std::array<std::int64_t, 36>, 6>, 6> joint{};
+    // Each die's own faces; each die's face against its face the throw
+    // before (6 x 6); the sum of a throw against the sum of the throw before,
+    // each in six groups of about equal chance.
+    std::vector<std::vector<std::int64_t>> ownFaces(6, std::vector<std::int64_t>(6, 0));
+    std::vector<std::vector<std::int64_t>> afterOwn(6, std::vector<std::int64_t>(36, 0));
+    std::vector<std::int64_t> afterSum(36, 0);
+    const auto sumGroup = [](int total) { return total <= 16 ? 0 : total <= 19 ? 1 : total <= 21 ? 2 : total <= 23 ? 3 : total <= 26 ? 4 : 5; };
+    std::array<int, 6> before{};
+    int sumBefore = 0;
     std::vector<int> stream;
     if (full)
         stream.reserve(std::size_t(throws * 6));
@@ -330,6 +443,17 @@ void WithinThrows(const QString &section, std::int64_t throws, const std::functi
             betweenDraws();
         }
         nextTick();
+        int thisSum = 0;
+        for (int s = 0; s < 6; ++s) {
+            ++ownFaces[std::size_t(s)][std::size_t(f[std::size_t(s)] - 1)];
+            if (t > 0)
+                ++afterOwn[std::size_t(s)][std::size_t((before[std::size_t(s)] - 1) * 6 + f[std::size_t(s)] - 1)];
+            thisSum += f[std::size_t(s)];
+        }
+        if (t > 0)
+            ++afterSum[std::size_t(sumGroup(sumBefore) * 6 + sumGroup(thisSum))];
+        before = f;
+        sumBefore = thisSum;
         bool same = true;
         int total = 0;
         for (int s = 0; s < 6; ++s) {
@@ -350,6 +474,20 @@ void WithinThrows(const QString &section, std::int64_t throws, const std::functi
     const double pairs = double(throws) * 5;
     Add(section, QStringLiteral("chi-square of the faces (df 5)"), Fixed(ChiSquare(faces), 2),
         QStringLiteral("5 on average"), ChiSquareP(ChiSquare(faces), 5));
+    // A bias of one die that others cancel shows in its own counts only.
+    std::vector<std::pair<double, int>> perDie;
+    for (const auto &counts : ownFaces)
+        perDie.emplace_back(ChiSquare(counts), 5);
+    AddWorstAndAll(section, QStringLiteral("each die's own faces"), QStringLiteral("die"), perDie);
+    // A die that leans on its own throw before shows in this table only.
+    std::vector<std::pair<double, int>> consecutive;
+    for (const auto &table : afterOwn)
+        consecutive.push_back(Independence(table, 6, 6));
+    AddWorstAndAll(section, QStringLiteral("each die's face independent of its face the throw before"),
+                   QStringLiteral("die"), consecutive);
+    const auto [sumStatistic, sumDegrees] = Independence(afterSum, 6, 6);
+    Add(section, QStringLiteral("the throw's sum independent of the throw before's (six groups, df %1)").arg(sumDegrees),
+        Fixed(sumStatistic, 1), QStringLiteral("%1 on average").arg(sumDegrees), ChiSquareP(sumStatistic, sumDegrees));
     Add(section, QStringLiteral("neighbours in a throw equal"), Fixed(double(equalNeighbours) / pairs, 5),
         QStringLiteral("1/6 = 0.16667"), BinomialP(double(equalNeighbours), pairs, 1.0 / 6));
     Add(section, QStringLiteral("all six dice equal"), QStringLiteral("%1 of %2").arg(allSix).arg(throws),
@@ -413,6 +551,8 @@ void WithinThrows(const QString &section, std::int64_t throws, const std::functi
     }
 }
 
+double largestMappingBias = 0;   // of ExactMapping, for the report
+
 void ExactMapping()
 {
     const QString section = QStringLiteral("4 mapping");
@@ -438,6 +578,7 @@ void ExactMapping()
         const std::int64_t to = (std::int64_t(f) * Values + 5) / 6;
         const std::int64_t expected = to - from;
         const double bias = double(counts[std::size_t(f - 1)]) / (double(Values) / 6) - 1;
+        largestMappingBias = std::max(largestMappingBias, std::abs(bias));
         AddExact(section, QStringLiteral("face %1: values of r, relative bias").arg(f),
                  QStringLiteral("%1, %2").arg(counts[std::size_t(f - 1)]).arg(QString::number(bias, 'e', 2)),
                  QString::number(expected), counts[std::size_t(f - 1)] == expected);
@@ -820,7 +961,9 @@ int main(int argc, char *argv[])
            << " draws (a p under " << QString::number(Threshold, 'g', 2)
            << "), from the binomial distribution of that face and the chi-square of the other five.\n"
               "\nThe mapping of r to a face is as even as a 24-bit r allows: each face gets "
-              "2796202 or 2796203 of the 16777216 values, a bias of about 1 in 8 million. "
+              "2796202 or 2796203 of the 16777216 values, a bias of at most about 1 in "
+           << (largestMappingBias > 0 ? Fixed(1 / largestMappingBias / 1e6, 1) : QStringLiteral("4.2"))
+           << " million (the faces of 2796202 values; half that for the others). "
               "A class would have to throw for thousands of years to see a difference that "
               "small, far below the ordinary luck of any run.\n";
         md << "\n## dieharder\n\n";
