@@ -99,15 +99,18 @@ std::int64_t FaceBandHigh(std::int64_t n, double perFace)
         boost::math::complement(boost::math::binomial(double(n), FairShare), (1 - perFace) / 2)));
 }
 
-double FunnelZ(std::int64_t length)
+namespace {
+
+// The z at which a standardised path from FunnelStart to length leaves
+// [-z, z] with the chance allowed. Z(n) = (sum - n mean) / sqrt(n variance)
+// is nearly a stationary Ornstein-Uhlenbeck process in t = ln n, correlation
+// exp(-|dt|/2): the chance that it leaves [-z, z] between FunnelStart and
+// length is about that of starting outside, 2 (1 - Phi(z)), plus the
+// crossings on the way, ln(length / FunnelStart) x z phi(z) (Pickands'
+// constant 1).
+double PathZ(std::int64_t length, double allowed)
 {
-    // Z(n) = (count - n/6) / sqrt(n (1/6)(5/6)) is nearly a stationary
-    // Ornstein-Uhlenbeck process in t = ln n, correlation exp(-|dt|/2): the
-    // chance that it leaves [-z, z] between FunnelStart and length is about
-    // that of starting outside, 2 (1 - Phi(z)), plus the crossings on the way,
-    // ln(length / FunnelStart) x z phi(z) (Pickands' constant 1).
     const double span = std::log(double(std::max(length, FunnelStart)) / double(FunnelStart));
-    const double allowed = 1 - std::pow(FairBandLevel, 1.0 / 6.0);
     const boost::math::normal normal;
     const auto leaves = [&](double z) {
         return 2 * boost::math::cdf(boost::math::complement(normal, z))
@@ -119,6 +122,25 @@ double FunnelZ(std::int64_t length)
         (leaves(middle) > allowed ? low : high) = middle;
     }
     return high;
+}
+
+} // namespace
+
+double FunnelZ(std::int64_t length)
+{
+    // A face's share is the mean of whether each throw showed it; the six
+    // lines together at FairBandLevel, each at its sixth root.
+    return PathZ(length, 1 - std::pow(FairBandLevel, 1.0 / 6.0));
+}
+
+double MeanFunnelZ(std::int64_t length)
+{
+    return PathZ(length, 1 - FairBandLevel);
+}
+
+double MeanHalfWidth(double n, double z)
+{
+    return n >= 1 ? z * std::sqrt(FaceVariance / n) : 0.0;
 }
 
 double FunnelHalfWidth(double n, double z)

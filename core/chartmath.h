@@ -70,6 +70,15 @@ inline constexpr std::int64_t FunnelStart = 30;
 double FunnelZ(std::int64_t length);
 double FunnelHalfWidth(double n, double z);
 
+// The same funnel for the running mean of the faces, which settles towards
+// FairMean: its one line stays inside from throw FunnelStart to length in
+// about FairBandLevel of runs; half width MeanHalfWidth(n, MeanFunnelZ(length))
+// = z x sqrt(35/12 / n) (35/12 is the variance of one fair face).
+inline constexpr double FairMean = 3.5;
+inline constexpr double FaceVariance = 35.0 / 12.0;
+double MeanFunnelZ(std::int64_t length);
+double MeanHalfWidth(double n, double z);
+
 // The chi-square goodness-of-fit reading of six face counts against a fair
 // die: the statistic, its degrees of freedom (5) and the chance p that a fair
 // die deviates at least this much. A run is long enough to judge when every

@@ -203,6 +203,9 @@ private slots:
     void fairBandHoldsAllSixBars();
     void funnelHoldsAllSixLines_data();
     void funnelHoldsAllSixLines();
+    void meanFunnelHolds_data();
+    void meanFunnelHolds();
+    void meanOfTheFaces();
     void niceAxis_data();
     void niceAxis();
     void placeBeside_data();
@@ -676,6 +679,61 @@ void TestChart::funnelHoldsAllSixLines()
     const double coverage = double(inside) / runs;
     const double slack = 3 * std::sqrt(0.95 * 0.05 / runs) + 0.005;
     QVERIFY2(std::abs(coverage - ChartMath::FairBandLevel) <= slack, qPrintable(QString::number(coverage)));
+}
+
+void TestChart::meanFunnelHolds_data()
+{
+    funnelHoldsAllSixLines_data();
+}
+
+// The mean's funnel, on fair runs of the program's own dice: the running
+// mean of the faces stays inside it from throw 30 to the run's end, throw
+// after throw, in about 95% of runs, as its caption says (3 standard errors
+// and half a point, as the shares' funnel).
+void TestChart::meanFunnelHolds()
+{
+    QFETCH(int, length);
+    QFETCH(int, runs);
+    const double z = ChartMath::MeanFunnelZ(length);
+    int inside = 0;
+    for (int r = 0; r < runs; ++r) {
+        std::int64_t total = 0;
+        bool in = true;
+        for (int n = 1; n <= length; ++n) {
+            total += DrawFace();
+            if (n >= ChartMath::FunnelStart)
+                in = in && std::abs(double(total) / n - ChartMath::FairMean) <= ChartMath::MeanHalfWidth(n, z);
+        }
+        inside += in;
+    }
+    const double coverage = double(inside) / runs;
+    const double slack = 3 * std::sqrt(0.95 * 0.05 / runs) + 0.005;
+    QVERIFY2(std::abs(coverage - ChartMath::FairBandLevel) <= slack, qPrintable(QString::number(coverage)));
+}
+
+// "平均点数" in 频率的变化: one line of the shown die's mean face, to a screen
+// reader its value at the end; the shares' picture again when unticked.
+void TestChart::meanOfTheFaces()
+{
+    RecordOneDie({10, 20, 30, 10, 20, 10});   // mean (10 + 40 + 90 + 40 + 100 + 60) / 100 = 3.4
+    ChartWindow chart;
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.Refresh(1);
+    auto *view = Controls::Find<ConvergenceView>(&chart, "ConvergenceView");
+    auto *mean = Controls::Find<QCheckBox>(&chart, "ShowMean");
+    Controls::Find<QTabWidget>(&chart, "Views")->setCurrentWidget(view->parentWidget());
+    QTRY_VERIFY(view->isVisible());
+    const QImage shares = Rendered(view, 1);
+    QCOMPARE(view->AccessibleItems().size(), 6);
+    mean->setChecked(true);
+    QVERIFY(view->Mean());
+    QCOMPARE(view->Means().back(), 3.4);
+    QCOMPARE(view->AccessibleItems(), QStringList{QStringLiteral("平均点数的线：100 次抛掷后为 3.40")});
+    const QImage means = Rendered(view, 1);
+    QVERIFY(means != shares);
+    mean->setChecked(false);
+    QCOMPARE(Rendered(view, 1), shares);
 }
 
 void TestChart::niceAxis_data()

@@ -19,6 +19,7 @@
 //                                          骰子设置 (face 6 twice as likely as
 //                                          each other face)
 //                  --chart K --mystery     the same, loaded as a mystery die
+//                  --chart 2 --mean        the mean of the faces (平均点数)
 //   vorlat-shot OUTPUT.png --dice-settings the 骰子设置 dialog, die 1 so loaded
 //   vorlat-shot OUTPUT.png --lesson K      the whole screen: the main window and
 //                                          the chart on view K as the program
@@ -39,6 +40,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
@@ -75,7 +77,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr,
-                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--about|--dice-settings|--chart K [--loaded|--mystery]|--lesson K|--runs [--pooled]]\n");
+                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--about|--dice-settings|--chart K [--loaded|--mystery|--mean]|--lesson K|--runs [--pooled]]\n");
         return 2;
     }
     const QString output = args.at(1);
@@ -170,12 +172,15 @@ int main(int argc, char *argv[])
             // The same size on every screen, for pictures that compare, once
             // the chart has found its place beside the main window; for a
             // lesson, the screen as it is arranged.
-            QTimer::singleShot(400, &app, [chart, view, lesson] {
+            const bool mean = args.value(4) == QLatin1String("--mean");
+            QTimer::singleShot(400, &app, [chart, view, lesson, mean] {
                 if (!lesson) {
                     chart->resize(640, 480);
                     chart->move(0, 0);
                 }
                 chart->findChild<QTabWidget *>()->setCurrentIndex(view);
+                if (mean)
+                    chart->findChild<QCheckBox *>(QStringLiteral("ShowMean"))->setChecked(true);
             });
             QTimer::singleShot(1200, &app, [&, chart, lesson] {
                 if (lesson) {

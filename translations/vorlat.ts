@@ -333,6 +333,10 @@
         <source>合并所选各轮的所有骰子</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>平均点数（代替各点数的频率）</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ComparisonView</name>
@@ -486,6 +490,22 @@
     </message>
     <message>
         <source>抛掷次数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平均点数的线：%1 次抛掷后为 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平均 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子%1的平均点数&#x3000;&#x3000;绿色漏斗：公平骰子的平均点数从第 %2 次起一直在漏斗内的机会约 %3；虚线：3.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子%1的平均点数&#x3000;&#x3000;抛满 %2 次以后才画出漏斗；虚线：3.5</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

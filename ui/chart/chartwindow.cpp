@@ -145,7 +145,16 @@ QWidget *ChartWindow::BuildConvergencePage()
     logScale_ = new QCheckBox(tr("对数刻度"));
     logScale_->setObjectName(QStringLiteral("LogScale"));
     connect(logScale_, &QCheckBox::toggled, convergence_, &ConvergenceView::SetLogarithmic);
-    return PageOf(convergence_, {logScale_});
+    auto *mean = new QCheckBox(tr("平均点数（代替各点数的频率）"));
+    mean->setObjectName(QStringLiteral("ShowMean"));
+    connect(mean, &QCheckBox::toggled, convergence_, &ConvergenceView::SetMean);
+    auto *row = new QWidget;
+    auto *rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->addWidget(logScale_);
+    rowLayout->addWidget(mean);
+    rowLayout->addStretch(1);
+    return PageOf(convergence_, {row});
 }
 
 QWidget *ChartWindow::BuildComparisonPage()

@@ -121,12 +121,37 @@ void ConvergenceView::SetLogarithmic(bool logarithmic)
     update();
 }
 
+void ConvergenceView::SetMean(bool mean)
+{
+    if (mean == mean_)
+        return;
+    mean_ = mean;
+    update();
+}
+
+std::vector<double> ConvergenceView::Means() const
+{
+    std::vector<double> means;
+    const int die = ShownDie() - 1;
+    if (die < 0 || die >= History.Dice())
+        return means;
+    for (const RunHistory::Point &p : History.Points()) {
+        double total = 0;
+        for (int f = 0; f < 6; ++f)
+            total += double(f + 1) * p.counts[std::size_t(die)][std::size_t(f)];
+        means.push_back(p.throws > 0 ? total / p.throws : 0.0);
+    }
+    return means;
+}
+
 QStringList ConvergenceView::AccessibleItems() const
 {
     QStringList items;
     const auto points = History.Points();
     if (points.empty() || !HasThrows())
         return items;
+    if (mean_)
+        return {tr("平均点数的线：%1 次抛掷后为 %2").arg(points.back().throws).arg(Means().back(), 0, 'f', 2)};
     const RunHistory::Point &last = points.back();
     for (int f = 0; f < 6; ++f) {
         const std::int32_t count = last.counts[std::size_t(ShownDie() - 1)][std::size_t(f)];
@@ -152,6 +177,10 @@ QPointF ConvergenceView::At(const Scale &scale, const RunHistory::Point &point, 
 
 void ConvergenceView::Paint(QPainter &painter)
 {
+    if (mean_) {
+        PaintMean(painter);
+        return;
+    }
     const auto points = History.Points();
     const double u = Unit();
     Scale scale;
@@ -265,7 +294,6 @@ void ConvergenceView::PaintLineEnds(QPainter &painter, const Scale &scale)
 void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, double end, double z,
                                       double maximum, double step, int die)
 {
-    const double u = Unit();
     painter.setRenderHint(QPainter::Antialiasing);
     // The funnel of a fair die, from throw 30 to the axis' end.
     const double start = double(ChartMath::FunnelStart);
@@ -290,20 +318,7 @@ void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, dou
     }
     PaintShareAxis(painter, plot, maximum, step);
 
-    // The throws axis: 0, a round step, ... (on a log scale 1, 10, 100, ...)
-    // and its end, which no tick crowds.
-    QList<double> ticks;
-    if (logarithmic_) {
-        for (double decade = 1; decade <= end; decade *= 10)
-            if (decade == 1 || X(plot, end, end) - X(plot, decade, end) > 40 * u)
-                ticks << decade;
-    } else {
-        const double tickStep = ChartMath::NiceAxis(end, 5).step;
-        for (double tick = 0; tick < end; tick += tickStep)
-            if (X(plot, end, end) - X(plot, tick, end) > 40 * u)
-                ticks << tick;
-    }
-    ticks << end;
+    const QList<double> ticks = ThrowsTicks(plot, end);
     PaintThrowsTicks(painter, plot, ticks, [&](double throws) { return X(plot, throws, end); });
     PaintFairShareLine(painter, plot, maximum, true);
     PaintLegend(painter, plot);
@@ -335,4 +350,116 @@ void ConvergenceView::PaintLegend(QPainter &painter, const QRectF &plot) const
         painter.drawText(QRectF(legend.left() + 36 * u, y - row / 2, 56 * u, row), Qt::AlignLeft | Qt::AlignVCenter,
                          tr("点数%1").arg(f + 1));
     }
+}
+
+QList<double> ConvergenceView::ThrowsTicks(const QRectF &plot, double end) const
+{
+    const double u = Unit();
+    QList<double> ticks;
+    if (logarithmic_) {
+        for (double decade = 1; decade <= end; decade *= 10)
+            if (decade == 1 || X(plot, end, end) - X(plot, decade, end) > 40 * u)
+                ticks << decade;
+    } else {
+        const double tickStep = ChartMath::NiceAxis(end, 5).step;
+        for (double tick = 0; tick < end; tick += tickStep)
+            if (X(plot, end, end) - X(plot, tick, end) > 40 * u)
+                ticks << tick;
+    }
+    ticks << end;
+    return ticks;
+}
+
+void ConvergenceView::PaintMean(QPainter &painter)
+{
+    const auto points = History.Points();
+    const std::vector<double> means = Means();
+    const double u = Unit();
+    const QRectF plot = PlotArea(size(), u);
+    const double end = AxisEnd();
+    // The axis around 3.5, as far as the funnel's top at its start or the
+    // line, whichever is further, within the faces 1 to 6.
+    const double z = ChartMath::MeanFunnelZ(std::int64_t(end));
+    double farthest = ChartMath::MeanHalfWidth(double(ChartMath::FunnelStart), z);
+    for (const double m : means)
+        farthest = std::max(farthest, std::abs(m - ChartMath::FairMean));
+    const ChartMath::Axis axis = ChartMath::NiceAxis(std::min(2.5, farthest * 1.1), 3);
+    const double half = std::min(2.5, axis.maximum);
+    const double low = ChartMath::FairMean - half, high = ChartMath::FairMean + half;
+    const auto y = [&](double mean) { return plot.bottom() - plot.height() * (mean - low) / (high - low); };
+
+    const QString key = QStringLiteral("mean %1 %2 %3 %4 %5").arg(end).arg(half).arg(ShownDie()).arg(logarithmic_).arg(u);
+    painter.drawPixmap(0, 0, Background(key, [&](QPainter &p) { PaintMeanBackground(p, plot, end, low, high, axis.step); }));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = FaceColours()[3];
+    painter.setPen(QPen(colour, 2 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPolygonF line;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        line << QPointF(X(plot, points[i].throws, end), y(std::clamp(means[i], low, high)));
+    painter.drawPolyline(line);
+    painter.restore();
+    // Where it has come to, at its end.
+    const QString now = tr("平均 %1").arg(means.back(), 0, 'f', 2);
+    const double row = QFontMetricsF(font()).height();
+    const QPointF at = line.back();
+    const QRectF box(std::min(at.x() + 6 * u, plot.right() - ShortTextWidth(now) - 4 * u), at.y() - row - 2 * u,
+                     ShortTextWidth(now) + 4 * u, row);
+    painter.fillRect(box, QColor(255, 255, 255, 220));
+    painter.setPen(colour.darker(140));
+    DrawShortText(painter, box.topLeft() + QPointF(2 * u, 0), now);
+}
+
+void ConvergenceView::PaintMeanBackground(QPainter &painter, const QRectF &plot, double end, double low,
+                                          double high, double step)
+{
+    const double u = Unit();
+    const auto y = [&](double mean) { return plot.bottom() - plot.height() * (mean - low) / (high - low); };
+    const double start = double(ChartMath::FunnelStart);
+    const bool hasFunnel = end > start;
+    if (hasFunnel) {
+        const double z = ChartMath::MeanFunnelZ(std::int64_t(end));
+        QPainterPath funnel;
+        const int steps = 120;
+        const auto throwsAt = [&](int i) { return start * std::pow(end / start, double(i) / steps); };
+        for (int i = 0; i <= steps; ++i) {
+            const double n = throwsAt(i);
+            const QPointF at(X(plot, n, end), y(ChartMath::FairMean + ChartMath::MeanHalfWidth(n, z)));
+            i == 0 ? funnel.moveTo(at) : funnel.lineTo(at);
+        }
+        for (int i = steps; i >= 0; --i) {
+            const double n = throwsAt(i);
+            funnel.lineTo(X(plot, n, end), y(ChartMath::FairMean - ChartMath::MeanHalfWidth(n, z)));
+        }
+        funnel.closeSubpath();
+        PaintBand(painter, plot, funnel);
+    }
+    // The faces' axis: grid lines and their values, 3.5 dashed.
+    painter.save();
+    const QColor text = palette().color(QPalette::WindowText);
+    for (double value = ChartMath::FairMean; value <= high + step / 1000; value += step)
+        for (const double at : {value, 2 * ChartMath::FairMean - value}) {
+            const double line = std::round(y(at));
+            painter.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 0));
+            painter.drawLine(QPointF(plot.left(), line), QPointF(plot.right(), line));
+            painter.setPen(text);
+            painter.drawText(QRectF(0, line - 10 * u, plot.left() - 6 * u, 20 * u), Qt::AlignRight | Qt::AlignVCenter,
+                             QString::number(at, 'g', 4));
+        }
+    painter.setPen(QPen(text, 0));
+    painter.drawLine(plot.bottomLeft(), plot.topLeft());
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    painter.setPen(QPen(QColor(0x20, 0x20, 0x20), std::max(1.0, std::round(u)), Qt::DashLine));
+    painter.drawLine(QPointF(plot.left(), std::round(y(ChartMath::FairMean))),
+                     QPointF(plot.right(), std::round(y(ChartMath::FairMean))));
+    painter.restore();
+    PaintThrowsTicks(painter, plot, ThrowsTicks(plot, end), [&](double throws) { return X(plot, throws, end); });
+    PaintCaption(painter, plot, logarithmic_ ? tr("抛掷次数（对数刻度）") : tr("抛掷次数"));
+    const QString title = hasFunnel
+        ? tr("骰子%1的平均点数　　绿色漏斗：公平骰子的平均点数从第 %2 次起一直在漏斗内的机会约 %3；虚线：3.5")
+              .arg(ShownDie())
+              .arg(ChartMath::FunnelStart)
+              .arg(ChartMath::FairBandLevelText())
+        : tr("骰子%1的平均点数　　抛满 %2 次以后才画出漏斗；虚线：3.5").arg(ShownDie()).arg(ChartMath::FunnelStart);
+    PaintTitle(painter, plot, title);
 }

@@ -6,9 +6,11 @@
 
 // The third picture of a run: for the die the results table shows, one line
 // per face of its share of the throws so far, against the number of throws
-// (on a plain scale, or a log scale as a choice) to the run's length, settling towards 1/6 inside the funnel in
-// which all six lines of a fair die stay, from throw 30 on, in about 95% of
-// runs of that length.
+// (on a plain scale, or a log scale as a choice) to the run's length,
+// settling towards 1/6 inside the funnel in which all six lines of a fair
+// die stay, from throw 30 on, in about 95% of runs of that length; or, as a
+// choice, one line of the mean of its faces so far, settling towards 3.5
+// inside the funnel in which a fair die's mean stays as often.
 
 #include "core/runhistory.h"
 #include "ui/chart/chartview.h"
@@ -16,6 +18,7 @@
 #include <QColor>
 
 #include <array>
+#include <vector>
 
 class ConvergenceView : public ChartView {
     Q_OBJECT
@@ -40,6 +43,12 @@ public:
     // the default.
     void SetLogarithmic(bool logarithmic);
     bool Logarithmic() const { return logarithmic_; }
+
+    // The mean of the faces ("平均点数") in place of the six shares.
+    void SetMean(bool mean);
+    bool Mean() const { return mean_; }
+    // The shown die's mean face after each point of the history.
+    std::vector<double> Means() const;
 
     // Face's marker (1 to 6: circle, square, triangle, diamond, triangle
     // down, cross) of size pixels at at, in its colour.
@@ -67,6 +76,13 @@ private:
     // Each line's marker at its end, and its face right of the plot.
     void PaintLineEnds(QPainter &painter, const Scale &scale);
     void PaintLegend(QPainter &painter, const QRectF &plot) const;
+    // The throws axis' ticks: 0, a round step, ... (on a log scale 1, 10,
+    // 100, ...) and its end, which no tick crowds.
+    QList<double> ThrowsTicks(const QRectF &plot, double end) const;
+    // The mean's picture: its axis of faces around 3.5, its funnel, its line.
+    void PaintMean(QPainter &painter);
+    void PaintMeanBackground(QPainter &painter, const QRectF &plot, double end, double low, double high,
+                             double step);
     double X(const QRectF &plot, double throws, double end) const;
     void DrawMarker(QPainter &painter, int face, QPointF at);
 
@@ -75,6 +91,7 @@ private:
     double markersUnit_ = 0;
 
     bool logarithmic_ = false;
+    bool mean_ = false;
 
     // The lines as far as the last point but one, which no later throw
     // changes, drawn over the background and kept: each throw adds a piece.
