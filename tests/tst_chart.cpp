@@ -192,6 +192,7 @@ private slots:
     void readingFollowsTheShownP_data();
     void readingFollowsTheShownP();
     void oneOfSeveralFairDiceLooksLopsided();
+    void fairRunsReadEachStepAsOftenAsSaid();
     void readingInRunsOfAHundred_data();
     void readingInRunsOfAHundred();
     void wordsAndNumbersAgree();
@@ -430,6 +431,29 @@ void TestChart::oneOfSeveralFairDiceLooksLopsided()
     QVERIFY(!ChartMath::FairnessText(rare, 1).plain.contains(QStringLiteral("枚骰子：")));
     rare.p = 0.5;
     QVERIFY(!ChartMath::FairnessText(rare, 6).plain.contains(QStringLiteral("枚骰子：")));
+}
+
+// The steps' words promise how often fair dice get them: 很平常 in 95% of
+// runs, 少见 in 4.9% (from 1 in 1000 to 5 in 100), 非常少见 in 0.1%. On 20000
+// fair runs of 120 throws of the program's own dice (3 standard errors and
+// a tenth of a point for the chi-square's whole counts).
+void TestChart::fairRunsReadEachStepAsOftenAsSaid()
+{
+    constexpr int runs = 20000;
+    std::array<int, 3> steps{};
+    for (int r = 0; r < runs; ++r) {
+        std::array<std::int64_t, 6> counts{};
+        for (int t = 0; t < 120; ++t)
+            ++counts[std::size_t(DrawFace() - 1)];
+        const QString plain = ChartMath::FairnessText(ChartMath::FairnessOf(counts)).plain;
+        ++steps[plain.contains(QStringLiteral("这很平常")) ? 0 : plain.contains(QStringLiteral("非常少见")) ? 2 : 1];
+    }
+    const std::array<double, 3> said{1 - ChartMath::RareP, ChartMath::RareP - ChartMath::VeryRareP, ChartMath::VeryRareP};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const double seen = double(steps[k]) / runs;
+        QVERIFY2(std::abs(seen - said[k]) < 3 * std::sqrt(said[k] * (1 - said[k]) / runs) + 0.001,
+                 qPrintable(QStringLiteral("step %1: %2 of runs, said %3").arg(k).arg(seen).arg(said[k])));
+    }
 }
 
 void TestChart::readingInRunsOfAHundred_data()
