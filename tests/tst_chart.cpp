@@ -1207,6 +1207,11 @@ void TestChart::liveDuringRun()
         for (int k = 0; k < 4; ++k) {
             RunFixture::Tick(run);
             seen << frequencies->AccessibleItems().value(2);
+            // Drawn, the bars and the reading show the same throw at once.
+            QTRY_COMPARE(frequencies->Throws(), std::int64_t(k + 1));
+            frequencies->repaint();
+            QVERIFY2(reading->Text().startsWith(QStringLiteral("抛掷还在进行：已抛 %1 次，").arg(k + 1)),
+                     qPrintable(reading->Text()));
         }
         axisEndDuringRun = convergence->AxisEnd();
         // While the run goes on the reading tells how the counts stand and

@@ -185,9 +185,11 @@ void ChartView::paintEvent(QPaintEvent *)
     if (!nothing.isEmpty()) {
         painter.fillRect(rect(), Qt::white);
         PaintMessage(painter, nothing);
-        return;
+    } else {
+        Paint(painter);
     }
-    Paint(painter);
+    painter.end();
+    emit Painted();
 }
 
 QString ChartView::NothingToShow() const

@@ -71,6 +71,11 @@ public:
     QSize sizeHint() const override { return {560, 360}; }
     QSize minimumSizeHint() const override { return {280, 200}; }
 
+signals:
+    // The view has just been drawn, from the history as it stands now: what
+    // is written beside it from the same moment shows the same throw.
+    void Painted();
+
 protected:
     // The view's picture, drawn by Paint() unless NothingToShow() says why
     // there is none: then that, in the middle of a blank view.

@@ -128,6 +128,12 @@ QWidget *ChartWindow::BuildFrequencyPage()
     });
     fairness_ = new FairnessReading;
     readingPixels_ = std::max(12, QFontInfo(fairness_->font()).pixelSize());
+    // During a run the reading says the counts the bars were just drawn
+    // from: one throw on the screen, however fast the run.
+    connect(frequencies_, &ChartView::Painted, this, [this] {
+        if (running_ && frequencies_->Throws() > 0)
+            fairness_->SetText(ChartMath::RunningText(frequencies_->Counts()));
+    });
     return PageOf(frequencies_, {pooled_, fairness_});
 }
 
@@ -136,6 +142,10 @@ QWidget *ChartWindow::BuildSumsPage()
     sums_ = new SumView;
     sumsReading_ = new FairnessReading;
     sumsReading_->setObjectName(QStringLiteral("SumsReading"));
+    connect(sums_, &ChartView::Painted, this, [this] {
+        if (running_ && Module1::History.Dice() > 1 && Module1::History.Throws() > 0)
+            sumsReading_->SetText(RunningSumsText());
+    });
     return PageOf(sums_, {sumsReading_});
 }
 
@@ -513,9 +523,7 @@ void ChartWindow::UpdateReading()
     const int dice = Module1::History.Dice();
     if (running_ && frequencies_->Throws() > 0) {
         fairness_->SetText(ChartMath::RunningText(counts));
-        sumsReading_->SetText(dice > 1 ? tr("抛掷还在进行：已抛 %1 次。等这一轮抛完，再判断点数之和是否符合理论概率。")
-                                             .arg(Module1::History.Throws())
-                                       : QString());
+        sumsReading_->SetText(dice > 1 ? RunningSumsText() : QString());
         return;
     }
     std::vector<std::int64_t> sums;
@@ -545,6 +553,11 @@ void ChartWindow::UpdateReading()
     fairness_->SetText(reading.plain, loaded + (fairness.judged ? reading.details + QLatin1Char('\n')
                                                                      + ChartMath::RevealText()
                                                                : QString()));
+}
+
+QString ChartWindow::RunningSumsText() const
+{
+    return tr("抛掷还在进行：已抛 %1 次。等这一轮抛完，再判断点数之和是否符合理论概率。").arg(Module1::History.Throws());
 }
 
 std::optional<ChartMath::Reveal> ChartWindow::RevealThrows(const Loading::Die &die)
