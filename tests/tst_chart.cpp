@@ -1350,15 +1350,15 @@ void TestChart::copiesTheShownPicture()
         QTest::keyClick(chart.windowHandle(), Qt::Key_C, Qt::ControlModifier);
         const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(chart.PictureTitle(), titles[i]);
-        // The view alone under its title: its pixels at the bottom, dark
-        // title text at the top, none of the window's controls.
-        const QImage view = views[i]->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const int title = copied.height() - view.height();
-        QVERIFY2(title > 10 && title < 60, qPrintable(QString::number(title)));
-        QCOMPARE(copied.width(), view.width());
-        QCOMPARE(copied.copy(0, title, view.width(), view.height()), view);
-        bool dark = false;
-        for (int y = 0; y < title && !dark; ++y)
+        // The view alone, none of the window's controls, at print size: at
+        // least 1800 pixels wide, drawn afresh (its lines as thin, in
+        // pixels of the picture, as a view that size would draw them).
+        const QSize view = views[i]->size();
+        QVERIFY2(copied.width() >= 1800, qPrintable(QString::number(copied.width())));
+        QVERIFY(std::abs(double(copied.height()) / copied.width() - double(view.height()) / view.width()) < 0.01);
+        QCOMPARE(copied, views[i]->Picture(double(copied.width()) / view.width(), titles[i]).convertToFormat(QImage::Format_RGB32));
+        bool dark = false;   // its title, dark, at the top
+        for (int y = 0; y < copied.height() / 20 && !dark; ++y)
             for (int x = 0; x < copied.width() && !dark; ++x)
                 dark = qGray(copied.pixel(x, y)) < 100;
         QVERIFY(dark);

@@ -57,6 +57,8 @@ private slots:
     void bandsHoldForFairRuns();
     void bandAsDrawnHoldsAtEveryLength();
     void saysWhatFairPointsDo();
+    void pictureWithoutTheMarksOfTheMoment();
+    void axisNumbersNeverRunTogether();
     void copyAndPasteFromTheMenus();
 };
 
@@ -331,6 +333,64 @@ void TestCompare::saysWhatFairPointsDo()
     view.SetMeasure(ComparisonView::Measure::LargestDeviation);
     QVERIFY2(view.OutsideText(view.Points()).startsWith(QStringLiteral("20 个点里，公平骰子平均最多约 1.0 个落在带外")),
              qPrintable(view.OutsideText(view.Points())));
+}
+
+// Ctrl+C in 各轮比较 copies the points without the marks of the moment: the
+// keyboard's focus frame, the rings of the runs chosen and of the run the
+// main window shows are the screen's, not the worksheet's.
+void TestCompare::pictureWithoutTheMarksOfTheMoment()
+{
+    KeepRun(1, 10, [](std::int32_t t, int) { return int(t % 6) + 1; });
+    KeepRun(1, 100, [](std::int32_t t, int) { return int(t % 6) + 1; });
+    ChartWindow chart;
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.Refresh(0);
+    auto *tabs = Controls::Find<QTabWidget>(&chart, "Views");
+    auto *view = Controls::Find<ComparisonView>(&chart, "ComparisonView");
+    tabs->setCurrentWidget(view->parentWidget());
+    QTRY_VERIFY(view->isVisible());
+    const QImage plain = chart.CurrentPicture();
+    QVERIFY(plain.width() >= 1800);
+    Runs.SetShown(2);
+    view->SetSelected({1});
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    const QImage screen = view->grab().toImage();
+    QCOMPARE(chart.CurrentPicture(), plain);
+    // On the screen they are there.
+    Runs.SetShown(0);
+    view->SetSelected({});
+    view->clearFocus();
+    QVERIFY(view->grab().toImage() != screen);
+}
+
+// The decades under the axis never run into one another ("1000001000000"
+// at 390 pixels, 6 dice of 99999 throws): at every width from the narrowest,
+// at every zoom, the numbers drawn lie apart, and the axis' end is one.
+void TestCompare::axisNumbersNeverRunTogether()
+{
+    KeepRun(6, 99999, [](std::int32_t t, int s) { return int((t + s) % 6) + 1; });
+    ComparisonView view;
+    for (const double zoom : {0.8, 1.0, 1.5625, 3.0}) {
+        view.SetZoom(zoom);
+        for (const int width : {280, 390, 560, 1024}) {
+            view.resize(width, 360);
+            const ComparisonView::Layout layout = view.LayoutFor(view.size(), view.Points());
+            QCOMPARE(layout.end, 1000000.0);
+            QList<double> decades;
+            for (double n = 1; n <= layout.end * 1.0001; n *= 10)
+                decades << n;
+            const auto labels = view.ThrowsTickLabels(
+                layout.plot, decades, [&](double n) { return ComparisonView::ThrowsX(layout.plot, n, layout.end); });
+            QVERIFY(!labels.isEmpty());
+            QCOMPARE(labels.back().first, layout.end);
+            for (int k = 1; k < labels.size(); ++k)
+                QVERIFY2(labels[k - 1].second.right() < labels[k].second.left(),
+                         qPrintable(QStringLiteral("%1 pixels at %2x: %3 and %4").arg(width).arg(zoom)
+                                        .arg(labels[k - 1].first).arg(labels[k].first)));
+        }
+    }
 }
 
 // The results table's menu: 复制各轮 and 复制每次抛掷 copy what the record

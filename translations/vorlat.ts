@@ -481,14 +481,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>骰子%1&#x3000;&#x3000;绿色漏斗：公平骰子的六条线从第 %2 次起一直在漏斗内的机会约 %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>骰子%1&#x3000;&#x3000;抛满 %2 次以后才画出漏斗</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>抛掷次数</source>
         <translation type="unfinished"></translation>
     </message>
@@ -501,11 +493,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>骰子%1的平均点数&#x3000;&#x3000;绿色漏斗：公平骰子的平均点数从第 %2 次起一直在漏斗内的机会约 %3；虚线：3.5</source>
+        <source>绿色漏斗：公平骰子的六条线从第 %1 次起一直在漏斗内的机会约 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>骰子%1的平均点数&#x3000;&#x3000;抛满 %2 次以后才画出漏斗；虚线：3.5</source>
+        <source>抛满 %1 次以后才画出漏斗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绿色漏斗：公平骰子的平均点数从第 %1 次起一直在漏斗内的机会约 %2；虚线：3.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抛满 %1 次以后才画出漏斗；虚线：3.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子%1的平均点数</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

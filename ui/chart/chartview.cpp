@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -185,6 +186,8 @@ void ChartView::paintEvent(QPaintEvent *)
     if (!nothing.isEmpty()) {
         painter.fillRect(rect(), Qt::white);
         PaintMessage(painter, nothing);
+        if (forPicture_)
+            PaintTitle(painter, PlotArea(size(), Unit()), pictureTitle_);
     } else {
         Paint(painter);
     }
@@ -245,6 +248,25 @@ void ChartView::PaintLegendBox(QPainter &painter, const QRectF &box)
     painter.restore();
 }
 
+QList<std::pair<double, QRectF>> ChartView::ThrowsTickLabels(const QRectF &plot, const QList<double> &ticks,
+                                                             const std::function<double(double)> &x) const
+{
+    const double u = Unit();
+    const QFontMetricsF metrics(font());
+    QList<std::pair<double, QRectF>> labels;
+    double left = std::numeric_limits<double>::infinity();   // of the label drawn last
+    for (auto tick = ticks.crbegin(); tick != ticks.crend(); ++tick) {
+        const QString text = QString::number(qint64(std::llround(*tick)));
+        const double width = metrics.horizontalAdvance(text);
+        const QRectF box(x(*tick) - width / 2, plot.bottom() + 4 * u, width, metrics.height());
+        if (box.right() + 6 * u > left)
+            continue;
+        labels.prepend({*tick, box});
+        left = box.left();
+    }
+    return labels;
+}
+
 void ChartView::PaintThrowsTicks(QPainter &painter, const QRectF &plot, const QList<double> &ticks,
                                  const std::function<double(double)> &x) const
 {
@@ -254,9 +276,9 @@ void ChartView::PaintThrowsTicks(QPainter &painter, const QRectF &plot, const QL
     for (const double tick : ticks) {
         const double at = x(tick);
         painter.drawLine(QPointF(at, plot.bottom()), QPointF(at, plot.bottom() + 4 * u));
-        painter.drawText(QRectF(at - 40 * u, plot.bottom() + 4 * u, 80 * u, QFontMetricsF(font()).height()),
-                         Qt::AlignCenter, QString::number(qint64(std::llround(tick))));
     }
+    for (const auto &[tick, box] : ThrowsTickLabels(plot, ticks, x))
+        painter.drawText(box.adjusted(-2 * u, 0, 2 * u, 0), Qt::AlignCenter, QString::number(qint64(std::llround(tick))));
     painter.restore();
 }
 
@@ -315,6 +337,34 @@ const QPixmap &ChartView::Background(const QString &key,
                                      const std::function<void(QPainter &)> &paint)
 {
     return Cached(background_, key, Qt::white, paint);
+}
+
+void ChartView::DrawBackground(QPainter &painter, const QString &key, const std::function<void(QPainter &)> &paint)
+{
+    if (!forPicture_) {
+        painter.drawPixmap(0, 0, Background(key, paint));
+        return;
+    }
+    painter.save();
+    painter.fillRect(rect(), Qt::white);
+    painter.setFont(font());
+    paint(painter);
+    painter.restore();
+}
+
+QImage ChartView::Picture(qreal ratio, const QString &title)
+{
+    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    forPicture_ = true;
+    pictureTitle_ = title;
+    texts_.clear();   // laid out for the screen's pixels
+    render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    texts_.clear();
+    forPicture_ = false;
+    pictureTitle_.clear();
+    return image;
 }
 
 const QPixmap &ChartView::Overlay(const QString &key, const std::function<void(QPainter &)> &paint)

@@ -71,6 +71,18 @@ public:
     QSize sizeHint() const override { return {560, 360}; }
     QSize minimumSizeHint() const override { return {280, 200}; }
 
+    // The view as a picture to keep (Ctrl+C): drawn afresh at pixel ratio
+    // ratio (not scaled from the screen's), under title in place of its
+    // own, without the marks of the moment (the keyboard's focus, the runs
+    // chosen and the one the main window shows).
+    QImage Picture(qreal ratio, const QString &title);
+
+    // The numbers under the throws ticks that are drawn, and where: from the
+    // last (the axis' end) back, each that would run into the one after it
+    // left out.
+    QList<std::pair<double, QRectF>> ThrowsTickLabels(const QRectF &plot, const QList<double> &ticks,
+                                                      const std::function<double(double)> &x) const;
+
 signals:
     // The view has just been drawn, from the history as it stands now: what
     // is written beside it from the same moment shows the same throw.
@@ -131,6 +143,14 @@ protected:
     // funnel...), painted by paint into a pixmap at the view's size and pixel
     // ratio, and kept until key (what it depends on) changes.
     const QPixmap &Background(const QString &key, const std::function<void(QPainter &)> &paint);
+    // The background drawn: kept for the screen, painted afresh for a
+    // picture.
+    void DrawBackground(QPainter &painter, const QString &key, const std::function<void(QPainter &)> &paint);
+
+    // Whether the view is being drawn as a picture to keep, and the title it
+    // then has (PictureTitle(own): title, or own when there is none).
+    bool ForPicture() const { return forPicture_; }
+    QString PictureTitle(const QString &own) const { return forPicture_ && !pictureTitle_.isEmpty() ? pictureTitle_ : own; }
 
     // The same for what is drawn over the changing part (a curve over the
     // bars): painted on a transparent pixmap, kept until key changes.
@@ -167,4 +187,6 @@ private:
 
     Layer background_;
     Layer overlay_;
+    bool forPicture_ = false;
+    QString pictureTitle_;
 };

@@ -48,6 +48,9 @@ constexpr std::chrono::milliseconds ReadingEvery{1000};
 constexpr std::chrono::milliseconds TimerSlack{10};
 static_assert(Module1::Speeds[0].speed == Module1::Speed::Standard);
 
+// The least width of a copied picture, in pixels: sharp on a printed page.
+constexpr int PictureWidth = 1800;
+
 // A page: its view taking the room, the controls in rows beneath.
 QWidget *PageOf(QWidget *view, std::initializer_list<QWidget *> below)
 {
@@ -620,23 +623,13 @@ QString ChartWindow::PictureTitle() const
 
 QImage ChartWindow::CurrentPicture() const
 {
-    // The view alone, without the window's controls, under a title line that
-    // says what it shows: for a worksheet or a slide.
+    // The view alone, without the window's controls, under one title that
+    // says what it shows, drawn afresh at print size: for a worksheet or a
+    // slide, at least 1800 pixels wide and at least three times the
+    // screen's pixels.
     ChartView *view = ViewOf(CurrentPage());
-    QFont titleFont = font();
-    titleFont.setPointSizeF(font().pointSizeF() * 1.25);
-    titleFont.setBold(true);
-    const int titleHeight = QFontMetrics(titleFont).height() + 12;
-    const qreal ratio = view->devicePixelRatioF();
-    QImage image(QSize(view->width(), view->height() + titleHeight) * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(titleFont);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QRect(0, 0, view->width(), titleHeight), Qt::AlignCenter, PictureTitle());
-    painter.drawPixmap(0, titleHeight, view->grab());
-    return image;
+    const qreal ratio = std::max(double(PictureWidth) / std::max(1, view->width()), 3 * view->devicePixelRatioF());
+    return view->Picture(ratio, PictureTitle());
 }
 
 void ChartWindow::CopyPicture()

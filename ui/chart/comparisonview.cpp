@@ -307,7 +307,7 @@ void ComparisonView::Paint(QPainter &painter)
     const Layout layout = LayoutFor(size(), points);
     const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6")
                             .arg(int(measure_)).arg(face_).arg(perDie_).arg(layout.maximum).arg(layout.step).arg(layout.end);
-    painter.drawPixmap(0, 0, Background(key, [&](QPainter &p) { PaintBackground(p, layout); }));
+    DrawBackground(painter, key, [&](QPainter &p) { PaintBackground(p, layout); });
     PaintPoints(painter, layout, points);
     const bool alike = PaintAlike(painter, layout, points);
     PaintLegend(painter, layout, points, alike);
@@ -390,7 +390,7 @@ void ComparisonView::PaintBackground(QPainter &p, const Layout &layout)
     const QString axis = perDie_ ? tr("每枚骰子抛掷的次数（对数刻度）")
                                  : tr("这一轮全部骰子的抛掷次数（对数刻度）");
     PaintCaption(p, plot, axis + QStringLiteral("　　") + BandText());
-    PaintTitle(p, plot, Title());
+    PaintTitle(p, plot, ForPicture() ? PictureTitle(QString()) + QStringLiteral("　") + Title() : Title());
 }
 
 void ComparisonView::PaintPoints(QPainter &painter, const Layout &layout, const std::vector<Point> &points) const
@@ -412,6 +412,8 @@ void ComparisonView::PaintPoints(QPainter &painter, const Layout &layout, const 
         else
             painter.drawEllipse(at, r, r);
         painter.setBrush(Qt::NoBrush);
+        if (ForPicture())   // the marks of the moment are the screen's
+            continue;
         if (p.selected) {
             painter.setPen(QPen(Qt::black, 2 * u));
             painter.drawEllipse(at, r + 2.5 * u, r + 2.5 * u);
@@ -471,11 +473,11 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
         legend << tr("橙点：粘贴来的一轮");
     if (loaded)
         legend << tr("菱形：做了手脚的骰子");
-    if (shown)
+    if (shown && !ForPicture())
         legend << tr("红圈：主窗口表中的一轮");
-    if (!selected_.empty())
+    if (!selected_.empty() && !ForPicture())
         legend << tr("黑圈：选中合计的各轮");
-    if (!choosing_)
+    if (!choosing_ && !ForPicture())
         legend << tr("这一轮抛完后，可以点选各轮合计");
     legend << OutsideText(points);
     double wide = 0;

@@ -37,8 +37,12 @@ void ConvergenceView::DrawMarker(QPainter &painter, int face, QPointF at)
 {
     // Drawn with every throw, twelve of them: each face's marker is painted
     // once for the pixel ratio (an antialiased shape costs about 0.1 M
-    // instructions at 200%, a pixmap next to nothing).
+    // instructions at 200%, a pixmap next to nothing); afresh for a picture.
     const double size = 8 * Unit();
+    if (ForPicture()) {
+        PaintMarker(painter, face, at, size);
+        return;
+    }
     const int side = int(std::ceil(size)) + 4;
     const qreal ratio = devicePixelRatioF();
     if (markersRatio_ != ratio || markersUnit_ != Unit()) {
@@ -200,10 +204,12 @@ void ConvergenceView::Paint(QPainter &painter)
 
     const QString key = QStringLiteral("%1 %2 %3 %4 %5")
                             .arg(scale.end).arg(scale.maximum).arg(scale.die).arg(logarithmic_).arg(u);
-    const QPixmap &background = Background(key, [&](QPainter &p) {
+    const auto paintBackground = [&](QPainter &p) {
         PaintBackground(p, scale.plot, scale.end, z, scale.maximum, axis.step, scale.die);
-    });
-    PaintLines(painter, scale, key, background);
+    };
+    if (ForPicture())
+        DrawBackground(painter, key, paintBackground);
+    PaintLines(painter, scale, key, ForPicture() ? QPixmap() : Background(key, paintBackground));
     PaintLineEnds(painter, scale);
 
     // "1/6" at the left end of its line, over the lines that cross it there.
@@ -224,6 +230,19 @@ void ConvergenceView::PaintLines(QPainter &painter, const Scale &scale, const QS
     const auto pen = [u = Unit()](int f) {
         return QPen(FaceColours()[std::size_t(f)], 2 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     };
+    if (ForPicture()) {   // the whole lines, afresh
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int f = 0; f < 6; ++f) {
+            QPolygonF line;
+            for (const RunHistory::Point &point : points)
+                line << At(scale, point, f);
+            painter.setPen(pen(f));
+            painter.drawPolyline(line);
+        }
+        painter.restore();
+        return;
+    }
     const std::size_t lasting = points.size() - 1;   // all but the latest
     const QString linesKey = QStringLiteral("%1 %2 %3x%4@%5")
                                  .arg(key).arg(History.Run()).arg(width()).arg(height())
@@ -325,13 +344,12 @@ void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, dou
 
     PaintCaption(painter, plot, logarithmic_ ? tr("抛掷次数（对数刻度）") : tr("抛掷次数"));
     // Above the plot, as its title: the die, and what the funnel means.
-    const QString title = hasFunnel
-        ? tr("骰子%1　　绿色漏斗：公平骰子的六条线从第 %2 次起一直在漏斗内的机会约 %3")
-              .arg(die + 1)
+    const QString funnel = hasFunnel
+        ? tr("绿色漏斗：公平骰子的六条线从第 %1 次起一直在漏斗内的机会约 %2")
               .arg(ChartMath::FunnelStart)
               .arg(ChartMath::FairBandLevelText())
-        : tr("骰子%1　　抛满 %2 次以后才画出漏斗").arg(die + 1).arg(ChartMath::FunnelStart);
-    PaintTitle(painter, plot, title);
+        : tr("抛满 %1 次以后才画出漏斗").arg(ChartMath::FunnelStart);
+    PaintTitle(painter, plot, PictureTitle(tr("骰子%1").arg(die + 1)) + QStringLiteral("　　") + funnel);
 }
 
 void ConvergenceView::PaintLegend(QPainter &painter, const QRectF &plot) const
@@ -389,7 +407,7 @@ void ConvergenceView::PaintMean(QPainter &painter)
     const auto y = [&](double mean) { return plot.bottom() - plot.height() * (mean - low) / (high - low); };
 
     const QString key = QStringLiteral("mean %1 %2 %3 %4 %5").arg(end).arg(half).arg(ShownDie()).arg(logarithmic_).arg(u);
-    painter.drawPixmap(0, 0, Background(key, [&](QPainter &p) { PaintMeanBackground(p, plot, end, low, high, axis.step); }));
+    DrawBackground(painter, key, [&](QPainter &p) { PaintMeanBackground(p, plot, end, low, high, axis.step); });
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor colour = FaceColours()[3];
@@ -455,11 +473,10 @@ void ConvergenceView::PaintMeanBackground(QPainter &painter, const QRectF &plot,
     painter.restore();
     PaintThrowsTicks(painter, plot, ThrowsTicks(plot, end), [&](double throws) { return X(plot, throws, end); });
     PaintCaption(painter, plot, logarithmic_ ? tr("抛掷次数（对数刻度）") : tr("抛掷次数"));
-    const QString title = hasFunnel
-        ? tr("骰子%1的平均点数　　绿色漏斗：公平骰子的平均点数从第 %2 次起一直在漏斗内的机会约 %3；虚线：3.5")
-              .arg(ShownDie())
+    const QString funnel = hasFunnel
+        ? tr("绿色漏斗：公平骰子的平均点数从第 %1 次起一直在漏斗内的机会约 %2；虚线：3.5")
               .arg(ChartMath::FunnelStart)
               .arg(ChartMath::FairBandLevelText())
-        : tr("骰子%1的平均点数　　抛满 %2 次以后才画出漏斗；虚线：3.5").arg(ShownDie()).arg(ChartMath::FunnelStart);
-    PaintTitle(painter, plot, title);
+        : tr("抛满 %1 次以后才画出漏斗；虚线：3.5").arg(ChartMath::FunnelStart);
+    PaintTitle(painter, plot, PictureTitle(tr("骰子%1的平均点数").arg(ShownDie())) + QStringLiteral("　　") + funnel);
 }

@@ -152,8 +152,8 @@ void FrequencyView::Paint(QPainter &painter)
     const Layout layout = LayoutFor(size(), counts, u, highestChance);
     const QRectF &plot = layout.plot;
 
-    painter.drawPixmap(0, 0, Background(QStringLiteral("%1 %2").arg(layout.maximum).arg(layout.banded),
-                                        [&](QPainter &p) { PaintBackground(p, layout); }));
+    DrawBackground(painter, QStringLiteral("%1 %2").arg(layout.maximum).arg(layout.banded),
+                   [&](QPainter &p) { PaintBackground(p, layout); });
     if (layout.banded) {
         QPainterPath band;
         band.addRect(QRectF(QPointF(plot.left(), layout.bandTop), QPointF(plot.right(), layout.bandBottom)));
@@ -175,7 +175,7 @@ void FrequencyView::Paint(QPainter &painter)
 
     // Above the plot, as its title (laid out once: it changes with every
     // throw); the line beneath is the band's.
-    const QString caption = Caption();
+    const QString caption = PictureTitle(Caption());
     painter.setPen(palette().color(QPalette::WindowText));
     DrawShortText(painter,
                   QPointF(plot.center().x() - ShortTextWidth(caption) / 2,

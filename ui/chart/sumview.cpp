@@ -167,7 +167,7 @@ void SumView::Paint(QPainter &painter)
     // only the bars and the throw count are drawn with every throw.
     const QString key = QStringLiteral("%1 %2 %3 %4").arg(dice).arg(layout.maximum).arg(layout.step).arg(before);
     const QString backgroundKey = key + QStringLiteral(" %1").arg(number.size());
-    painter.drawPixmap(0, 0, Background(backgroundKey, [&](QPainter &p) {
+    DrawBackground(painter, backgroundKey, [&](QPainter &p) {
         p.setRenderHint(QPainter::Antialiasing);
         PaintShareAxis(p, layout.plot, layout.maximum, layout.step);
         p.setPen(palette().color(QPalette::WindowText));
@@ -177,10 +177,14 @@ void SumView::Paint(QPainter &painter)
             p.drawText(QRectF(bar.center().x() - 20 * u, layout.plot.bottom() + 4 * u, 40 * u, metrics.height()),
                        Qt::AlignCenter, QString::number(total));
         }
-        DrawShortText(p, QPointF(captionLeft, captionTop), before);
-        DrawShortText(p, QPointF(captionLeft + ShortTextWidth(before) + numberWidth, captionTop), after);
+        if (ForPicture()) {
+            PaintTitle(p, layout.plot, PictureTitle(QString()));
+        } else {
+            DrawShortText(p, QPointF(captionLeft, captionTop), before);
+            DrawShortText(p, QPointF(captionLeft + ShortTextWidth(before) + numberWidth, captionTop), after);
+        }
         PaintCaption(p, layout.plot, legend);
-    }));
+    });
     for (const QRectF &bar : layout.bars)
         painter.fillRect(bar.toRect(), BarColour);
     // Once the run has ended, each bar's percentage over it where it fits
@@ -188,8 +192,7 @@ void SumView::Paint(QPainter &painter)
     // times a second are read by no one.
     if (!RunOpen())
         PaintBarTexts(painter, layout, counts);
-    // Only the part of the overlay that the curve covers is composed.
-    const QPixmap &curve = Overlay(key, [&](QPainter &p) {
+    const auto paintCurve = [&](QPainter &p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(ExpectedColour, 1.5 * u, Qt::DashLine));
         p.drawPolyline(layout.expected.data(), int(layout.expected.size()));
@@ -197,7 +200,15 @@ void SumView::Paint(QPainter &painter)
         p.setBrush(ExpectedColour);
         for (const QPointF &point : layout.expected)
             p.drawEllipse(point, 3.0 * u, 3.0 * u);
-    });
+    };
+    if (ForPicture()) {
+        painter.save();
+        paintCurve(painter);
+        painter.restore();
+        return;   // its title is the picture's
+    }
+    // Only the part of the overlay that the curve covers is composed.
+    const QPixmap &curve = Overlay(key, paintCurve);
     const QRectF covered =
         QPolygonF(QList<QPointF>(layout.expected.begin(), layout.expected.end()))
             .boundingRect()
