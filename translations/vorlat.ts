@@ -450,11 +450,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 个点里，公平骰子平均约 %2 个落在带外（至少一个落在带外的机会约 %3%）</source>
+        <source>不到 0.1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 个点里，公平骰子平均最多约 %2 个落在带外</source>
+        <source>约 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 个点里，公平骰子平均%2 个落在带外（至少一个落在带外的机会约 %3%）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 个点里，公平骰子平均最多%2 个落在带外</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -368,11 +368,11 @@ QString ComparisonView::OutsideText(const std::vector<Point> &points) const
         outside += 1 - holds;
         allIn *= holds;
     }
-    const QString mean = QString::number(outside, 'f', outside < 10 ? 1 : 0);
+    const QString mean = outside < 0.05 ? tr("不到 0.1") : tr("约 %1").arg(outside, 0, 'f', outside < 10 ? 1 : 0);
     return measure_ == Measure::Share
-        ? tr("%1 个点里，公平骰子平均约 %2 个落在带外（至少一个落在带外的机会约 %3%）")
+        ? tr("%1 个点里，公平骰子平均%2 个落在带外（至少一个落在带外的机会约 %3%）")
               .arg(points.size()).arg(mean).arg(std::llround((1 - allIn) * 100))
-        : tr("%1 个点里，公平骰子平均最多约 %2 个落在带外").arg(points.size()).arg(mean);
+        : tr("%1 个点里，公平骰子平均最多%2 个落在带外").arg(points.size()).arg(mean);
 }
 
 void ComparisonView::PaintBackground(QPainter &p, const Layout &layout)
