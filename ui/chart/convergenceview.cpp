@@ -317,39 +317,48 @@ void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, dou
     // The funnel of a fair die, from throw 30 to the axis' end.
     const double start = double(ChartMath::FunnelStart);
     const bool hasFunnel = end > start;
-    if (hasFunnel) {
-        QPainterPath funnel;
-        const int steps = 120;
-        const auto throwsAt = [&](int i) { return start * std::pow(end / start, double(i) / steps); };
-        for (int i = 0; i <= steps; ++i) {
-            const double n = throwsAt(i);
-            const QPointF at(X(plot, n, end),
-                             ShareY(plot, ChartMath::FairShare + ChartMath::FunnelHalfWidth(n, z), maximum));
-            i == 0 ? funnel.moveTo(at) : funnel.lineTo(at);
-        }
-        for (int i = steps; i >= 0; --i) {
-            const double n = throwsAt(i);
-            const double low = std::max(0.0, ChartMath::FairShare - ChartMath::FunnelHalfWidth(n, z));
-            funnel.lineTo(X(plot, n, end), ShareY(plot, low, maximum));
-        }
-        funnel.closeSubpath();
-        PaintBand(painter, plot, funnel);
-    }
+    if (hasFunnel)
+        PaintBand(painter, plot, FunnelPath(plot, end, [&](double n) {
+                      const double half = ChartMath::FunnelHalfWidth(n, z);
+                      return std::pair{ShareY(plot, ChartMath::FairShare + half, maximum),
+                                       ShareY(plot, std::max(0.0, ChartMath::FairShare - half), maximum)};
+                  }));
     PaintShareAxis(painter, plot, maximum, step);
 
-    const QList<double> ticks = ThrowsTicks(plot, end);
-    PaintThrowsTicks(painter, plot, ticks, [&](double throws) { return X(plot, throws, end); });
     PaintFairShareLine(painter, plot, maximum, true);
     PaintLegend(painter, plot);
-
-    PaintCaption(painter, plot, logarithmic_ ? tr("抛掷次数（对数刻度）") : tr("抛掷次数"));
     // Above the plot, as its title: the die, and what the funnel means.
-    const QString funnel = hasFunnel
-        ? tr("绿色漏斗：公平骰子的六条线从第 %1 次起一直在漏斗内的机会约 %2")
-              .arg(ChartMath::FunnelStart)
-              .arg(ChartMath::FairBandLevelText())
-        : tr("抛满 %1 次以后才画出漏斗").arg(ChartMath::FunnelStart);
-    PaintTitle(painter, plot, PictureTitle(tr("骰子%1").arg(die + 1)) + QStringLiteral("　　") + funnel);
+    PaintAxisWords(painter, plot, end, tr("骰子%1").arg(die + 1),
+                   hasFunnel ? tr("绿色漏斗：公平骰子的六条线从第 %1 次起一直在漏斗内的机会约 %2")
+                                   .arg(ChartMath::FunnelStart)
+                                   .arg(ChartMath::FairBandLevelText())
+                             : tr("抛满 %1 次以后才画出漏斗").arg(ChartMath::FunnelStart));
+}
+
+QPainterPath ConvergenceView::FunnelPath(const QRectF &plot, double end,
+                                         const std::function<std::pair<double, double>(double)> &edges) const
+{
+    // From throw FunnelStart to the axis' end, at steps even on a log scale.
+    const double start = double(ChartMath::FunnelStart);
+    const int steps = 120;
+    const auto throwsAt = [&](int i) { return start * std::pow(end / start, double(i) / steps); };
+    QPainterPath funnel;
+    for (int i = 0; i <= steps; ++i) {
+        const QPointF at(X(plot, throwsAt(i), end), edges(throwsAt(i)).first);
+        i == 0 ? funnel.moveTo(at) : funnel.lineTo(at);
+    }
+    for (int i = steps; i >= 0; --i)
+        funnel.lineTo(X(plot, throwsAt(i), end), edges(throwsAt(i)).second);
+    funnel.closeSubpath();
+    return funnel;
+}
+
+void ConvergenceView::PaintAxisWords(QPainter &painter, const QRectF &plot, double end, const QString &head,
+                                     const QString &funnel) const
+{
+    PaintThrowsTicks(painter, plot, ThrowsTicks(plot, end), [&](double throws) { return X(plot, throws, end); });
+    PaintCaption(painter, plot, logarithmic_ ? tr("抛掷次数（对数刻度）") : tr("抛掷次数"));
+    PaintTitle(painter, plot, PictureTitle(head) + QStringLiteral("　　") + funnel);
 }
 
 void ConvergenceView::PaintLegend(QPainter &painter, const QRectF &plot) const
@@ -437,20 +446,10 @@ void ConvergenceView::PaintMeanBackground(QPainter &painter, const QRectF &plot,
     const bool hasFunnel = end > start;
     if (hasFunnel) {
         const double z = ChartMath::MeanFunnelZ(std::int64_t(end));
-        QPainterPath funnel;
-        const int steps = 120;
-        const auto throwsAt = [&](int i) { return start * std::pow(end / start, double(i) / steps); };
-        for (int i = 0; i <= steps; ++i) {
-            const double n = throwsAt(i);
-            const QPointF at(X(plot, n, end), y(ChartMath::FairMean + ChartMath::MeanHalfWidth(n, z)));
-            i == 0 ? funnel.moveTo(at) : funnel.lineTo(at);
-        }
-        for (int i = steps; i >= 0; --i) {
-            const double n = throwsAt(i);
-            funnel.lineTo(X(plot, n, end), y(ChartMath::FairMean - ChartMath::MeanHalfWidth(n, z)));
-        }
-        funnel.closeSubpath();
-        PaintBand(painter, plot, funnel);
+        PaintBand(painter, plot, FunnelPath(plot, end, [&](double n) {
+                      const double half = ChartMath::MeanHalfWidth(n, z);
+                      return std::pair{y(ChartMath::FairMean + half), y(ChartMath::FairMean - half)};
+                  }));
     }
     // The faces' axis: grid lines and their values, 3.5 dashed.
     painter.save();
@@ -471,12 +470,9 @@ void ConvergenceView::PaintMeanBackground(QPainter &painter, const QRectF &plot,
     painter.drawLine(QPointF(plot.left(), std::round(y(ChartMath::FairMean))),
                      QPointF(plot.right(), std::round(y(ChartMath::FairMean))));
     painter.restore();
-    PaintThrowsTicks(painter, plot, ThrowsTicks(plot, end), [&](double throws) { return X(plot, throws, end); });
-    PaintCaption(painter, plot, logarithmic_ ? tr("抛掷次数（对数刻度）") : tr("抛掷次数"));
-    const QString funnel = hasFunnel
-        ? tr("绿色漏斗：公平骰子的平均点数从第 %1 次起一直在漏斗内的机会约 %2；虚线：3.5")
-              .arg(ChartMath::FunnelStart)
-              .arg(ChartMath::FairBandLevelText())
-        : tr("抛满 %1 次以后才画出漏斗；虚线：3.5").arg(ChartMath::FunnelStart);
-    PaintTitle(painter, plot, PictureTitle(tr("骰子%1的平均点数").arg(ShownDie())) + QStringLiteral("　　") + funnel);
+    PaintAxisWords(painter, plot, end, tr("骰子%1的平均点数").arg(ShownDie()),
+                   hasFunnel ? tr("绿色漏斗：公平骰子的平均点数从第 %1 次起一直在漏斗内的机会约 %2；虚线：3.5")
+                                   .arg(ChartMath::FunnelStart)
+                                   .arg(ChartMath::FairBandLevelText())
+                             : tr("抛满 %1 次以后才画出漏斗；虚线：3.5").arg(ChartMath::FunnelStart));
 }

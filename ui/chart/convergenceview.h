@@ -16,8 +16,11 @@
 #include "ui/chart/chartview.h"
 
 #include <QColor>
+#include <QPainterPath>
 
 #include <array>
+#include <functional>
+#include <utility>
 #include <vector>
 
 class ConvergenceView : public ChartView {
@@ -83,6 +86,14 @@ private:
     void PaintMean(QPainter &painter);
     void PaintMeanBackground(QPainter &painter, const QRectF &plot, double end, double low, double high,
                              double step);
+    // A funnel from throw 30 to end, its top and bottom edges (y) at n
+    // throws given by edges.
+    QPainterPath FunnelPath(const QRectF &plot, double end,
+                            const std::function<std::pair<double, double>(double)> &edges) const;
+    // The throws axis' numbers and caption, and the title: head, then what
+    // the funnel means.
+    void PaintAxisWords(QPainter &painter, const QRectF &plot, double end, const QString &head,
+                        const QString &funnel) const;
     double X(const QRectF &plot, double throws, double end) const;
     void DrawMarker(QPainter &painter, int face, QPointF at);
 

@@ -192,32 +192,9 @@ void SumView::Paint(QPainter &painter)
     // times a second are read by no one.
     if (!RunOpen())
         PaintBarTexts(painter, layout, counts);
-    const auto paintCurve = [&](QPainter &p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(ExpectedColour, 1.5 * u, Qt::DashLine));
-        p.drawPolyline(layout.expected.data(), int(layout.expected.size()));
-        p.setPen(QPen(ExpectedColour, u));
-        p.setBrush(ExpectedColour);
-        for (const QPointF &point : layout.expected)
-            p.drawEllipse(point, 3.0 * u, 3.0 * u);
-    };
-    if (ForPicture()) {
-        painter.save();
-        paintCurve(painter);
-        painter.restore();
+    PaintExpected(painter, layout, key);
+    if (ForPicture())
         return;   // its title is the picture's
-    }
-    // Only the part of the overlay that the curve covers is composed.
-    const QPixmap &curve = Overlay(key, paintCurve);
-    const QRectF covered =
-        QPolygonF(QList<QPointF>(layout.expected.begin(), layout.expected.end()))
-            .boundingRect()
-            .adjusted(-5 * u, -5 * u, 5 * u, 5 * u)
-            .toAlignedRect()
-            .intersected(rect());
-    const qreal ratio = devicePixelRatioF();
-    painter.drawPixmap(covered, curve, QRectF(covered.topLeft() * ratio, covered.size() * ratio));
-
     painter.setPen(palette().color(QPalette::WindowText));
     DrawShortText(painter, QPointF(captionLeft + ShortTextWidth(before), captionTop), number);
 }
@@ -251,4 +228,35 @@ void SumView::PaintBarTexts(QPainter &painter, const Layout &layout, const std::
                           texts[k]);
         }
     }
+}
+
+void SumView::PaintExpected(QPainter &painter, const Layout &layout, const QString &key)
+{
+    // The exact chances: a dashed curve with a marker at each total.
+    const double u = Unit();
+    const auto paintCurve = [&](QPainter &p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(ExpectedColour, 1.5 * u, Qt::DashLine));
+        p.drawPolyline(layout.expected.data(), int(layout.expected.size()));
+        p.setPen(QPen(ExpectedColour, u));
+        p.setBrush(ExpectedColour);
+        for (const QPointF &point : layout.expected)
+            p.drawEllipse(point, 3.0 * u, 3.0 * u);
+    };
+    if (ForPicture()) {
+        painter.save();
+        paintCurve(painter);
+        painter.restore();
+        return;
+    }
+    // Only the part of the overlay that the curve covers is composed.
+    const QPixmap &curve = Overlay(key, paintCurve);
+    const QRectF covered =
+        QPolygonF(QList<QPointF>(layout.expected.begin(), layout.expected.end()))
+            .boundingRect()
+            .adjusted(-5 * u, -5 * u, 5 * u, 5 * u)
+            .toAlignedRect()
+            .intersected(rect());
+    const qreal ratio = devicePixelRatioF();
+    painter.drawPixmap(covered, curve, QRectF(covered.topLeft() * ratio, covered.size() * ratio));
 }

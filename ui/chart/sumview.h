@@ -44,6 +44,8 @@ protected:
 private:
     // Once the run has ended, each bar's percentage (or count) over it.
     void PaintBarTexts(QPainter &painter, const Layout &layout, const std::vector<double> &counts);
+    // The exact chances over the bars, kept as an overlay for the screen.
+    void PaintExpected(QPainter &painter, const Layout &layout, const QString &key);
 
     // The shown run's or pool's dice (0 where a pool has no sums), throws
     // and count of each total.
