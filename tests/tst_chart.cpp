@@ -1504,6 +1504,22 @@ void TestChart::diceSettingsDialog()
     QVERIFY(again.Mystery());
     QCOMPARE(Controls::Find<QComboBox>(&again, "Kind2")->currentIndex(), 1);
     QCOMPARE(Controls::Find<QComboBox>(&again, "Kind3")->currentIndex(), 2);
+    // Shown, every line of chances is whole, on its first opening and after
+    // a change that makes one longer.
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    const auto whole = [&again] {
+        for (int d = 1; d <= MaxDice; ++d) {
+            const auto *chances = Controls::Find<QLabel>(&again, QStringLiteral("Chances%1").arg(d).toLatin1().constData());
+            if (chances->height() < chances->heightForWidth(chances->width()))
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(whole());
+    Controls::Find<QComboBox>(&again, "Kind1")->setCurrentIndex(2);
+    Controls::Find<QDoubleSpinBox>(&again, "Weight1_1")->setValue(123.45);
+    QTRY_VERIFY(whole());
 }
 
 // A loaded die's true chances drawn across its bars, unless the teacher

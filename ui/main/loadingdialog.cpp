@@ -84,7 +84,32 @@ LoadingDialog::LoadingDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(new QLabel(tr("改动从下一轮抛掷开始生效；程序关闭后不保存，每次启动时骰子都是公平的。")));
     layout->addWidget(problem_);
     layout->addWidget(buttons);
+    // Never smaller than its lines of chances take, wrapped, however long
+    // a die's weights make them.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     Update();
+}
+
+void LoadingDialog::FitChances()
+{
+    // At the widths the layout gives them once shown.
+    if (!isVisible())
+        return;
+    layout()->activate();
+    for (const Row &row : rows_)
+        row.chances->setMinimumHeight(row.chances->heightForWidth(row.chances->width()));
+}
+
+void LoadingDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FitChances();
+}
+
+void LoadingDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FitChances();
 }
 
 Loading::Die LoadingDialog::DieOf(const Row &row) const
@@ -125,6 +150,7 @@ void LoadingDialog::Update()
     problem_->setText(problem);
     problem_->setVisible(!problem.isEmpty());
     ok_->setEnabled(problem.isEmpty());
+    FitChances();
 }
 
 void LoadingDialog::SetDice(const std::array<Loading::Die, Module1::MaxDice> &dice, bool mystery)

@@ -34,7 +34,14 @@ public:
     std::array<Loading::Die, Module1::MaxDice> Dice() const;
     bool Mystery() const;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // Each line of chances as tall as its text takes, wrapped at its width:
+    // a grid gives a line that spans its columns no more than one row.
+    void FitChances();
     struct Row {
         QComboBox *kind = nullptr;     // 公平, 一个点数做了手脚, 自定义权重
         QComboBox *face = nullptr;     // 点数1 to 6
