@@ -555,18 +555,14 @@ QString LoadedDieText(const Loading::Die &die, const Fairness &f)
     return LoadedDieText(die, f, RevealThrows(die));
 }
 
-QString RunningText(const std::array<std::int64_t, 6> &counts)
+QString RunningText()
 {
-    std::int64_t throws = 0;
-    QStringList each;
-    for (const std::int64_t c : counts) {
-        throws += c;
-        each << QString::number(c);
-    }
-    return Words::tr("抛掷还在进行：已抛 %1 次，点数 1 到 6 目前各出现 %2 次。"
-                     "等这一轮抛完，再判断骰子是否公平。")
-        .arg(throws)
-        .arg(each.join(Words::tr("、")));
+    return Words::tr("抛掷还在进行：各点数目前的次数见上图。等这一轮抛完，再判断骰子是否公平。");
+}
+
+QString RunningSumsText()
+{
+    return Words::tr("抛掷还在进行：点数之和目前的次数见上图。等这一轮抛完，再判断点数之和是否符合理论概率。");
 }
 
 Axis NiceAxis(double value, int ticks)

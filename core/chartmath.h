@@ -191,10 +191,13 @@ Reveal RevealThrows(const Loading::Die &die);
 QString LoadedDieText(const Loading::Die &die, const Fairness &fairness, std::optional<Reveal> throws);
 QString LoadedDieText(const Loading::Die &die, const Fairness &fairness);
 
-// The reading while a run is still going on: how the six counts stand, and
+// The reading while a run is still going on, of the faces and of the sums:
 // that the judgement comes once the run has ended (a reading rewritten during
-// the run would judge a fair die unfair now and then).
-QString RunningText(const std::array<std::int64_t, 6> &counts);
+// the run would judge a fair die unfair now and then). It names no count:
+// the picture above it shows them, all from one throw, and a text drawn
+// apart from it would show another.
+QString RunningText();
+QString RunningSumsText();
 
 // An axis from 0 to a round maximum at or above value, with a round step
 // between its ticks (1, 2 or 5 times a power of ten) and about ticks of them.

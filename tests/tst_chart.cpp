@@ -1207,11 +1207,9 @@ void TestChart::liveDuringRun()
         for (int k = 0; k < 4; ++k) {
             RunFixture::Tick(run);
             seen << frequencies->AccessibleItems().value(2);
-            // Drawn, the bars and the reading show the same throw at once.
-            QTRY_COMPARE(frequencies->Throws(), std::int64_t(k + 1));
-            frequencies->repaint();
-            QVERIFY2(reading->Text().startsWith(QStringLiteral("抛掷还在进行：已抛 %1 次，").arg(k + 1)),
-                     qPrintable(reading->Text()));
+            // The reading names no count that could be of another throw
+            // than the bars': it says the run goes on, from the first throw.
+            QCOMPARE(reading->Text(), ChartMath::RunningText());
         }
         axisEndDuringRun = convergence->AxisEnd();
         // While the run goes on the reading tells how the counts stand and
@@ -1220,8 +1218,7 @@ void TestChart::liveDuringRun()
         duringRun = reading->Text();
         Controls::Find<QPushButton>(&run, "Command1")->click();   // Cancel after 4
     }));
-    QCOMPARE(duringRun, QStringLiteral("抛掷还在进行：已抛 4 次，点数 1 到 6 目前各出现 0、0、4、0、0、0 次。"
-                                       "等这一轮抛完，再判断骰子是否公平。"));
+    QCOMPARE(duringRun, QStringLiteral("抛掷还在进行：各点数目前的次数见上图。等这一轮抛完，再判断骰子是否公平。"));
     // Once the run has ended, the judgement (here: too few throws to judge).
     QVERIFY2(reading->Text().contains(QStringLiteral("太少")), qPrintable(reading->Text()));
     QCOMPARE(seen, (QStringList{"(empty)", "点数3：1 次，100%", "点数3：2 次，100%", "点数3：3 次，100%",

@@ -283,7 +283,7 @@ void TestGlyphs::chartWindow()
     even.judged = true;
     shown.append({QStringLiteral("an even reading of the sums"), ChartMath::SumFairnessText(even).Whole(),
                   sums->font()});
-    shown.append({QStringLiteral("reading during a run"), ChartMath::RunningText({1, 2, 3, 4, 5, 6}),
+    shown.append({QStringLiteral("reading during a run"), ChartMath::RunningText(),
                   reading->font()});
     ChartMath::Fairness rare;
     rare.throws = 300;

@@ -8,14 +8,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>抛掷还在进行：已抛 %1 次，点数 1 到 6 目前各出现 %2 次。等这一轮抛完，再判断骰子是否公平。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>；</source>
         <translation type="unfinished"></translation>
     </message>
@@ -155,6 +147,14 @@
         <source>像这样的骰子，约抛 %1 次就有 %2% 的机会显得“少见”；</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>抛掷还在进行：各点数目前的次数见上图。等这一轮抛完，再判断骰子是否公平。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抛掷还在进行：点数之和目前的次数见上图。等这一轮抛完，再判断点数之和是否符合理论概率。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChartView</name>
@@ -191,10 +191,6 @@
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>抛掷还在进行：已抛 %1 次。等这一轮抛完，再判断点数之和是否符合理论概率。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

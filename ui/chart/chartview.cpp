@@ -188,11 +188,9 @@ void ChartView::paintEvent(QPaintEvent *)
         PaintMessage(painter, nothing);
         if (forPicture_)
             PaintTitle(painter, PlotArea(size(), Unit()), pictureTitle_);
-    } else {
-        Paint(painter);
+        return;
     }
-    painter.end();
-    emit Painted();
+    Paint(painter);
 }
 
 QString ChartView::NothingToShow() const

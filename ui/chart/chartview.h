@@ -83,11 +83,6 @@ public:
     QList<std::pair<double, QRectF>> ThrowsTickLabels(const QRectF &plot, const QList<double> &ticks,
                                                       const std::function<double(double)> &x) const;
 
-signals:
-    // The view has just been drawn, from the history as it stands now: what
-    // is written beside it from the same moment shows the same throw.
-    void Painted();
-
 protected:
     // The view's picture, drawn by Paint() unless NothingToShow() says why
     // there is none: then that, in the middle of a blank view.

@@ -131,12 +131,6 @@ QWidget *ChartWindow::BuildFrequencyPage()
     });
     fairness_ = new FairnessReading;
     readingPixels_ = std::max(12, QFontInfo(fairness_->font()).pixelSize());
-    // During a run the reading says the counts the bars were just drawn
-    // from: one throw on the screen, however fast the run.
-    connect(frequencies_, &ChartView::Painted, this, [this] {
-        if (running_ && frequencies_->Throws() > 0)
-            fairness_->SetText(ChartMath::RunningText(frequencies_->Counts()));
-    });
     return PageOf(frequencies_, {pooled_, fairness_});
 }
 
@@ -145,10 +139,6 @@ QWidget *ChartWindow::BuildSumsPage()
     sums_ = new SumView;
     sumsReading_ = new FairnessReading;
     sumsReading_->setObjectName(QStringLiteral("SumsReading"));
-    connect(sums_, &ChartView::Painted, this, [this] {
-        if (running_ && Module1::History.Dice() > 1 && Module1::History.Throws() > 0)
-            sumsReading_->SetText(RunningSumsText());
-    });
     return PageOf(sums_, {sumsReading_});
 }
 
@@ -496,6 +486,12 @@ void ChartWindow::FollowThrow()
     // standard run's ticks each at once (a tick that comes a little early
     // too); faster ones as often.
     using namespace std::chrono;
+    // From the first throw the reading says the run goes on (the same text
+    // after that: nothing to draw again).
+    if (running_) {
+        fairness_->SetText(ChartMath::RunningText());
+        sumsReading_->SetText(Module1::History.Dice() > 1 ? ChartMath::RunningSumsText() : QString());
+    }
     const auto viewsAge = milliseconds(viewsAge_.isValid() ? viewsAge_.elapsed() : ViewsEvery.count());
     if (Module1::ThrowSpeed == Module1::Speed::Standard || viewsAge >= ViewsEvery - TimerSlack) {
         viewsLater_->stop();
@@ -525,8 +521,10 @@ void ChartWindow::UpdateReading()
     const auto counts = frequencies_->Counts();
     const int dice = Module1::History.Dice();
     if (running_ && frequencies_->Throws() > 0) {
-        fairness_->SetText(ChartMath::RunningText(counts));
-        sumsReading_->SetText(dice > 1 ? RunningSumsText() : QString());
+        // No count in words while the run goes on: the picture shows them,
+        // each from the same throw.
+        fairness_->SetText(ChartMath::RunningText());
+        sumsReading_->SetText(dice > 1 ? ChartMath::RunningSumsText() : QString());
         return;
     }
     std::vector<std::int64_t> sums;
@@ -556,11 +554,6 @@ void ChartWindow::UpdateReading()
     fairness_->SetText(reading.plain, loaded + (fairness.judged ? reading.details + QLatin1Char('\n')
                                                                      + ChartMath::RevealText()
                                                                : QString()));
-}
-
-QString ChartWindow::RunningSumsText() const
-{
-    return tr("抛掷还在进行：已抛 %1 次。等这一轮抛完，再判断点数之和是否符合理论概率。").arg(Module1::History.Throws());
 }
 
 std::optional<ChartMath::Reveal> ChartWindow::RevealThrows(const Loading::Die &die)

@@ -144,7 +144,6 @@ private:
     void ScaleReadings();
     void CopyPicture();
     void UpdateReading();
-    QString RunningSumsText() const;
     // The throws that catch a loaded die (ChartMath::RevealThrows), which
     // take up to half a second to work out: worked out off this window's
     // thread the first time, the reading written again when they are known,
