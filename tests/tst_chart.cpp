@@ -406,8 +406,10 @@ void TestChart::oneOfSeveralFairDiceLooksLopsided()
     }
     for (const auto &[seenRuns, expected] : {std::pair{some, ChartMath::AnyDieRareChance(6)},
                                              std::pair{someAsFar, ChartMath::AnyDieAsFarChance(asFar, 6)}}) {
+        // 3 standard errors, and a point for the chi-square's whole counts
+        // (a fair die of 300 throws reads under 5% a little less often).
         const double seen = double(seenRuns) / runs;
-        QVERIFY2(std::abs(seen - expected) < 3 * std::sqrt(expected * (1 - expected) / runs),
+        QVERIFY2(std::abs(seen - expected) < 3 * std::sqrt(expected * (1 - expected) / runs) + 0.01,
                  qPrintable(QStringLiteral("%1 against %2").arg(seen).arg(expected)));
     }
 
