@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <random>
 
 namespace {
 // The texts of the loadings, for translators (Qt's tr()).
@@ -109,6 +110,17 @@ QString ChancesText(const Die &die)
     for (int f = 1; f <= 6; ++f)
         faces << Words::tr("点数%1：%2").arg(f).arg(ChanceText(die, f));
     return faces.join(Words::tr("；"));
+}
+
+Secret RandomSecret(std::uint64_t seed, int dice)
+{
+    std::mt19937_64 random(seed);
+    Secret secret;
+    secret.die = std::uniform_int_distribution<int>(0, std::max(1, dice) - 1)(random);
+    const int face = std::uniform_int_distribution<int>(1, 6)(random);
+    const auto factor = std::uniform_int_distribution<std::size_t>(0, SecretFactors.size() - 1)(random);
+    secret.loading = OneFace(face, SecretFactors[factor]);
+    return secret;
 }
 
 int OddFace(const Die &die)

@@ -52,6 +52,16 @@ QString ChanceText(const Die &die, int face);
 QString FractionText(const Die &die, int face);
 QString ChancesText(const Die &die);
 
+// A die loaded at random for a class to find: which of dice dice (0-based),
+// and its loading, one face of six made one of SecretFactors as likely as
+// each other face, every choice alike likely, all from seed.
+inline constexpr std::array<double, 4> SecretFactors{1.25, 1.5, 2.0, 3.0};
+struct Secret {
+    int die = 0;
+    Die loading;
+};
+Secret RandomSecret(std::uint64_t seed, int dice);
+
 // The one face (1 to 6) loaded against five alike, as "一个点数做了手脚" makes
 // it; 0 for any other die.
 int OddFace(const Die &die);

@@ -145,6 +145,7 @@ QString SummaryText(std::int32_t dice, std::int32_t throws)
 Speed ThrowSpeed = Speed::Standard;
 std::array<Loading::Die, MaxDice> DiceLoadings{};
 bool MysteryDice = false;
+bool SecretDie = false;
 
 const SpeedEntry &EntryOf(Speed speed)
 {
@@ -169,6 +170,7 @@ void Reset()
     ThrowSpeed = Speed::Standard;
     DiceLoadings = {};
     MysteryDice = false;
+    SecretDie = false;
     DiceCount = 1;
     ThrowCount = 0;
     CurrentDie = 1;

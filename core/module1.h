@@ -70,6 +70,10 @@ QString SpeedText(Speed speed);
 // nothing of which die is loaded until the teacher reveals it.
 extern std::array<Loading::Die, MaxDice> DiceLoadings;
 extern bool MysteryDice;
+// Whether the loaded die was chosen at random (Loading::RandomSecret) and has
+// not been revealed: then nothing shows which it is, the dice settings
+// neither.
+extern bool SecretDie;
 
 // The 7 x 7 table of counters, indexed (face, die slot), both 0 to 6.
 // Only faces 1 to 6 and slots 0 to 5 are ever counted; row 0 and slot 6 stay 0.

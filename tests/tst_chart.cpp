@@ -235,6 +235,8 @@ private slots:
     void zoomedViewsDrawAsNew();
     void speedFromTheChart();
     void diceSettingsDialog();
+    void randomSecretCoversEveryChoice();
+    void secretDieToldOnlyAtReveal();
     void loadedDieShownUnlessMystery();
     void throwsToCatchTheLoadedDie();
     void throwsToCatchADieOfOwnWeights_data();
@@ -1519,6 +1521,115 @@ void TestChart::diceSettingsDialog()
     Controls::Find<QComboBox>(&again, "Kind1")->setCurrentIndex(2);
     Controls::Find<QDoubleSpinBox>(&again, "Weight1_1")->setValue(123.45);
     QTRY_VERIFY(whole());
+}
+
+// The die loaded at random: every die of the run, every face and every
+// factor from 1.25 on can be chosen, each about as often (24000 seeds, 4
+// standard errors), and the loading is a face that many times as likely as
+// each other face.
+void TestChart::randomSecretCoversEveryChoice()
+{
+    constexpr int seeds = 24000;
+    for (const int dice : {1, 3, 6}) {
+        std::map<int, int> dieSeen, faceSeen;
+        std::map<double, int> factorSeen;
+        for (int seed = 0; seed < seeds; ++seed) {
+            const Loading::Secret secret = Loading::RandomSecret(std::uint64_t(seed) * 0x9E3779B97F4A7C15ULL, dice);
+            QVERIFY(secret.die >= 0 && secret.die < dice);
+            const int face = Loading::OddFace(secret.loading);
+            QVERIFY(face >= 1 && face <= 6);
+            const double factor = secret.loading.weights[std::size_t(face - 1)]
+                / secret.loading.weights[std::size_t(face == 1 ? 1 : 0)];
+            bool known = false;
+            for (const double f : Loading::SecretFactors)
+                known = known || (std::abs(factor - f) < 1e-9 && secret.loading == Loading::OneFace(face, f));
+            QVERIFY2(known, qPrintable(QString::number(factor)));
+            ++dieSeen[secret.die];
+            ++faceSeen[face];
+            ++factorSeen[factor];
+        }
+        const auto even = [](const auto &seen, int kinds) {
+            const double expected = double(seeds) / kinds;
+            if (int(seen.size()) != kinds)
+                return false;
+            for (const auto &[what, count] : seen)
+                if (std::abs(count - expected) > 4 * std::sqrt(expected))
+                    return false;
+            return true;
+        };
+        QVERIFY(even(dieSeen, dice));
+        QVERIFY(even(faceSeen, 6));
+        QVERIFY(even(factorSeen, int(Loading::SecretFactors.size())));
+    }
+}
+
+// "随机选一枚骰子做手脚": one die of the dice chosen is loaded, and nothing
+// shows which (the dice settings hide their rows, the chart names no die
+// loaded) until "揭晓" in the chart tells it; then the chart shows it.
+void TestChart::secretDieToldOnlyAtReveal()
+{
+    Form1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    Controls::Find<QComboBox>(&main, "Combo1")->setCurrentIndex(2);   // 3 dice
+    const auto inDialog = [&](const std::function<void(LoadingDialog &)> &answer) {
+        bool opened = false;
+        QTimer::singleShot(0, qApp, [&] {
+            if (auto *dialog = qobject_cast<LoadingDialog *>(QApplication::activeModalWidget())) {
+                opened = true;
+                answer(*dialog);
+            }
+        });
+        Controls::Find<QAction>(&main, "DiceSettings")->trigger();
+        return opened;
+    };
+    bool rowsShown = true;
+    QVERIFY(inDialog([&](LoadingDialog &dialog) {
+        Controls::Find<QCheckBox>(&dialog, "Secret")->setChecked(true);
+        rowsShown = Controls::Find<QComboBox>(&dialog, "Kind1")->isVisibleTo(&dialog);
+        dialog.accept();
+    }));
+    QVERIFY(!rowsShown);
+    QVERIFY(SecretDie && MysteryDice);
+    int loaded = 0, which = -1;
+    for (int s = 0; s < MaxDice; ++s)
+        if (!DiceLoadings[std::size_t(s)].Fair()) {
+            ++loaded;
+            which = s;
+        }
+    QCOMPARE(loaded, 1);
+    QVERIFY(which >= 0 && which < 3);
+    // Opened again, the dialog shows nothing of it.
+    QStringList shown;
+    QVERIFY(inDialog([&](LoadingDialog &dialog) {
+        for (const QLabel *label : dialog.findChildren<QLabel *>())
+            if (label->isVisibleTo(&dialog))
+                shown << label->text();
+        rowsShown = Controls::Find<QComboBox>(&dialog, "Kind1")->isVisibleTo(&dialog);
+        dialog.reject();
+    }));
+    QVERIFY(!rowsShown);
+    QVERIFY2(!shown.join(QLatin1Char(' ')).contains(QStringLiteral("点数")), qPrintable(shown.join(QLatin1Char(' '))));
+    QVERIFY(SecretDie);
+
+    // A run of those dice: the chart names none loaded until 揭晓.
+    RunFixture::RecordRun(3, 60, [](std::int32_t t, int s) { return int((t + s) % 6) + 1; });
+    History.SetLoadings(DiceLoadings, MysteryDice);   // as the run's start takes them
+    Controls::Find<QAction>(&main, "ShowChart")->trigger();
+    auto *chart = ShownChart(main);
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    chart->Refresh(which + 1);
+    auto *reading = Controls::Find<FairnessReading>(chart, "FairnessReading");
+    auto *reveal = Controls::Find<QPushButton>(chart, "Reveal");
+    QVERIFY(!reading->Text().contains(QStringLiteral("做了手脚")));
+    QVERIFY(reveal->isVisible());
+    const RunFixture::ModalSeen told = RunFixture::AnswerModal([&] { reveal->click(); });
+    QVERIFY(told.shown);
+    QVERIFY2(told.text.contains(QStringLiteral("骰子%1：").arg(which + 1)), qPrintable(told.text));
+    QVERIFY(!SecretDie && !MysteryDice);
+    chart->Refresh(which + 1);
+    QVERIFY2(reading->Text().contains(QStringLiteral("这枚骰子做了手脚")), qPrintable(reading->Text()));
+    QVERIFY(!reveal->isVisible());
 }
 
 // A loaded die's true chances drawn across its bars, unless the teacher

@@ -333,6 +333,14 @@
         <source>平均点数（代替各点数的频率）</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>揭晓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>说出这一轮哪枚骰子做了手脚、怎样做的</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ComparisonView</name>
@@ -687,6 +695,23 @@
         <source>点数%1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>骰子%1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>揭晓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这一轮的骰子都是公平的。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这一轮做了手脚的是：
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -857,6 +882,10 @@
     </message>
     <message>
         <source>公平：每个点数的机会都是 1/6。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>随机选一枚骰子做手脚：谁也看不到是哪一枚、怎样做的，在统计图里按“揭晓”才说</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -230,10 +230,15 @@ QLayout *ChartWindow::BuildSpeedRow()
     auto *loadingButton = new QPushButton(tr("骰子设置…"));
     loadingButton->setObjectName(QStringLiteral("DiceSettingsButton"));
     connect(loadingButton, &QPushButton::clicked, this, &ChartWindow::LoadingAsked);
+    reveal_ = new QPushButton(tr("揭晓"));
+    reveal_->setObjectName(QStringLiteral("Reveal"));
+    reveal_->setAccessibleDescription(tr("说出这一轮哪枚骰子做了手脚、怎样做的"));
+    connect(reveal_, &QPushButton::clicked, this, &ChartWindow::RevealAsked);
     auto *speedRow = new QHBoxLayout;
     speedRow->addWidget(speedLabel);
     speedRow->addWidget(speed_);
     speedRow->addWidget(loadingButton);
+    speedRow->addWidget(reveal_);
     speedRow->addStretch(1);
     return speedRow;
 }
@@ -423,6 +428,9 @@ void ChartWindow::Refresh(int die, bool running)
     comparison_->SetChoosing(!running);
     comparison_->SetSelected(comparison_->Selected());
     selectAll_->setEnabled(!running);
+    // Once the run has ended, its mystery die can be told.
+    reveal_->setVisible(Module1::History.Mystery() && Module1::History.Dice() > 0);
+    reveal_->setEnabled(!running);
     PoolChosenRuns();
     comparison_->update();   // a run kept, or the main window showing another
     UpdateReading();

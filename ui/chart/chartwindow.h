@@ -123,6 +123,8 @@ signals:
     void SpeedChosen(Module1::Speed speed);
     // "骰子设置…" asked for in the chart window.
     void LoadingAsked();
+    // "揭晓" asked for: the mystery die of the run shown told.
+    void RevealAsked();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -165,6 +167,7 @@ private:
     QComboBox *speed_ = nullptr;
     QPushButton *selectAll_ = nullptr;   // "全选" in 各轮比较
     QPushButton *pasteRuns_ = nullptr;
+    QPushButton *reveal_ = nullptr;   // "揭晓", while a mystery die is kept
     QTimer *viewsLater_ = nullptr;
     QElapsedTimer viewsAge_;
     double zoom_ = 1;

@@ -94,6 +94,7 @@ private:
     void Classroom(bool on);
     void SetSpeed(Module1::Speed speed);
     void ShowLoading();
+    void Reveal();
     void PressDefaultButton();
 
     QPushButton *Command4 = nullptr;

@@ -20,10 +20,12 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRandomGenerator>
 #include <QScreen>
 
 using namespace Module1;
@@ -87,6 +89,7 @@ void Form1::ShowChart()
         connect(chart_.get(), &ChartWindow::ClassroomToggled, this, &Form1::Classroom);
         connect(chart_.get(), &ChartWindow::SpeedChosen, this, &Form1::SetSpeed);
         connect(chart_.get(), &ChartWindow::LoadingAsked, this, &Form1::ShowLoading);
+        connect(chart_.get(), &ChartWindow::RevealAsked, this, &Form1::Reveal);
         chart_->ShowSpeed(ThrowSpeed);
         RefreshChart();
     }
@@ -108,15 +111,47 @@ void Form1::ShowLoading()
 {
     // Loaded dice are the teacher's choice for the runs to come; the run
     // going on keeps the dice it started with.
+    // A die chosen at random is shown to nobody, the dialog's rows neither.
     LoadingDialog dialog(this);
-    dialog.SetDice(DiceLoadings, MysteryDice);
+    dialog.SetDice(SecretDie ? std::array<Loading::Die, MaxDice>{} : DiceLoadings, MysteryDice);
+    dialog.SetSecret(SecretDie);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    DiceLoadings = dialog.Dice();
+    if (dialog.Secret()) {
+        if (!SecretDie) {   // among the dice the next run will throw
+            const Loading::Secret secret =
+                Loading::RandomSecret(QRandomGenerator::global()->generate64(), Combo1->currentIndex() + 1);
+            DiceLoadings = {};
+            DiceLoadings[std::size_t(secret.die)] = secret.loading;
+            SecretDie = true;
+        }
+    } else {
+        SecretDie = false;
+        DiceLoadings = dialog.Dice();
+    }
     MysteryDice = dialog.Mystery();
     // Revealing (or hiding) concerns the run shown already.
     History.SetLoadings(History.LoadingsOfRun(), MysteryDice);
     RefreshChart();
+}
+
+void Form1::Reveal()
+{
+    // "揭晓": which die of the run shown was loaded, and how; from now on
+    // the chart shows it, and the dice settings too.
+    QStringList loaded;
+    for (int s = 0; s < History.Dice(); ++s) {
+        const Loading::Die &die = History.LoadingsOfRun()[std::size_t(s)];
+        if (die.Valid() && !die.Fair())
+            loaded << tr("骰子%1：%2").arg(s + 1).arg(Loading::ChancesText(die));
+    }
+    MysteryDice = false;
+    SecretDie = false;
+    History.SetLoadings(History.LoadingsOfRun(), false);
+    RefreshChart();
+    QMessageBox::information(chart_ ? static_cast<QWidget *>(chart_.get()) : this, tr("揭晓"),
+                             loaded.isEmpty() ? tr("这一轮的骰子都是公平的。")
+                                              : tr("这一轮做了手脚的是：\n%1").arg(loaded.join(QLatin1Char('\n'))));
 }
 
 void Form1::SetSpeed(Speed speed)

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -66,6 +67,9 @@ LoadingDialog::LoadingDialog(QWidget *parent) : QDialog(parent)
         for (QComboBox *box : {row.kind, row.face, row.factor})
             connect(box, &QComboBox::currentIndexChanged, this, &LoadingDialog::Update);
     }
+    secret_ = new QCheckBox(tr("随机选一枚骰子做手脚：谁也看不到是哪一枚、怎样做的，在统计图里按“揭晓”才说"));
+    secret_->setObjectName(QStringLiteral("Secret"));
+    connect(secret_, &QCheckBox::toggled, this, &LoadingDialog::SetSecret);
     mystery_ = new QCheckBox(tr("神秘骰子：统计图不显示哪枚骰子做了手脚（取消勾选即揭晓）"));
     mystery_->setObjectName(QStringLiteral("Mystery"));
     problem_ = new QLabel;
@@ -79,8 +83,12 @@ LoadingDialog::LoadingDialog(QWidget *parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
+    rows_box_ = new QWidget;
+    grid->setContentsMargins(0, 0, 0, 0);
+    rows_box_->setLayout(grid);
+    layout->addWidget(rows_box_);
     layout->addWidget(mystery_);
+    layout->addWidget(secret_);
     layout->addWidget(new QLabel(tr("改动从下一轮抛掷开始生效；程序关闭后不保存，每次启动时骰子都是公平的。")));
     layout->addWidget(problem_);
     layout->addWidget(buttons);
@@ -186,5 +194,19 @@ std::array<Loading::Die, Module1::MaxDice> LoadingDialog::Dice() const
 
 bool LoadingDialog::Mystery() const
 {
-    return mystery_->isChecked();
+    return mystery_->isChecked() || secret_->isChecked();
+}
+
+void LoadingDialog::SetSecret(bool secret)
+{
+    const QSignalBlocker quiet(secret_);
+    secret_->setChecked(secret);
+    rows_box_->setVisible(!secret);
+    mystery_->setVisible(!secret);
+    adjustSize();
+}
+
+bool LoadingDialog::Secret() const
+{
+    return secret_->isChecked();
 }

@@ -33,6 +33,10 @@ public:
     void SetDice(const std::array<Loading::Die, Module1::MaxDice> &dice, bool mystery);
     std::array<Loading::Die, Module1::MaxDice> Dice() const;
     bool Mystery() const;
+    // "随机选一枚骰子做手脚": the program chooses the die and its loading and
+    // shows nobody; while it is on, the dice's own settings are not shown.
+    void SetSecret(bool secret);
+    bool Secret() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -54,6 +58,8 @@ private:
 
     std::array<Row, Module1::MaxDice> rows_{};
     QCheckBox *mystery_ = nullptr;
+    QCheckBox *secret_ = nullptr;
+    QWidget *rows_box_ = nullptr;   // the dice's own settings
     QLabel *problem_ = nullptr;
     QPushButton *ok_ = nullptr;
 };
