@@ -288,7 +288,10 @@ void ChartWindow::SetLongestReadings()
     rare.p = 0.0123;
     rare.judged = true;
     const ChartMath::Reading longest = ChartMath::FairnessText(rare, Module1::MaxDice);
-    fairness_->SetLongest(longest.plain, ChartMath::LoadedDieText(Loading::OneFace(6, 1.1), rare) + QLatin1Char('\n')
+    // The loaded die's line with the most digits a figure can have (its
+    // throws given, not searched for: only its length counts here).
+    const ChartMath::Reveal most{ChartMath::MostThrowsToReveal - 1, ChartMath::Power};
+    fairness_->SetLongest(longest.plain, ChartMath::LoadedDieText(Loading::OneFace(6, 1.1), rare, most) + QLatin1Char('\n')
                                              + longest.details + QLatin1Char('\n') + ChartMath::RevealText());
     rare.degreesOfFreedom = 25;
     const ChartMath::Reading sums = ChartMath::SumFairnessText(rare);

@@ -357,6 +357,17 @@ QPainterPath ComparisonView::Band(const Layout &layout) const
     return band;
 }
 
+double ComparisonView::BandHolds(std::int64_t throws) const
+{
+    // About 20 us a length, for every point at every repaint: a thousand
+    // runs took 21 ms. Kept by length (a class's runs share a few).
+    if (const double *known = holds_.object(throws))
+        return *known;
+    const double holds = ChartMath::FaceBandHolds(throws);
+    holds_.insert(throws, new double(holds));
+    return holds;
+}
+
 QString ComparisonView::OutsideText(const std::vector<Point> &points) const
 {
     // How many points of fair dice fall outside on average, and the chance
@@ -364,7 +375,7 @@ QString ComparisonView::OutsideText(const std::vector<Point> &points) const
     // holds at least its 95%, so there at most).
     double outside = 0, allIn = 1;
     for (const Point &p : points) {
-        const double holds = measure_ == Measure::Share ? ChartMath::FaceBandHolds(p.throws) : ChartMath::FairBandLevel;
+        const double holds = measure_ == Measure::Share ? BandHolds(p.throws) : ChartMath::FairBandLevel;
         outside += 1 - holds;
         allIn *= holds;
     }

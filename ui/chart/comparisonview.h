@@ -16,6 +16,7 @@
 
 #include "ui/chart/chartview.h"
 
+#include <QCache>
 #include <QPainterPath>
 
 #include <cstdint>
@@ -96,6 +97,9 @@ protected:
     void Paint(QPainter &painter) override;
 
 private:
+    // ChartMath::FaceBandHolds(throws), kept by length.
+    double BandHolds(std::int64_t throws) const;
+    mutable QCache<std::int64_t, double> holds_{4096};
     // The axes, the band, the captions: what changes only with the scales
     // and what is measured.
     void PaintBackground(QPainter &painter, const Layout &layout);

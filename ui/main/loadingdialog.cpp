@@ -103,7 +103,6 @@ void LoadingDialog::FitChances()
     // At the widths the layout gives them once shown.
     if (!isVisible())
         return;
-    layout()->activate();
     for (const Row &row : rows_)
         row.chances->setMinimumHeight(row.chances->heightForWidth(row.chances->width()));
 }
