@@ -181,6 +181,7 @@ class TestChart : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { RunFixture::RepeatableDraws(); }
     void cleanup();
 
     void sumWaysMatchEnumeration_data();
@@ -1726,13 +1727,21 @@ void TestChart::throwsToCatchADieOfOwnWeights()
     QVERIFY2(stated.hasMatch(), qPrintable(text));
     QVERIFY2(std::abs(stated.captured(1).toDouble() - n) <= 0.05 * n, qPrintable(stated.captured(1)));
 
+    // The throws stated are the first, to 1% or one throw, at which the
+    // program's own draw reads "rare" in 80% of runs: at least that often
+    // there, less often just below. (A chance of 80% wobbles by 0.4 points in
+    // the search's 12000 simulated runs; below 100 throws one throw more adds
+    // more than a point, so the chance at the throws stated may be 81%.)
     constexpr int runs = 800;
-    const double seen = RareShare(die, std::int64_t(n), runs);
-    // The stated throws are good to about 1% and a chance of 80% itself
-    // wobbles by 0.4 points in 12000 simulated runs: 3 standard errors of
-    // these 800 runs and a point more.
-    QVERIFY2(std::abs(seen - ChartMath::Power) < 3 * std::sqrt(0.16 / runs) + 0.01,
-             qPrintable(QStringLiteral("%1 throws caught it in %2 of runs").arg(n).arg(seen)));
+    const double slack = 3 * std::sqrt(0.16 / runs) + 0.005;
+    const std::int64_t throws = std::int64_t(n);
+    const std::int64_t below = std::min(throws - 1, std::int64_t(std::floor(n / 1.01)));
+    const double atStated = RareShare(die, throws, runs);
+    const double atBelow = below >= ChartMath::JudgedFrom ? RareShare(die, below, runs) : 0.0;
+    QVERIFY2(atStated > ChartMath::Power - slack,
+             qPrintable(QStringLiteral("%1 throws caught it in %2 of runs").arg(throws).arg(atStated)));
+    QVERIFY2(atBelow < ChartMath::Power + slack,
+             qPrintable(QStringLiteral("%1 throws caught it in %2 of runs").arg(below).arg(atBelow)));
 }
 
 // The simulated chance against the exact one where both apply, within 3

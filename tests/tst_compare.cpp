@@ -51,7 +51,12 @@ class TestCompare : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Reset(); }
+    void init()
+    {
+        Reset();
+        RunFixture::RepeatableDraws();
+    }
+    void cleanup() { Module1::Seams::SetUniform({}); }
     void pointsOfTheRuns();
     void choosingRunsPoolsThem();
     void bandsHoldForFairRuns();

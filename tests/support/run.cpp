@@ -27,6 +27,13 @@ void LoadRun(int dice, int throws, const std::vector<DieCounts> &counts)
                 Tally.Increment(face, slot);
 }
 
+void RepeatableDraws()
+{
+    Module1::Seams::SetUniform([seed = std::uint64_t{20270101}](std::uint64_t) mutable {
+        return Module1::Seams::MixedUniform(seed += 0x9E3779B97F4A7C15ULL);
+    });
+}
+
 ModalSeen AnswerModal(const std::function<void()> &action)
 {
     ModalSeen seen;

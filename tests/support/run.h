@@ -48,6 +48,13 @@ void RecordRun(int dice, std::int32_t throws, Faces faces)
     }
 }
 
+// Makes the program's draws repeat from one run of a test to the next: each
+// draw is still the program's own mix of a seed, but the seeds count up from
+// one figure, starting again at every call, instead of following the clock.
+// A check on simulated fair runs, allowed 3 standard errors, then fails for a
+// fault and reproducibly, not for one sample in a few hundred.
+void RepeatableDraws();
+
 // What a modal window opened by an action showed.
 struct ModalSeen {
     // The message box, if one opened.
