@@ -1396,6 +1396,18 @@ void TestChart::growsForAClassroom()
     QCOMPARE(QFontInfo(view.font()).pixelSize(), 2 * small);
     view.resize(1120, 400);   // the smaller of the two ways
     QCOMPARE(view.Unit(), 400.0 / 360);
+    // Zoomed, up to a quarter more than the size gives (the labels stay
+    // apart, the plot keeps half of the view); zoomed out, text stays 12
+    // pixels or more.
+    view.resize(1120, 720);
+    view.SetZoom(1.25);
+    QCOMPARE(view.Unit(), 2.5);
+    view.SetZoom(1.5625);
+    QCOMPARE(view.Unit(), 2.5);
+    view.resize(560, 360);
+    view.SetZoom(0.8);
+    QCOMPARE(view.Unit(), 1.0);
+    QCOMPARE(QFontInfo(view.font()).pixelSize(), small);
 
     Form1 main;
     main.show();
@@ -1404,7 +1416,6 @@ void TestChart::growsForAClassroom()
     auto *chart = ShownChart(main);
     QVERIFY(QTest::qWaitForWindowExposed(chart));
     auto *frequencies = Controls::Find<FrequencyView>(chart, "FrequencyView");
-    const double unit = frequencies->Unit();
     for (const auto &[key, zoom] : std::initializer_list<std::pair<QKeySequence, double>>{
              {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1.25},
              {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1.5625},
@@ -1413,7 +1424,7 @@ void TestChart::growsForAClassroom()
              {QKeySequence(Qt::CTRL | Qt::Key_Minus), 0.8}}) {   // no smaller than 0.8
         QTest::keySequence(chart->windowHandle(), key);
         QCOMPARE(chart->Zoom(), zoom);
-        QCOMPARE(frequencies->Unit(), unit * zoom);
+        QCOMPARE(frequencies->Zoom(), zoom);
     }
     for (int k = 0; k < 10; ++k)
         QTest::keySequence(chart->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_Equal));

@@ -27,6 +27,8 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <utility>
 #include <QTimer>
 #include <QWindow>
 
@@ -801,7 +803,14 @@ void TestForm2::cancelAtOnce()
     bool closed = false;
     const bool opened = DuringRun(main, [&](Form2 &run) {
         Button(&run, "Command2")->click();
-        QTimer::singleShot(30, &run, [&run] { Button(&run, "Command1")->click(); });
+        // Asked for with the first throw, so it comes at the first slice's
+        // end (a time would race a fast machine: 99999 throws of six dice
+        // can be done in under 30 ms).
+        bool asked = false;
+        connect(&run, &Form2::ThrowCompleted, &run, [&run, &asked] {
+            if (!std::exchange(asked, true))
+                QTimer::singleShot(0, &run, [&run] { Button(&run, "Command1")->click(); });
+        });
         closed = QTest::qWaitFor([&] { return !run.isVisible(); }, 10000);
         made = ThrowCount;
     });

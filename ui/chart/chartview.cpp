@@ -115,8 +115,14 @@ void ChartView::resizeEvent(QResizeEvent *event)
 void ChartView::UpdateUnit()
 {
     const double grown = std::clamp(std::min(width() / 560.0, height() / 360.0), 1.0, 4.0);
-    const double unit = grown * zoom_;
-    const int pixels = int(std::lround(basePixels_ * unit));
+    // The labels are laid out for 560 x 360 at unit 1 and stay apart up to
+    // a quarter larger than the view's size gives; beyond that they would
+    // run into each other, and the plot's margins (72 units high, 96 wide:
+    // PlotArea) grow past half the view.
+    const double most = std::min({height() / 288.0, width() / 448.0, height() / (2 * 72.0), width() / (2 * 96.0)});
+    const double least = double(LeastTextPixels) / basePixels_;
+    const double unit = std::max(least, std::min(grown * zoom_, most));
+    const int pixels = std::max(LeastTextPixels, int(std::lround(basePixels_ * unit)));
     if (unit != unit_) {   // the margins and lines too
         background_ = Layer();
         overlay_ = Layer();
@@ -217,8 +223,9 @@ void ChartView::PaintTitle(QPainter &painter, const QRectF &plot, const QString 
 {
     painter.save();
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.setFont(FittedFont(title, width() - 8 * Unit()));
-    painter.drawText(QRectF(0, 0, width(), plot.top()), Qt::AlignCenter, title);
+    // Over the plot, clear of the share axis' top number left of it.
+    DrawFitted(painter, QRectF(plot.left(), 0, width() - 4 * Unit() - plot.left(), plot.top()), Qt::AlignCenter,
+               title);
     painter.restore();
 }
 
@@ -232,8 +239,8 @@ void ChartView::PaintCaption(QPainter &painter, const QRectF &plot, const QStrin
 {
     painter.save();
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.setFont(FittedFont(caption, width() - 8 * Unit()));
-    painter.drawText(CaptionBox(plot), Qt::AlignCenter, caption);
+    const QRectF box = CaptionBox(plot);
+    DrawFitted(painter, box.adjusted(4 * Unit(), 0, -4 * Unit(), 0), Qt::AlignCenter, caption);
     painter.restore();
 }
 
@@ -310,9 +317,16 @@ QFont ChartView::FittedFont(const QString &text, double width) const
     const double wide = QFontMetricsF(fitted).horizontalAdvance(text);
     if (wide > width && wide > 0) {
         const int pixels = QFontInfo(fitted).pixelSize();
-        fitted.setPixelSize(std::max(9, int(std::floor(pixels * width / wide))));
+        fitted.setPixelSize(std::max(LeastTextPixels, int(std::floor(pixels * width / wide))));
     }
     return fitted;
+}
+
+void ChartView::DrawFitted(QPainter &painter, const QRectF &box, int flags, const QString &text) const
+{
+    const QFont fitted = FittedFont(text, box.width());
+    painter.setFont(fitted);
+    painter.drawText(box, flags, QFontMetricsF(fitted).elidedText(text, Qt::ElideRight, box.width()));
 }
 
 void ChartView::PaintFairShareLine(QPainter &painter, const QRectF &plot, double maximum, bool labelAtLeft)
@@ -355,14 +369,19 @@ QImage ChartView::Picture(qreal ratio, const QString &title)
     QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
+    DrawAsPicture(image, title);
+    return image;
+}
+
+void ChartView::DrawAsPicture(QPaintDevice &device, const QString &title)
+{
     forPicture_ = true;
     pictureTitle_ = title;
     texts_.clear();   // laid out for the screen's pixels
-    render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
     texts_.clear();
     forPicture_ = false;
     pictureTitle_.clear();
-    return image;
 }
 
 const QPixmap &ChartView::Overlay(const QString &key, const std::function<void(QPainter &)> &paint)

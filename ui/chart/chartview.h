@@ -44,7 +44,9 @@ public:
     // How large the view draws its text, lines and margins against its size
     // of 560 x 360: growing with the view (up to 4 times) so that a class
     // reads it on a projector, times the zoom (Ctrl+= / Ctrl+- / Ctrl+0,
-    // 0.8 to 3 times). Text is then 12 x unit pixels.
+    // 0.8 to 3 times), but never so large that the margins around the plot
+    // take more than half of the view's height or width, nor so small that
+    // text is under LeastTextPixels. Text is then 12 x unit pixels.
     double Unit() const { return unit_; }
     void SetZoom(double zoom);
     double Zoom() const { return zoom_; }
@@ -76,6 +78,12 @@ public:
     // own, without the marks of the moment (the keyboard's focus, the runs
     // chosen and the one the main window shows).
     QImage Picture(qreal ratio, const QString &title);
+    // The same drawn on device (a printer, a recording of what is drawn).
+    void DrawAsPicture(QPaintDevice &device, const QString &title);
+
+    // The smallest text drawn, in pixels: what the back of a classroom can
+    // still read.
+    static constexpr int LeastTextPixels = 12;
 
     // The numbers under the throws ticks that are drawn, and where: from the
     // last (the axis' end) back, each that would run into the one after it
@@ -108,7 +116,7 @@ protected:
     void PaintBand(QPainter &painter, const QRectF &plot, const QPainterPath &band) const;
 
     // The view's title, centred above the plot, smaller where it is wider
-    // than the view; and the caption line under the axis' labels.
+    // than the plot; and the caption line under the axis' labels.
     void PaintTitle(QPainter &painter, const QRectF &plot, const QString &title) const;
     QRectF CaptionBox(const QRectF &plot) const;
     void PaintCaption(QPainter &painter, const QRectF &plot, const QString &caption) const;
@@ -124,9 +132,12 @@ protected:
     // The share axis on the left with its ticks, labels and grid lines.
     void PaintShareAxis(QPainter &painter, const QRectF &plot, double maximum, double step) const;
 
-    // The view's font, made smaller (down to 9 pixels) where text is wider
-    // than width: a caption that a narrow view would cut off.
+    // The view's font, made smaller (down to LeastTextPixels) where text is
+    // wider than width: a caption that a narrow view would cut off.
     QFont FittedFont(const QString &text, double width) const;
+    // text in box, in the fitted font, and where even that is too wide, cut
+    // short at its end with "…" (never at both sides).
+    void DrawFitted(QPainter &painter, const QRectF &box, int flags, const QString &text) const;
 
     // The dashed line at 1/6, with "1/6" right of the plot unless the view
     // labels it itself (labelAtLeft: the convergence view, over its lines).

@@ -11,6 +11,7 @@
 #include "ui/chart/convergenceview.h"
 #include "ui/chart/fairnessreading.h"
 #include "ui/chart/frequencyview.h"
+#include "ui/chart/readingarea.h"
 #include "ui/chart/sumview.h"
 #include "ui/common/accessiblewindow.h"
 #include "ui/common/appearance.h"
@@ -28,6 +29,7 @@
 #include <QPromise>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QThreadPool>
@@ -131,7 +133,8 @@ QWidget *ChartWindow::BuildFrequencyPage()
     });
     fairness_ = new FairnessReading;
     readingPixels_ = std::max(12, QFontInfo(fairness_->font()).pixelSize());
-    return PageOf(frequencies_, {pooled_, fairness_});
+    readingAreas_.push_back(new ReadingArea(fairness_));
+    return PageOf(frequencies_, {pooled_, readingAreas_.back()});
 }
 
 QWidget *ChartWindow::BuildSumsPage()
@@ -139,7 +142,8 @@ QWidget *ChartWindow::BuildSumsPage()
     sums_ = new SumView;
     sumsReading_ = new FairnessReading;
     sumsReading_->setObjectName(QStringLiteral("SumsReading"));
-    return PageOf(sums_, {sumsReading_});
+    readingAreas_.push_back(new ReadingArea(sumsReading_));
+    return PageOf(sums_, {readingAreas_.back()});
 }
 
 QWidget *ChartWindow::BuildConvergencePage()
@@ -411,9 +415,19 @@ void ChartWindow::ScaleReadings()
     }
 }
 
+void ChartWindow::FitReadings()
+{
+    // The views keep at least half of their page: a reading takes at most
+    // two fifths of it (the page's other controls the rest), and scrolls.
+    const int page = tabs_->height() - tabs_->tabBar()->height();
+    for (ReadingArea *area : readingAreas_)
+        area->SetMostHeight(page * 2 / 5);
+}
+
 void ChartWindow::resizeEvent(QResizeEvent *event)
 {
     ScaleReadings();
+    FitReadings();
     QWidget::resizeEvent(event);
 }
 

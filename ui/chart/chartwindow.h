@@ -38,6 +38,7 @@ class FrequencyView;
 class QCheckBox;
 class QPushButton;
 class QTabWidget;
+class ReadingArea;
 class QTimer;
 class SumView;
 
@@ -144,6 +145,7 @@ private:
 
     QMargins FrameMargins() const;
     void ScaleReadings();
+    void FitReadings();
     void CopyPicture();
     void UpdateReading();
     // The throws that catch a loaded die (ChartMath::RevealThrows), which
@@ -174,6 +176,7 @@ private:
     int readingPixels_ = 12;
     FairnessReading *sumsReading_ = nullptr;
     FairnessReading *fairness_ = nullptr;
+    std::vector<ReadingArea *> readingAreas_;   // the readings, each scrolling
     QElapsedTimer readingAge_;   // since the reading was last written
     QTimer *readingLater_ = nullptr;
     QCache<QString, ChartMath::Reveal> revealed_{64};   // by the die's weights

@@ -491,14 +491,23 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
     if (!choosing_ && !ForPicture())
         legend << tr("这一轮抛完后，可以点选各轮合计");
     legend << OutsideText(points);
-    double wide = 0;
+    // Inside the plot: where its widest line is wider, smaller, and cut short
+    // where even that is too wide.
+    const double room = layout.plot.width() - 12 * u;
+    QString widest;
     for (const QString &line : legend)
-        wide = std::max(wide, metrics.horizontalAdvance(line));
+        if (metrics.horizontalAdvance(line) > metrics.horizontalAdvance(widest))
+            widest = line;
+    painter.save();
+    painter.setFont(FittedFont(widest, room));
+    const QFontMetricsF fitted(painter.font());
+    const double wide = std::min(room, fitted.horizontalAdvance(widest));
     const QRectF box(layout.plot.right() - wide - 10 * u, layout.plot.top() + 2 * u, wide + 8 * u,
-                     metrics.height() * legend.size() + 4 * u);
+                     fitted.height() * legend.size() + 4 * u);
     PaintLegendBox(painter, box);
     painter.setPen(palette().color(QPalette::WindowText));
     for (int k = 0; k < legend.size(); ++k)
-        painter.drawText(QRectF(box.left() + 4 * u, box.top() + 2 * u + k * metrics.height(), wide, metrics.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, legend[k]);
+        painter.drawText(QRectF(box.left() + 4 * u, box.top() + 2 * u + k * fitted.height(), wide, fitted.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, fitted.elidedText(legend[k], Qt::ElideRight, wide));
+    painter.restore();
 }

@@ -46,7 +46,7 @@ QFont Smaller(const QFont &font)
 {
     QFont small = font;
     if (font.pixelSize() > 0)   // the chart sizes it in pixels as it grows
-        small.setPixelSize(std::max(10, int(std::lround(font.pixelSize() * 0.85))));
+        small.setPixelSize(std::max(12, int(std::lround(font.pixelSize() * 0.85))));
     else
         small.setPointSizeF(font.pointSizeF() * 0.85);
     return small;

@@ -211,8 +211,7 @@ void FrequencyView::PaintBackground(QPainter &p, const Layout &layout) const
         p.drawText(QRectF(0, plot.bottom() + 4 * u, plot.left() - 6 * u, metrics.height()),
                    Qt::AlignRight | Qt::AlignVCenter, faces);
         const QRectF wide(plot.left() - 24 * u, captionBox.top(), width() - plot.left() + 22 * u, captionBox.height());
-        p.setFont(FittedFont(band, wide.width()));
-        p.drawText(wide, Qt::AlignCenter, band);
+        DrawFitted(p, wide, Qt::AlignCenter, band);
     }
 }
 
