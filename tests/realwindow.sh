@@ -201,6 +201,17 @@ fx=$((cx - el)) fy=$((cy - et)) fr=$((cx + cw + er)) fb=$((cy + ch + eb))
 [ "$mx2" -eq 0 ] || fail "the main window did not move to the left edge (it is at $mx2)"
 echo "realwindow: the chart's frame ($fx,$fy to $fr,$fb) beside the main window (0 to $mw), wholly on the screen"
 mx=$mx2 my=$my2   # where the main window is now
+# The throwing window keeps the dice in sight: above the chart, and moved
+# into the screen's part that the chart leaves free.
+state=$(xprop -id "$run" _NET_WM_STATE 2>/dev/null)
+case $state in *_NET_WM_STATE_ABOVE*) ;; *) fail "the throwing window is not kept above the chart ($state)" ;; esac
+for _ in $(seq 30); do
+  read -r rx ry rw rh <<<"$(geometry "$run")"
+  [ $((rx + rw)) -le "$fx" ] && break
+  sleep 0.1
+done
+[ $((rx + rw)) -le "$fx" ] || fail "the throwing window (right $((rx + rw))) covers the chart's frame (left $fx)"
+echo "realwindow: the throwing window is kept above the chart and moved clear of it (right $((rx + rw)), chart from $fx)"
 xdotool windowactivate --sync "$chart" key ctrl+w
 for _ in $(seq 50); do
   xdotool search --onlyvisible --name '^统计图$' >/dev/null 2>&1 || break

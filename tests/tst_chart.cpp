@@ -1429,16 +1429,6 @@ void TestChart::growsForAClassroom()
     for (int k = 0; k < 10; ++k)
         QTest::keySequence(chart->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_Equal));
     QCOMPARE(chart->Zoom(), 3.0);   // no larger than 3
-
-    const QRect before = chart->frameGeometry();
-    const QRect available = main.screen()->availableGeometry();
-    const ChartWindow::Placement expected = ChartWindow::Arrange(
-        main.frameGeometry(), available.size(), chart->FrameSizeFor(chart->minimumSizeHint()), available);
-    QTest::keyClick(chart->windowHandle(), Qt::Key_F11);
-    QTRY_COMPARE(chart->frameGeometry(), expected.chart);
-    QCOMPARE(main.frameGeometry().topLeft(), expected.main);
-    QTest::keyClick(chart->windowHandle(), Qt::Key_F11);
-    QTRY_COMPARE(chart->frameGeometry(), before);
 }
 
 // A view drawn at one size of text and then zoomed draws what a view made at

@@ -4,7 +4,10 @@
 
 // The chart on the screens of classrooms (this program is run on a screen of
 // each size: 1024x768, 1280x1024, 1366x768, 1920x1080, and 1920x1080 at
-// 200%): every zoom step keeps the plot and its words readable and apart.
+// 200%): every zoom step keeps the plot and its words readable and apart;
+// "课堂展示" fills the screen with what a lesson needs, keeps a place for the
+// throwing window that covers nothing of the chart, and gives the screen
+// back as it was; the window never outgrows the screen.
 
 #include "core/module1.h"
 #include "core/runhistory.h"
@@ -14,11 +17,19 @@
 #include "support/run.h"
 #include "ui/chart/chartview.h"
 #include "ui/chart/chartwindow.h"
+#include "ui/chart/classroombar.h"
+#include "ui/main/form1.h"
+#include "ui/throw/form2.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 using namespace Module1;
 
@@ -64,6 +75,9 @@ private slots:
     void init();
     void cleanup() { Reset(); }
     void everyZoomStepKeepsThePicture();
+    void classroomViewFillsTheScreen();
+    void throwingWindowCoversNothing();
+    void neverOutgrowsTheScreen();
 };
 
 void TestClassroom::init()
@@ -93,6 +107,152 @@ void TestClassroom::everyZoomStepKeepsThePicture()
         problems << LabelProblems(chart, QStringLiteral("zoom %1").arg(zoom));
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// The views of the chart's pages, where they are on the screen.
+QList<QRect> ViewsOnScreen(ChartWindow &chart)
+{
+    QList<QRect> views;
+    for (ChartView *view : chart.findChildren<ChartView *>())
+        if (view->isVisible())
+            views << QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
+    return views;
+}
+
+ChartWindow *OpenChart(Form1 &main)
+{
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main))
+        return nullptr;
+    Controls::Find<QAction>(&main, "ShowChart")->trigger();
+    ChartWindow *chart = main.Chart();
+    return chart && QTest::qWaitForWindowExposed(chart) ? chart : nullptr;
+}
+
+} // namespace
+
+// F11 makes the chart the whole of the screen's free area, over the main
+// window, with the lesson's settings under it (this window's own, with its
+// rules and messages); Esc gives the screen back with both windows as they
+// were.
+void TestClassroom::classroomViewFillsTheScreen()
+{
+    Form1 main;
+    ChartWindow *chart = OpenChart(main);
+    QVERIFY(chart);
+    chart->Refresh(1);   // the two runs kept, the second shown
+    QTest::qWait(250);   // the window system's frame, as it settles
+    const QRect mainBefore = main.frameGeometry(), chartBefore = chart->frameGeometry();
+    QTest::keyClick(chart->windowHandle(), Qt::Key_F11);
+    QVERIFY(chart->InClassroom());
+    const QRect screen = chart->screen()->availableGeometry();
+    QTRY_COMPARE(chart->frameGeometry(), screen);
+    QVERIFY(chart->windowFlags() & Qt::FramelessWindowHint);
+    ClassroomBar *bar = chart->Bar();
+    QVERIFY(bar && bar->isVisible());
+    // Its place for the throwing window lies on the screen, under no view.
+    const QRect place = bar->ThrowingPlace();
+    QVERIFY2(screen.contains(place), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(place.x()).arg(place.y())
+                                                    .arg(place.width()).arg(place.height())));
+    QVERIFY(place.width() >= Form2::WindowSize().width() && place.height() >= Form2::WindowSize().height());
+    for (const QRect &view : ViewsOnScreen(*chart))
+        QVERIFY(!view.intersects(place));
+    // The views' words apart at every zoom step, here too.
+    QStringList problems;
+    for (const double zoom : {1.0, 1.5625, 3.0}) {
+        chart->SetZoom(zoom);
+        problems << LabelProblems(*chart, QStringLiteral("classroom, zoom %1").arg(zoom));
+    }
+    chart->SetZoom(1);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+
+    // The settings are the main window's, both ways, with its rules.
+    auto *combo = Controls::Find<QComboBox>(&main, "Combo1");
+    auto *text = Controls::Find<QLineEdit>(&main, "Text1");
+    bar->Dice()->setCurrentIndex(2);
+    QCOMPARE(combo->currentIndex(), 2);
+    text->setText(QStringLiteral("12"));
+    QCOMPARE(bar->Throws()->text(), QStringLiteral("12"));
+    bar->Throws()->setFocus();
+    bar->Throws()->end(false);
+    QTest::keyClicks(bar->Throws(), QStringLiteral("a-3456"));   // five digits, no letter or sign
+    QCOMPARE(bar->Throws()->text(), QStringLiteral("12345"));
+    QCOMPARE(text->text(), QStringLiteral("12345"));
+    // Start with the same checks and messages, shown over the chart.
+    bar->Throws()->clear();
+    RunFixture::ModalSeen seen = RunFixture::AnswerModal([bar] { bar->Start()->click(); });
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.text, QStringLiteral("请设置投掷次数！"));
+    bar->Throws()->setText(QStringLiteral("300"));
+    seen = RunFixture::AnswerModal([bar] { QTest::keyClick(bar->Throws(), Qt::Key_Return); });
+    QVERIFY(seen.runOpened);
+    QCOMPARE(seen.runDice, 3);
+    QCOMPARE(seen.runTarget, 300);
+
+    QTest::keyClick(chart->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!chart->InClassroom());
+    QVERIFY(!(chart->windowFlags() & Qt::FramelessWindowHint));
+    QTRY_COMPARE(chart->frameGeometry(), chartBefore);
+    QCOMPARE(main.frameGeometry(), mainBefore);
+    QVERIFY(!bar->isVisible());
+}
+
+// During a run with the chart open, the throwing window stays above it and
+// covers none of its views: in the classroom view's place, else beside the
+// chart where the screen has room.
+void TestClassroom::throwingWindowCoversNothing()
+{
+    Form1 main;
+    ChartWindow *chart = OpenChart(main);
+    QVERIFY(chart);
+    Controls::Find<QLineEdit>(&main, "Text1")->setText(QStringLiteral("5"));
+    for (const bool classroom : {false, true}) {
+        chart->SetClassroom(classroom);
+        QRect where;
+        bool above = false;
+        QVERIFY(RunFixture::DuringRun(main, [&](Form2 &run) {
+            where = run.frameGeometry();
+            above = run.windowHandle()->flags() & Qt::WindowStaysOnTopHint;
+            Controls::Find<QPushButton>(&run, "Command1")->click();
+        }));
+        QVERIFY(above);
+        if (classroom)
+            QVERIFY2(chart->Bar()->ThrowingPlace().contains(where), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5,%6 %7x%8").arg(where.x()).arg(where.y()).arg(where.width()).arg(where.height()).arg(chart->Bar()->ThrowingPlace().x()).arg(chart->Bar()->ThrowingPlace().y()).arg(chart->Bar()->ThrowingPlace().width()).arg(chart->Bar()->ThrowingPlace().height())));
+        const QRect screen = chart->screen()->availableGeometry();
+        const bool room = screen.width() - chart->frameGeometry().width() >= where.width();
+        if (classroom || room)
+            for (const QRect &view : ViewsOnScreen(*chart))
+                QVERIFY2(!view.intersects(where), classroom ? "classroom" : "beside");
+    }
+    chart->SetClassroom(false);
+}
+
+// After every tab, every zoom step and a run, the chart's frame is still on
+// the screen.
+void TestClassroom::neverOutgrowsTheScreen()
+{
+    Form1 main;
+    ChartWindow *chart = OpenChart(main);
+    QVERIFY(chart);
+    const QRect screen = chart->screen()->availableGeometry();
+    auto *tabs = Controls::Find<QTabWidget>(chart, "Views");
+    Controls::Find<QLineEdit>(&main, "Text1")->setText(QStringLiteral("20"));
+    for (const double zoom : {1.0, 1.25, 1.5625, 1.953125, 2.44140625, 3.0}) {
+        chart->SetZoom(zoom);
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            QTRY_VERIFY2(screen.contains(chart->frameGeometry()),
+                     qPrintable(QStringLiteral("zoom %1, %2: %3x%4").arg(zoom).arg(tabs->tabText(page))
+                                    .arg(chart->frameGeometry().width()).arg(chart->frameGeometry().height())));
+        }
+    }
+    QVERIFY(RunFixture::DuringRun(main, [](Form2 &run) {
+        Controls::Find<QPushButton>(&run, "Command1")->click();
+    }));
+    QTRY_VERIFY(screen.contains(chart->frameGeometry()));
 }
 
 QTEST_MAIN(TestClassroom)

@@ -24,6 +24,11 @@
 //   vorlat-shot OUTPUT.png --lesson K      the whole screen: the main window and
 //                                          the chart on view K as the program
 //                                          arranges them, after that run
+//   vorlat-shot OUTPUT.png --classroom K   the whole screen: the chart's
+//                                          classroom view (F11) on view K after
+//                                          that run, five runs of 1 die before it
+//                  --classroom K --running the same during a run of 3 dice
+//                                          started from its own 开始
 //   vorlat-shot OUTPUT.png --runs          the chart's 各轮比较 after five runs
 //                                          each of 10, 100, 1000 and 10000
 //                                          throws of 1 die at 立即完成
@@ -34,6 +39,8 @@
 
 #include "core/loading.h"
 #include "core/module1.h"
+#include "core/runhistory.h"
+#include "core/runrecord.h"
 #include "ui/chart/chartwindow.h"
 #include "ui/chart/comparisonview.h"
 #include "ui/main/form1.h"
@@ -77,7 +84,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr,
-                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--about|--dice-settings|--chart K [--loaded|--mystery|--mean]|--lesson K|--runs [--pooled]]\n");
+                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--about|--dice-settings|--chart K [--loaded|--mystery|--mean]|--lesson K|--classroom K [--running]|--runs [--pooled]]\n");
         return 2;
     }
     const QString output = args.at(1);
@@ -189,6 +196,52 @@ int main(int argc, char *argv[])
                 } else {
                     finish(chart);
                 }
+            });
+        });
+    } else if (mode == QLatin1String("--classroom")) {
+        const int view = args.value(3).toInt();
+        const bool running = args.value(4) == QLatin1String("--running");
+        // Five runs of 1 die of 100 throws, kept as a lesson keeps them,
+        // then one of 3 dice and 600 at 立即完成 the chart shows.
+        for (int r = 0; r < 5; ++r) {
+            Module1::History.Start(1, 100);
+            for (int t = 0; t < 100; ++t)
+                Module1::History.Record(std::vector<std::int32_t>{Module1::DrawFace()});
+            Module1::Runs.Keep(Module1::History, Module1::Speed::Standard);
+        }
+        form.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(2);
+        form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("600"));
+        form.findChild<QAction *>(QStringLiteral("SpeedInstant"))->trigger();
+        QTimer::singleShot(400, &app, [&] {
+            if (QWidget *run = QApplication::activeModalWidget())
+                Button(run, "Command2")->click();
+        });
+        QTimer::singleShot(300, &app, [&] { Button(&form, "Command3")->click(); });
+        QTimer::singleShot(2000, &app, [&, view, running] {
+            form.findChild<QAction *>(QStringLiteral("SpeedStandard"))->trigger();
+            form.findChild<QAction *>(QStringLiteral("ShowChart"))->trigger();
+            ChartWindow *chart = form.Chart();
+            if (!chart) {
+                app.exit(1);
+                return;
+            }
+            chart->findChild<QTabWidget *>()->setCurrentIndex(view);
+            chart->SetClassroom(true);
+            if (running) {
+                QTimer::singleShot(800, &app, [&app, chart] {
+                    QTimer::singleShot(400, &app, [] {
+                        if (QWidget *run = QApplication::activeModalWidget())
+                            Button(run, "Command2")->click();
+                    });
+                    chart->findChild<QPushButton *>(QStringLiteral("ClassroomStart"))->click();
+                });
+            }
+            QTimer::singleShot(running ? 4500 : 1200, &app, [&, chart] {
+                status = chart->screen()->grabWindow(0).save(output) ? 0 : 1;
+                // Cancel ends the run's own loop; then this one.
+                if (QWidget *run = QApplication::activeModalWidget())
+                    Button(run, "Command1")->click();
+                QTimer::singleShot(200, &app, &QCoreApplication::quit);
             });
         });
     } else if (mode == QLatin1String("--runs")) {

@@ -341,6 +341,41 @@
         <source>说出这一轮哪枚骰子做了手脚、怎样做的</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>退出课堂展示</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomBar</name>
+    <message>
+        <source>骰子数目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>投掷次数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上一枚骰子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下一枚骰子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子%1（共 %2 枚）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抛掷时，投掷窗口在这里</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ComparisonView</name>

@@ -7,6 +7,7 @@
 #include "core/runhistory.h"
 #include "core/chartmath.h"
 #include "core/runrecord.h"
+#include "ui/chart/classroombar.h"
 #include "ui/chart/comparisonview.h"
 #include "ui/chart/convergenceview.h"
 #include "ui/chart/fairnessreading.h"
@@ -104,7 +105,8 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     }
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
-    layout->addLayout(BuildSpeedRow());
+    speedRow_ = BuildSpeedRow();
+    layout->addWidget(speedRow_);
     AddActions();
     SetLongestReadings();
 
@@ -218,7 +220,7 @@ QWidget *ChartWindow::BuildComparisonPage()
     return page;
 }
 
-QLayout *ChartWindow::BuildSpeedRow()
+QWidget *ChartWindow::BuildSpeedRow()
 {
     // How fast runs throw, also from here while a run goes on (the run shuts
     // out only the main window).
@@ -238,13 +240,16 @@ QLayout *ChartWindow::BuildSpeedRow()
     reveal_->setObjectName(QStringLiteral("Reveal"));
     reveal_->setAccessibleDescription(tr("说出这一轮哪枚骰子做了手脚、怎样做的"));
     connect(reveal_, &QPushButton::clicked, this, &ChartWindow::RevealAsked);
-    auto *speedRow = new QHBoxLayout;
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("SpeedRow"));
+    auto *speedRow = new QHBoxLayout(row);
+    speedRow->setContentsMargins(0, 0, 0, 0);
     speedRow->addWidget(speedLabel);
     speedRow->addWidget(speed_);
     speedRow->addWidget(loadingButton);
     speedRow->addWidget(reveal_);
     speedRow->addStretch(1);
-    return speedRow;
+    return row;
 }
 
 QAction *ChartWindow::AddAction(const QString &text, const char *name, const QList<QKeySequence> &keys)
@@ -273,7 +278,18 @@ void ChartWindow::AddActions()
     connect(AddAction(tr("骰子设置…"), "DiceSettings", {}), &QAction::triggered, this, &ChartWindow::LoadingAsked);
     classroom_ = AddAction(tr("课堂展示"), "Classroom", {QKeySequence(Qt::Key_F11)});
     classroom_->setCheckable(true);
-    connect(classroom_, &QAction::toggled, this, &ChartWindow::ClassroomToggled);
+    connect(classroom_, &QAction::toggled, this, [this](bool on) {
+        SetClassroom(on);
+        emit ClassroomToggled(on);
+    });
+    // Esc gives the screen back; only then, so that it is the views' own
+    // key otherwise (各轮比较 lets go of the runs chosen).
+    leaveClassroom_ = new QAction(tr("退出课堂展示"), this);
+    leaveClassroom_->setObjectName(QStringLiteral("LeaveClassroom"));
+    leaveClassroom_->setShortcut(QKeySequence(Qt::Key_Escape));
+    leaveClassroom_->setEnabled(false);
+    addAction(leaveClassroom_);
+    connect(leaveClassroom_, &QAction::triggered, classroom_, [this] { classroom_->setChecked(false); });
     // The runs, as under 各轮比较, from the menu too.
     connect(AddAction(tr("复制各轮"), "CopyRunsAction", {}), &QAction::triggered, this, &ChartWindow::CopyRuns);
     connect(AddAction(tr("粘贴各轮"), "PasteRunsAction", {}), &QAction::triggered, pasteRuns_, &QPushButton::click);
@@ -431,10 +447,68 @@ void ChartWindow::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+void ChartWindow::SetThrowingFrame(QSize frame)
+{
+    if (bar_)
+        return;
+    bar_ = new ClassroomBar(frame);
+    bar_->hide();
+    layout()->addWidget(bar_);
+    bar_->ShowDie(die_, Module1::History.Dice(), running_);
+}
+
+void ChartWindow::SetClassroom(bool on)
+{
+    // The whole of the screen's free area, without a frame: an ordinary
+    // window, so that the throwing window, kept above the others while a
+    // run goes on, stays above this one even after a click here (a window
+    // in the window system's full-screen state would rise over it).
+    if (classroom_->isChecked() != on) {
+        classroom_->setChecked(on);   // which comes back here
+        return;
+    }
+    if (on == inClassroom_)
+        return;
+    inClassroom_ = on;
+    leaveClassroom_->setEnabled(on);
+    QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (on) {
+        beforeClassroom_ = isVisible() ? frameGeometry() : QRect();
+        if (bar_) {
+            bar_->SetLastRow(speedRow_);
+            bar_->show();
+        }
+        setWindowFlag(Qt::FramelessWindowHint, true);
+        const QRect screen = where->availableGeometry();
+        setGeometry(screen);
+        show();
+        // A window system may map it again where it was; then it goes there
+        // once it is shown.
+        setGeometry(screen);
+        QTimer::singleShot(200, this, [this, screen] {
+            if (inClassroom_ && geometry() != screen)
+                setGeometry(screen);
+        });
+    } else {
+        if (bar_) {
+            bar_->hide();
+            static_cast<QVBoxLayout *>(layout())->insertWidget(1, bar_->TakeLastRow());
+        }
+        setWindowFlag(Qt::FramelessWindowHint, false);
+        if (beforeClassroom_.isValid())
+            PlaceAt(beforeClassroom_);
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
 void ChartWindow::Refresh(int die, bool running)
 {
     die_ = die;
     running_ = running;
+    if (bar_)
+        bar_->ShowDie(die, Module1::History.Dice(), running);
     for (ChartView *view : std::initializer_list<ChartView *>{frequencies_, sums_, convergence_}) {
         view->SetDie(die);
         view->SetRunOpen(running);

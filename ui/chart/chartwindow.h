@@ -27,6 +27,7 @@
 #include <vector>
 
 class ChartView;
+class ClassroomBar;
 class ComparisonView;
 class ConvergenceView;
 class QAction;
@@ -112,13 +113,23 @@ public:
 
     QSize sizeHint() const override { return {640, 480}; }
 
+    // "课堂展示" (F11, Esc to leave): the chart over the whole screen with
+    // what a lesson needs under it (ClassroomBar), or back where it was.
+    void SetClassroom(bool on);
+    bool InClassroom() const { return inClassroom_; }
+    // The bar, with its place for the throwing window of frame size frame
+    // (told once, by the main window, before the bar is shown); nullptr
+    // until then.
+    void SetThrowingFrame(QSize frame);
+    ClassroomBar *Bar() const { return bar_; }
+
     // The pages, each a view with its controls.
     enum class Page { Frequencies, Sums, Convergence, Comparison };
     Page CurrentPage() const;
 
 signals:
-    // "课堂展示" (F11) on or off: the main window arranges the two, the chart
-    // taking the screen beside it, and puts the chart back afterwards.
+    // "课堂展示" on or off (the chart has taken the screen or given it
+    // back): the main window keeps a run's throwing window in sight.
     void ClassroomToggled(bool on);
     // The teacher chose a speed in the chart window.
     void SpeedChosen(Module1::Speed speed);
@@ -135,7 +146,7 @@ private:
     QWidget *BuildSumsPage();
     QWidget *BuildConvergencePage();
     QWidget *BuildComparisonPage();
-    QLayout *BuildSpeedRow();
+    QWidget *BuildSpeedRow();
     // An action of the window (its shortcuts, its context menu), named name
     // where tests and tools look for it.
     QAction *AddAction(const QString &text, const char *name, const QList<QKeySequence> &keys);
@@ -166,6 +177,11 @@ private:
     QCheckBox *pooled_ = nullptr;
     QCheckBox *logScale_ = nullptr;
     QAction *classroom_ = nullptr;
+    QAction *leaveClassroom_ = nullptr;
+    bool inClassroom_ = false;
+    QRect beforeClassroom_;   // the frame, to go back to
+    ClassroomBar *bar_ = nullptr;
+    QWidget *speedRow_ = nullptr;
     QComboBox *speed_ = nullptr;
     QPushButton *selectAll_ = nullptr;   // "全选" in 各轮比较
     QPushButton *pasteRuns_ = nullptr;

@@ -296,6 +296,18 @@ void ComparisonView::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+bool ComparisonView::event(QEvent *event)
+{
+    // Esc lets go of the runs chosen before it is the window's shortcut
+    // (the classroom view's way out).
+    if (event->type() == QEvent::ShortcutOverride && !selected_.empty()
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
+    return ChartView::event(event);
+}
+
 QString ComparisonView::NothingToShow() const
 {
     return Points().empty() ? tr("还没有抛完的一轮。\n每抛完一轮（或取消时已经抛过），这里就多一个点。") : QString();

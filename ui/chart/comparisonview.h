@@ -91,6 +91,7 @@ signals:
     void SelectionChanged();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     QString NothingToShow() const override;

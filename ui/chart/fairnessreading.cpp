@@ -21,7 +21,6 @@ constexpr int SmallLines = 3;
 FairnessReading::FairnessReading(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FairnessReading"));
-    firstFont_ = font();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -32,6 +31,7 @@ void FairnessReading::SetText(const QString &plain, const QString &smallPrint)
     plain_ = plain;
     smallPrint_ = smallPrint;
     setAccessibleName(Text());
+    updateGeometry();   // its height is the text's
     update();
 }
 
@@ -66,47 +66,52 @@ void FairnessReading::SetLongest(const QString &plain, const QString &smallPrint
     updateGeometry();
 }
 
-int FairnessReading::PlainHeight(int width, const QFont &font) const
+int FairnessReading::TextHeight(int width, const QFont &font, const QString &text, int lines)
 {
     const QFontMetrics metrics(font);
-    if (longestPlain_.isEmpty())
-        return metrics.lineSpacing() * PlainLines;
-    return metrics.boundingRect(QRect(0, 0, std::max(1, width - 4), 100000), Qt::TextWordWrap, longestPlain_)
-        .height();
+    if (text.isEmpty())
+        return metrics.lineSpacing() * lines;
+    return metrics.boundingRect(QRect(0, 0, std::max(1, width - 4), 100000), Qt::TextWordWrap, text).height();
 }
 
 int FairnessReading::HeightFor(int width, const QFont &font) const
 {
-    const QFontMetrics small(Smaller(font));
-    const int smallHeight = longestSmall_.isEmpty()
-        ? small.lineSpacing() * SmallLines
-        : small.boundingRect(QRect(0, 0, std::max(1, width - 4), 100000), Qt::TextWordWrap, longestSmall_).height();
-    return PlainHeight(width, font) + smallHeight + 12;
+    return TextHeight(width, font, longestPlain_, PlainLines) + TextHeight(width, Smaller(font), longestSmall_, SmallLines)
+        + 12;
 }
 
 int FairnessReading::heightForWidth(int width) const
+{
+    // What this reading takes: the area around it scrolls, and keeps the
+    // room of the longest (sizeHint()).
+    const int plain = TextHeight(width, font(), plain_, 1);
+    return smallPrint_.isEmpty() ? plain + 4 : plain + TextHeight(width, SmallFont(), smallPrint_, 1) + 12;
+}
+
+int FairnessReading::LongestHeight(int width) const
 {
     return HeightFor(width, font());
 }
 
 QSize FairnessReading::minimumSizeHint() const
 {
-    // As narrow as 280 pixels, and as high as the longest reading is at 400:
-    // a narrower window shows a little less of it rather than asking the
-    // screen for more height than it has.
-    return {280, HeightFor(400, firstFont_)};
+    // As narrow as 280 pixels; as low as a line, where the area around it
+    // scrolls.
+    return {280, QFontMetrics(font()).lineSpacing() + 4};
 }
 
 QSize FairnessReading::sizeHint() const
 {
-    return {400, heightForWidth(std::max(width(), 400))};
+    // As high as the longest reading is at this width: a new reading never
+    // changes the window's layout.
+    return {400, LongestHeight(std::max(width(), 400))};
 }
 
 void FairnessReading::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect box = rect().adjusted(2, 2, -2, -2);
-    const QRect plainBox(box.topLeft(), QSize(box.width(), PlainHeight(width(), font())));
+    const QRect plainBox(box.topLeft(), QSize(box.width(), TextHeight(width(), font(), plain_, 1)));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(plainBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, plain_);
     if (smallPrint_.isEmpty())

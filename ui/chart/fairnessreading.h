@@ -26,14 +26,15 @@ public:
     QString Text() const;
     QString SmallPrint() const { return smallPrint_; }
 
-    // The longest reading it will show: its height is what that takes at the
-    // width it has, so that a new reading never changes the window's layout.
+    // The longest reading it will show: its sizeHint() is the height that
+    // takes at the width it has, so that a new reading never changes the
+    // window's layout (the area around it keeps that room, and scrolls
+    // where it has less).
     void SetLongest(const QString &plain, const QString &smallPrint);
-
+    int LongestHeight(int width) const;
     QSize sizeHint() const override;
-    // At its first size of text: a larger text, for a class, asks the window
-    // for no more than that.
     QSize minimumSizeHint() const override;
+    // The height the reading shown takes at width.
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
@@ -42,13 +43,10 @@ protected:
 
 private:
     QFont SmallFont() const;
-
-    int PlainHeight(int width, const QFont &font) const;
+    static int TextHeight(int width, const QFont &font, const QString &text, int lines);
     int HeightFor(int width, const QFont &font) const;
-
     QString plain_;
     QString smallPrint_;
     QString longestPlain_;
     QString longestSmall_;
-    QFont firstFont_;
 };

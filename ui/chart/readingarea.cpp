@@ -16,8 +16,13 @@ ReadingArea::ReadingArea(FairnessReading *reading, QWidget *parent) : QScrollAre
     setObjectName(reading->objectName() + QStringLiteral("Area"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWidgetResizable(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // As high as its text at the width it is given, at least the area's.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    reading->setSizePolicy(policy);
     setWidget(reading);
     // The reading's own background: the area shows no frame of its own.
     viewport()->setAutoFillBackground(false);
@@ -34,7 +39,7 @@ void ReadingArea::SetMostHeight(int pixels)
 QSize ReadingArea::sizeHint() const
 {
     const int width = std::max(viewport()->width(), reading_->minimumSizeHint().width());
-    return {reading_->sizeHint().width(), reading_->heightForWidth(width)};
+    return {reading_->sizeHint().width(), reading_->LongestHeight(width)};
 }
 
 QSize ReadingArea::minimumSizeHint() const

@@ -6,6 +6,7 @@
 
 #include "rawpictures.h"
 #include "ui/chart/chartwindow.h"
+#include "ui/chart/classroombar.h"
 #include "core/module1.h"
 #include "core/runhistory.h"
 #include "core/runrecord.h"
@@ -147,7 +148,7 @@ void Form1::Command3_Click()
     ThrowCount = InputRules::ThrowCountOf(Text1->text());
     if (ThrowCount == 0) {
         QMessageBox box(QMessageBox::Critical, tr("错误"),
-                        tr("请设置投掷次数！"), QMessageBox::Ok, this);
+                        tr("请设置投掷次数！"), QMessageBox::Ok, MessageParent());
         box.button(QMessageBox::Ok)->setText(tr("确定"));
         box.exec();
         return;
@@ -165,10 +166,24 @@ void Form1::Command3_Click()
     window.addAction(showChartAction_);
     window.setWindowModality(Qt::WindowModal);
     throwWindow_ = &window;
+    KeepRunInSight();
     RefreshChart();   // the new run, before its first throw
     window.exec();
     throwWindow_ = nullptr;
     RefreshChart();
+    // The window system hands the focus back to this window, under the
+    // classroom view: the lesson goes on there.
+    if (chart_ && chart_->InClassroom() && chart_->isVisible()) {
+        chart_->raise();
+        chart_->activateWindow();
+    }
+}
+
+QWidget *Form1::MessageParent()
+{
+    if (chart_ && chart_->InClassroom() && chart_->isVisible())
+        return chart_.get();
+    return this;
 }
 
 void Form1::Command2_Click()
@@ -256,6 +271,10 @@ void Form1::PressDefaultButton()
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    // The classroom view's two fields take what these two take.
+    ClassroomBar *bar = chart_ ? chart_->Bar() : nullptr;
+    if (bar && (watched == bar->Dice() || watched == bar->Dice()->view() || watched == bar->Throws()))
+        return ClassroomFieldFilter(watched, event, *bar);
     const bool inCombo = watched == Combo1 || watched == Combo1->view();
     // Text that an input method commits would pick an item by its first
     // character, as typing would; the list takes no text of any kind.
@@ -278,6 +297,25 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return inCombo ? Combo1_KeyPress(key) : Text1_KeyPress(key);
+}
+
+bool Form1::ClassroomFieldFilter(QObject *watched, QEvent *event, ClassroomBar &bar)
+{
+    const bool inCombo = watched != bar.Throws();
+    if (event->type() == QEvent::InputMethod && inCombo)
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    // Enter starts, as this window's default button does.
+    if (InputRules::IsEnterKey(key) && watched != bar.Dice()->view()) {
+        bar.Start()->click();
+        return true;
+    }
+    if (inCombo)
+        return Combo1_KeyPress(key);
+    const std::optional<char16_t> typed = InputRules::TypedCharacter(key);
+    return typed && InputRules::ThrowFieldRefuses(bar.Throws()->text(), *typed);
 }
 
 void Form1::keyPressEvent(QKeyEvent *event)

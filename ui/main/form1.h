@@ -17,6 +17,7 @@
 #include <memory>
 
 class CaptionFrame;
+class ClassroomBar;
 class ChartWindow;
 class Form2;
 class PictureButton;
@@ -92,6 +93,12 @@ private:
     void ShowAbout();
     void RefreshChart();
     void Classroom(bool on);
+    void ConnectClassroomBar();
+    bool ClassroomFieldFilter(QObject *watched, QEvent *event, ClassroomBar &bar);
+    void KeepRunInSight();
+    // Where a message about the settings goes: over the chart while it
+    // fills the screen, else over this window.
+    QWidget *MessageParent();
     void SetSpeed(Module1::Speed speed);
     void ShowLoading();
     void Reveal();
@@ -120,7 +127,6 @@ private:
     QAction *copyRunsAction_ = nullptr;    // "复制各轮"
     QAction *pasteRunsAction_ = nullptr;   // "粘贴各轮"
     QAction *copyThrowsAction_ = nullptr;  // "复制每次抛掷"       // "骰子设置…"   // "投掷速度": standard, fast, at once
-    QRect chartBeforeClassroom_;           // where the chart was before "课堂展示"
     Form2 *throwWindow_ = nullptr;   // the open run, while Start waits for it
     bool published_ = false;         // a run's results are on show
     int tableDie_ = 0;               // the die whose counts the table shows; 0: blank

@@ -13,7 +13,10 @@
 #include "core/runhistory.h"
 #include "core/runrecord.h"
 #include "ui/chart/chartwindow.h"
+#include "ui/chart/classroombar.h"
 #include "ui/common/pictureview.h"
+#include "ui/common/windowplace.h"
+#include "ui/main/inputrules.h"
 #include "ui/main/loadingdialog.h"
 #include "ui/throw/form2.h"
 
@@ -23,7 +26,11 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QWindow>
+#include <QAbstractItemView>
 #include <QMenu>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -91,6 +98,8 @@ void Form1::ShowChart()
         connect(chart_.get(), &ChartWindow::LoadingAsked, this, &Form1::ShowLoading);
         connect(chart_.get(), &ChartWindow::RevealAsked, this, &Form1::Reveal);
         chart_->ShowSpeed(ThrowSpeed);
+        chart_->SetThrowingFrame(chart_->FrameSizeFor(Form2::WindowSize()));
+        ConnectClassroomBar();
         RefreshChart();
     }
     // Beside this window, wholly on its screen; where there is no room, this
@@ -105,6 +114,64 @@ void Form1::ShowChart()
     } else {
         chart_->ShowAt(chart_->frameGeometry());
     }
+    KeepRunInSight();
+}
+
+void Form1::ConnectClassroomBar()
+{
+    // The bar's settings are this window's own, shown twice: the same
+    // rules for what they take (the key filters, the validator), each
+    // change copied to the other, and Start and "<" / ">" do what this
+    // window's buttons do, with the same checks and messages.
+    ClassroomBar *bar = chart_->Bar();
+    bar->Throws()->setValidator(InputRules::NewThrowCountValidator(bar->Throws()));
+    for (QObject *field : {static_cast<QObject *>(bar->Dice()), static_cast<QObject *>(bar->Dice()->view()),
+                           static_cast<QObject *>(bar->Throws())})
+        field->installEventFilter(this);
+    bar->Dice()->setCurrentIndex(Combo1->currentIndex());
+    bar->Throws()->setText(Text1->text());
+    connect(bar->Dice(), &QComboBox::currentIndexChanged, Combo1, &QComboBox::setCurrentIndex);
+    connect(Combo1, &QComboBox::currentIndexChanged, bar->Dice(), &QComboBox::setCurrentIndex);
+    connect(bar->Throws(), &QLineEdit::textChanged, Text1, [this](const QString &text) {
+        if (Text1->text() != text)
+            Text1->setText(text);
+    });
+    connect(Text1, &QLineEdit::textChanged, bar->Throws(), [bar](const QString &text) {
+        if (bar->Throws()->text() != text)
+            bar->Throws()->setText(text);
+    });
+    connect(bar, &ClassroomBar::StartAsked, this, &Form1::Command3_Click);
+    connect(bar, &ClassroomBar::DieStepAsked, this, [this](int step) {
+        if (!throwWindow_)
+            (step < 0 ? Command4 : Command1)->click();
+    });
+}
+
+void Form1::KeepRunInSight()
+{
+    // While a run goes on with the chart open, its window stays above the
+    // chart and covers none of it: in the place the classroom view keeps
+    // for it, else in the screen's part that the chart leaves free (where
+    // there is room). With the chart closed it stays where it opened.
+    Form2 *run = throwWindow_;
+    if (!run || !chart_ || !chart_->isVisible())
+        return;
+    if (run->isVisible() && run->windowHandle())
+        run->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, true);
+    else
+        run->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    const QSize frame = run->isVisible() ? run->frameGeometry().size() : chart_->FrameSizeFor(run->size());
+    std::optional<QPoint> place;
+    if (chart_->InClassroom() && chart_->Bar()) {
+        QRect centred(QPoint(0, 0), frame);
+        centred.moveCenter(chart_->Bar()->ThrowingPlace().center());
+        place = centred.topLeft();
+    }
+    else if (const QScreen *where = chart_->screen())
+        place = ClearOf(frame, where->availableGeometry(), chart_->frameGeometry());
+    if (place)
+        run->move(*place);
+    run->raise();
 }
 
 void Form1::ShowLoading()
@@ -165,24 +232,9 @@ void Form1::SetSpeed(Speed speed)
         throwWindow_->ApplySpeed();
 }
 
-void Form1::Classroom(bool on)
+void Form1::Classroom(bool)
 {
-    // For a lesson the chart takes all of the screen that this window leaves
-    // (this window at the left edge); afterwards it goes back where it was.
-    if (!chart_ || !screen())
-        return;
-    if (on) {
-        chartBeforeClassroom_ = chart_->frameGeometry();
-        const QRect available = screen()->availableGeometry();
-        const ChartWindow::Placement placement = ChartWindow::Arrange(
-            frameGeometry(), available.size(), chart_->FrameSizeFor(chart_->minimumSizeHint()), available);
-        if (placement.main != frameGeometry().topLeft())
-            move(placement.main);
-        chart_->PlaceAt(placement.chart);
-    } else if (chartBeforeClassroom_.isValid()) {
-        chart_->PlaceAt(chartBeforeClassroom_);
-    }
-    chart_->raise();
+    KeepRunInSight();
 }
 
 QString Form1::ResultsText() const

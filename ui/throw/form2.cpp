@@ -35,7 +35,7 @@ using namespace Module1;
 
 namespace {
 
-constexpr QSize WindowSize = Twips::Size(7680, 2520);
+constexpr QSize FixedSize = Twips::Size(7680, 2520);
 constexpr QSize PlateSize(75, 25);
 constexpr int TrackTwips = 3600;
 constexpr int DesignedBarTwips = 90;
@@ -84,11 +84,16 @@ Form2::Form2(QWidget *parent)
     setObjectName(QStringLiteral("Form2"));
     setWindowIcon(Appearance::WindowIcon());
     setFont(QFont(FontNames::SongTi, 9));
-    setFixedSize(WindowSize);
+    setFixedSize(FixedSize);
     CentreOnScreen(this, parent ? parent->screen() : nullptr);
 
     BuildControls();
     Form_Load();
+}
+
+QSize Form2::WindowSize()
+{
+    return FixedSize;
 }
 
 Form2::~Form2() = default;

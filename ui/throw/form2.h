@@ -44,6 +44,9 @@ public:
     // Throws std::out_of_range for a slot outside 0 to 5.
     void Shaiz(std::int32_t Shu, std::int32_t i);
 
+    // The window's size, which never changes (its frame not included).
+    static QSize WindowSize();
+
     // The number of throws this run was opened for.
     std::int32_t Target() const { return J; }
 
