@@ -16,6 +16,7 @@
 #include "bench/keepingreporter.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QEventLoop>
 #include <QCommandLineParser>
 #include <QPushButton>
@@ -41,7 +42,8 @@ class RunningWindow {
 public:
     // paced: the run's own 100 ms timer throws, as in a lesson, instead of
     // Tick().
-    explicit RunningWindow(int chartView = -1, bool paced = false)
+    // classroom: the chart as 课堂展示 has it, over the whole screen.
+    explicit RunningWindow(int chartView = -1, bool paced = false, bool classroom = false)
     {
         Module1::DiceCount = 6;
         Module1::ThrowCount = 99999;
@@ -49,6 +51,10 @@ public:
         if (chartView >= 0) {
             chart_ = std::make_unique<ChartWindow>();
             chart_->findChild<QTabWidget *>()->setCurrentIndex(chartView);
+            if (classroom) {
+                chart_->SetThrowingFrame(Form2::WindowSize());
+                chart_->SetClassroom(true);
+            }
             chart_->show();
             (void)QTest::qWaitForWindowExposed(chart_.get());
             QObject::connect(form_.get(), &Form2::ThrowCompleted, chart_.get(), &ChartWindow::FollowThrow);
@@ -122,6 +128,21 @@ void BM_TickSixDiceWithChart(benchmark::State &state)
 }
 BENCHMARK(BM_TickSixDiceWithChart)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// The same with the classroom view (F11) of each face's share open over the
+// whole screen.
+void BM_TickSixDiceInClassroom(benchmark::State &state)
+{
+    auto window = std::make_unique<RunningWindow>(0, false, true);
+    for (auto _ : state) {
+        if (!window->Tick()) {
+            state.PauseTiming();
+            window = std::make_unique<RunningWindow>(0, false, true);
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_TickSixDiceInClassroom)->Unit(benchmark::kMicrosecond);
+
 double ProcessCpuMs()
 {
     timespec now{};
@@ -132,9 +153,9 @@ double ProcessCpuMs()
 // CPU time of one tick under the run's real 100 ms timer, the chart (view
 // chartView, or none) open: between ticks the caches go cold, so a tick costs
 // more than back to back.
-double PacedTickMs(int chartView, int ticks)
+double PacedTickMs(int chartView, int ticks, bool classroom = false)
 {
-    RunningWindow window(chartView, true);
+    RunningWindow window(chartView, true, classroom);
     int thrown = 0;
     double start = 0;
     QEventLoop loop;
@@ -164,10 +185,12 @@ int main(int argc, char **argv)
     const QCommandLineOption chartOption(QStringLiteral("chart"),
                                          QStringLiteral("with the chart window open on view K"),
                                          QStringLiteral("K"), QStringLiteral("-1"));
-    parser.addOptions({ticksOption, chartOption});
+    const QCommandLineOption classroomOption(QStringLiteral("classroom"),
+                                             QStringLiteral("the chart as its classroom view"));
+    parser.addOptions({ticksOption, chartOption, classroomOption});
     parser.parse(app.arguments());
     if (parser.isSet(ticksOption)) {
-        RunningWindow window(parser.value(chartOption).toInt());
+        RunningWindow window(parser.value(chartOption).toInt(), false, parser.isSet(classroomOption));
         const int ticks = parser.value(ticksOption).toInt();
         for (int i = 0; i < ticks; ++i)
             window.Tick();
@@ -203,6 +226,17 @@ int main(int argc, char **argv)
         const double ms = ns.at(name) / 1e6;
         const double paced = PacedTickMs(view, 20);
         Figures::Report(std::string(what) + atRatio + " (time)",
+                        Figures::Format("%.3f ms back to back, ", ms)
+                            + Figures::Format("%.3f ms CPU under the real 100 ms timer", paced),
+                        goal + " back to back", ms <= goalMs);
+    }
+    if (ns.count("BM_TickSixDiceInClassroom")) {
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        const double ms = ns.at("BM_TickSixDiceInClassroom") / 1e6;
+        const double paced = PacedTickMs(0, 20, true);
+        Figures::Report("one tick of 6 dice with the classroom view of its shares open on a "
+                            + std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + " screen"
+                            + atRatio + " (time)",
                         Figures::Format("%.3f ms back to back, ", ms)
                             + Figures::Format("%.3f ms CPU under the real 100 ms timer", paced),
                         goal + " back to back", ms <= goalMs);

@@ -44,6 +44,7 @@
 #include "ui/chart/chartwindow.h"
 #include "ui/chart/comparisonview.h"
 #include "ui/main/form1.h"
+#include "ui/throw/form2.h"
 
 #include <QAction>
 #include <QApplication>
@@ -228,15 +229,23 @@ int main(int argc, char *argv[])
             chart->findChild<QTabWidget *>()->setCurrentIndex(view);
             chart->SetClassroom(true);
             if (running) {
+                // Paused at its 24th throw, so that the picture is the same
+                // every time.
                 QTimer::singleShot(800, &app, [&app, chart] {
                     QTimer::singleShot(400, &app, [] {
-                        if (QWidget *run = QApplication::activeModalWidget())
-                            Button(run, "Command2")->click();
+                        auto *run = qobject_cast<Form2 *>(QApplication::activeModalWidget());
+                        if (!run)
+                            return;
+                        QObject::connect(run, &Form2::ThrowCompleted, run, [run] {
+                            if (Module1::History.Throws() == 24)
+                                Button(run, "Command2")->click();
+                        });
+                        Button(run, "Command2")->click();
                     });
                     chart->findChild<QPushButton *>(QStringLiteral("ClassroomStart"))->click();
                 });
             }
-            QTimer::singleShot(running ? 4500 : 1200, &app, [&, chart] {
+            QTimer::singleShot(running ? 5500 : 1200, &app, [&, chart] {
                 status = chart->screen()->grabWindow(0).save(output) ? 0 : 1;
                 // Cancel ends the run's own loop; then this one.
                 if (QWidget *run = QApplication::activeModalWidget())

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -333,11 +334,30 @@ void ChartView::PaintFairShareLine(QPainter &painter, const QRectF &plot, double
 {
     // On a whole pixel and without antialiasing: crisp, and cheap to draw
     // again with every throw.
+    // Dashes cost a stroke of many pieces: on the screen they are drawn once
+    // into a strip, kept until the plot's width, the pen or the pixel ratio
+    // changes, and the strip is copied with every throw.
     const double y = std::round(ShareY(plot, ChartMath::FairShare, maximum));
+    const int pen = int(std::max(1.0, std::round(Unit())));
+    const QPen dashes(QColor(0x20, 0x20, 0x20), pen, Qt::DashLine);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor(0x20, 0x20, 0x20), std::max(1.0, std::round(Unit())), Qt::DashLine));
-    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (forPicture_ || painter.paintEngine()->type() != QPaintEngine::Raster) {
+        painter.setPen(dashes);
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    } else {
+        const QSize strip(int(std::ceil(plot.width())) + 1, pen);
+        if (fairLine_.size() != strip * ratio || fairLine_.devicePixelRatio() != ratio) {
+            fairLine_ = QPixmap(strip * ratio);
+            fairLine_.setDevicePixelRatio(ratio);
+            fairLine_.fill(Qt::transparent);
+            QPainter line(&fairLine_);
+            line.setPen(dashes);
+            line.drawLine(QPointF(0, pen / 2 * 1.0), QPointF(plot.width(), pen / 2 * 1.0));
+        }
+        painter.drawPixmap(QPointF(plot.left(), y - pen / 2), fairLine_);
+    }
     painter.setPen(palette().color(QPalette::WindowText));
     if (!labelAtLeft)
         DrawShortText(painter, QPointF(plot.right() + 4 * Unit(), y - QFontMetricsF(font()).height() / 2),

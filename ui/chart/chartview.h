@@ -193,6 +193,7 @@ private:
 
     Layer background_;
     Layer overlay_;
+    QPixmap fairLine_;   // the dashes at 1/6, as PaintFairShareLine() draws them
     bool forPicture_ = false;
     QString pictureTitle_;
 };
