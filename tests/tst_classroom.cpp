@@ -239,8 +239,13 @@ void TestClassroom::neverOutgrowsTheScreen()
     const QRect screen = chart->screen()->availableGeometry();
     auto *tabs = Controls::Find<QTabWidget>(chart, "Views");
     Controls::Find<QLineEdit>(&main, "Text1")->setText(QStringLiteral("20"));
+    chart->Refresh(1);   // the two runs kept, the second shown
+    QStringList problems;
     for (const double zoom : {1.0, 1.25, 1.5625, 1.953125, 2.44140625, 3.0}) {
         chart->SetZoom(zoom);
+        QTest::qWait(250);   // the window system's frame, as it settles
+        // Beside the main window, as narrow as the screen leaves it, too.
+        problems << LabelProblems(*chart, QStringLiteral("beside the main window, zoom %1").arg(zoom));
         for (int page = 0; page < tabs->count(); ++page) {
             tabs->setCurrentIndex(page);
             QCoreApplication::processEvents();
@@ -249,6 +254,7 @@ void TestClassroom::neverOutgrowsTheScreen()
                                     .arg(chart->frameGeometry().width()).arg(chart->frameGeometry().height())));
         }
     }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     QVERIFY(RunFixture::DuringRun(main, [](Form2 &run) {
         Controls::Find<QPushButton>(&run, "Command1")->click();
     }));

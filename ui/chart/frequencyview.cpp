@@ -208,10 +208,14 @@ void FrequencyView::PaintBackground(QPainter &p, const Layout &layout) const
         p.drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter, faces);
         p.drawText(captionBox, Qt::AlignRight | Qt::AlignVCenter, band);
     } else {
-        p.drawText(QRectF(0, plot.bottom() + 4 * u, plot.left() - 6 * u, metrics.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, faces);
-        const QRectF wide(plot.left() - 24 * u, captionBox.top(), width() - plot.left() + 22 * u, captionBox.height());
-        DrawFitted(p, wide, Qt::AlignCenter, band);
+        // Both in the caption's row from the view's left edge, the band's
+        // caption fitted into what the word leaves (under the axis' "0%"
+        // there is no room for a word).
+        const double word = metrics.horizontalAdvance(faces);
+        p.drawText(QRectF(2 * u, captionBox.top(), word + 2 * u, captionBox.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   faces);
+        const double left = word + 12 * u;
+        DrawFitted(p, QRectF(left, captionBox.top(), width() - left - 2 * u, captionBox.height()), Qt::AlignCenter, band);
     }
 }
 
