@@ -66,7 +66,13 @@ Form1::Form1(QWidget *parent)
     Form_Load();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // The chart first, while what filters its fields' events is still here;
+    // they are no longer filtered from then on.
+    classroomFields_.clear();
+    chart_.reset();
+}
 
 ChartWindow *Form1::Chart() const
 {
@@ -271,10 +277,14 @@ void Form1::PressDefaultButton()
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    // The classroom view's two fields take what these two take.
-    ClassroomBar *bar = chart_ ? chart_->Bar() : nullptr;
-    if (bar && (watched == bar->Dice() || watched == bar->Dice()->view() || watched == bar->Throws()))
-        return ClassroomFieldFilter(watched, event, *bar);
+    // The classroom view's two fields take what these two take. They are
+    // told by their addresses alone: they also send events while the chart
+    // is being destroyed, when nothing of it may be called.
+    if (watched && classroomFields_.contains(watched)) {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::InputMethod)
+            return false;
+        return ClassroomFieldFilter(watched, event, *chart_->Bar());
+    }
     const bool inCombo = watched == Combo1 || watched == Combo1->view();
     // Text that an input method commits would pick an item by its first
     // character, as typing would; the list takes no text of any kind.

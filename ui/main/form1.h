@@ -12,6 +12,7 @@
 #include "core/module1.h"
 #include "ui/main/resultcells.h"
 
+#include <QSet>
 #include <QWidget>
 
 #include <memory>
@@ -128,6 +129,7 @@ private:
     QAction *pasteRunsAction_ = nullptr;   // "粘贴各轮"
     QAction *copyThrowsAction_ = nullptr;  // "复制每次抛掷"       // "骰子设置…"   // "投掷速度": standard, fast, at once
     Form2 *throwWindow_ = nullptr;   // the open run, while Start waits for it
+    QSet<const QObject *> classroomFields_;   // the chart's classroom fields, filtered as this window's
     bool published_ = false;         // a run's results are on show
     int tableDie_ = 0;               // the die whose counts the table shows; 0: blank
     bool closing_ = false;           // the window has accepted its close

@@ -126,8 +126,10 @@ void Form1::ConnectClassroomBar()
     ClassroomBar *bar = chart_->Bar();
     bar->Throws()->setValidator(InputRules::NewThrowCountValidator(bar->Throws()));
     for (QObject *field : {static_cast<QObject *>(bar->Dice()), static_cast<QObject *>(bar->Dice()->view()),
-                           static_cast<QObject *>(bar->Throws())})
+                           static_cast<QObject *>(bar->Throws())}) {
         field->installEventFilter(this);
+        classroomFields_.insert(field);
+    }
     bar->Dice()->setCurrentIndex(Combo1->currentIndex());
     bar->Throws()->setText(Text1->text());
     connect(bar->Dice(), &QComboBox::currentIndexChanged, Combo1, &QComboBox::setCurrentIndex);
