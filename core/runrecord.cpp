@@ -5,11 +5,14 @@
 #include "core/runrecord.h"
 
 #include <QCoreApplication>
+#include <QHashFunctions>
 #include <QStringList>
 #include <QStringTokenizer>
 #include <QStringView>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,18 +32,15 @@ QStringList Header()
     return header;
 }
 
+QString NameWord() { return Words::tr("名字"); }
+
 QString Fair() { return Words::tr("公平"); }
 QString Loaded() { return Words::tr("做了手脚"); }
 QString Mystery() { return Words::tr("神秘"); }
 
 QString ColumnsFault(int line, qsizetype columns)
 {
-    return Words::tr("第 %1 行应有 %2 列，用制表符分开；这一行有 %3 列。").arg(line).arg(Columns).arg(columns);
-}
-
-QString NotHeader()
-{
-    return Words::tr("第 1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。");
+    return Words::tr("第 %1 行应有 %2 列，用制表符或空格分开；这一行有 %3 列。").arg(line).arg(Columns).arg(columns);
 }
 
 // A pasted cell as a message quotes it: control and format characters (a
@@ -94,10 +94,42 @@ struct Row {
     QStringView setting;
 };
 
-// The row at line, or what is wrong with it.
-QString ReadRow(QStringView current, int line, Row &row)
+// A line's cells: split at tabs, or where there are none (a chat program
+// turns them into spaces) at runs of spaces.
+QList<QStringView> Cells(QStringView line)
 {
-    const QList<QStringView> cells = current.split(u'\t');
+    QList<QStringView> cells = line.split(u'\t');
+    if (cells.size() == 1) {
+        cells = line.trimmed().split(u' ', Qt::SkipEmptyParts);
+        if (cells.isEmpty())
+            cells = {line};
+    }
+    return cells;
+}
+
+// Whether a line is a header, and whether it looks like a row of runs (a
+// run's number first, several cells): a copy's own lines.
+bool IsHeader(const QList<QStringView> &cells)
+{
+    static const QStringList header = Header();
+    if (cells.size() != header.size())
+        return false;
+    for (int k = 0; k < cells.size(); ++k)
+        if (cells[k].trimmed() != header[k])
+            return false;
+    return true;
+}
+
+bool LooksLikeRow(const QList<QStringView> &cells)
+{
+    const QStringView first = cells.front().trimmed();
+    return cells.size() >= 4 && !first.isEmpty()
+        && std::all_of(first.begin(), first.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// The row at line, or what is wrong with it.
+QString ReadRow(const QList<QStringView> &cells, int line, Row &row)
+{
     if (cells.size() != Columns)
         return ColumnsFault(line, cells.size());
     const auto cell = [&](int k) { return cells[k].trimmed(); };
@@ -140,15 +172,16 @@ struct PastedRuns {
     int dieWanted = 0;          // the next die of it, 0 once it is complete
     int startLine = 0;          // where it began
 
-    // What is wrong with taking row, at line, or nothing.
-    QString Take(const Row &row, int line)
+    // What is wrong with taking row, at line, or nothing; already: the
+    // runs of the copies before this one.
+    QString Take(const Row &row, int line, int already)
     {
         if (row.run != number) {   // a new run begins
             if (const QString fault = Missing(line); !fault.isEmpty())
                 return fault;
             if (numbersSeen.count(row.run))
                 return Words::tr("第 %1 行：第 %2 轮在前面已经有过。").arg(line).arg(row.run);
-            if (int(found.size()) >= Module1::RunRecord::MaxRuns)
+            if (already + int(found.size()) >= Module1::RunRecord::MaxRuns)
                 return Words::tr("第 %1 行：已经有 %2 轮了，一次最多粘贴 %2 轮。").arg(line).arg(Module1::RunRecord::MaxRuns);
             numbersSeen.insert(row.run);
             number = row.run;
@@ -158,6 +191,7 @@ struct PastedRuns {
             run.dice = int(row.dice);
             run.throws = std::int32_t(row.numbers[0]);
             run.pasted = true;
+            run.ownNumber = std::uint64_t(row.run);
             found.push_back(run);
         }
         Module1::KeptRun &run = found.back();
@@ -186,11 +220,91 @@ struct PastedRuns {
     }
 };
 
+// One copy in a pasted text: its name (if it had one), where it began, its
+// runs, and its rows as read, which tell two copies alike.
+struct Block {
+    QString name;
+    int number = 0;      // its place among the copies, from 1
+    int headerLine = 0;
+    int lastLine = 0;    // its last row
+    PastedRuns runs;
+    std::size_t rows = 0;   // a hash of its rows as read
+
+    // What a fault in it is prefixed with: its name, or its place from the
+    // second on (a single copy's messages need neither).
+    QString Prefix() const
+    {
+        if (!name.isEmpty())
+            return Words::tr("%1的各轮，").arg(name);
+        return number > 1 ? Words::tr("第 %1 份各轮，").arg(number) : QString();
+    }
+};
+
+// The lines of text as views into it, at LF, CR LF or a lone CR, each with
+// its number from 1; f(line, number) returns a fault to stop at.
+template <typename Each>
+QString ForEachLine(QStringView text, Each each)
+{
+    int number = 0;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
+        if (end == text.size() && start == end && number > 0)
+            break;   // the end of the text after its last line break
+        if (const QString fault = each(text.mid(start, end - start), ++number); !fault.isEmpty())
+            return fault;
+        start = end + (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
+    }
+    return {};
+}
+
+// A name as a copy carries it: one line, trimmed, at most MaxNameChars.
+QString CleanName(QStringView name)
+{
+    QString clean = name.toString();
+    for (QChar &c : clean)
+        if (c == u'\t' || c == u'\n' || c == u'\r' || c.category() == QChar::Other_Control)
+            c = u' ';
+    clean = clean.simplified();
+    if (clean.size() > Module1::RunRecord::MaxNameChars)
+        clean.truncate(Module1::RunRecord::MaxNameChars);
+    return clean;
+}
+
+// The rows of a copy of runs, under its name line when there is a name.
+QString CopyText(const QString &name, const std::vector<const Module1::KeptRun *> &runs, bool ownNumbers)
+{
+    const QLatin1Char tab('\t');
+    QStringList lines;
+    if (!name.isEmpty())
+        lines << NameWord() + tab + name;
+    lines << Header().join(tab);
+    for (const Module1::KeptRun *run : runs) {
+        for (int s = 0; s < run->dice; ++s) {
+            QStringList row{QString::number(ownNumbers ? run->ownNumber : run->number), QString::number(run->dice),
+                            QString::number(s + 1), QString::number(run->throws)};
+            for (const std::int32_t c : run->counts[std::size_t(s)])
+                row << QString::number(c);
+            // A mystery stays one in the spreadsheet too.
+            row << (run->mystery ? Mystery() : run->loaded[std::size_t(s)] ? Loaded() : Fair());
+            lines << row.join(tab);
+        }
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
 } // namespace
 
 namespace Module1 {
 
 RunRecord Runs;
+
+void RunRecord::SetName(const QString &name)
+{
+    name_ = CleanName(name);
+}
 
 std::uint64_t RunRecord::Keep(const RunHistory &history, Speed speed)
 {
@@ -267,76 +381,146 @@ RunPool RunRecord::Pool(const std::set<std::uint64_t> &numbers) const
 
 QString RunRecord::Text() const
 {
-    const QLatin1Char tab('\t');
-    QStringList lines{Header().join(tab)};
+    // This machine's runs (and those pasted without a name) under its own
+    // name, then each pupil's under theirs.
+    std::vector<const KeptRun *> own;
+    std::vector<QString> names;
     for (const KeptRun &run : runs_) {
-        for (int s = 0; s < run.dice; ++s) {
-            QStringList row{QString::number(run.number), QString::number(run.dice), QString::number(s + 1),
-                            QString::number(run.throws)};
-            for (const std::int32_t c : run.counts[std::size_t(s)])
-                row << QString::number(c);
-            // A mystery stays one in the spreadsheet too.
-            row << (run.mystery ? Mystery() : run.loaded[std::size_t(s)] ? Loaded() : Fair());
-            lines << row.join(tab);
-        }
+        if (run.name.isEmpty())
+            own.push_back(&run);
+        else if (std::find(names.begin(), names.end(), run.name) == names.end())
+            names.push_back(run.name);
     }
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    QString text = CopyText(name_, own, false);
+    for (const QString &name : names) {
+        std::vector<const KeptRun *> theirs;
+        for (const KeptRun &run : runs_)
+            if (run.name == name)
+                theirs.push_back(&run);
+        text += QLatin1Char('\n') + CopyText(name, theirs, true);
+    }
+    return text;
 }
 
-QString RunRecord::Paste(const QString &text)
+PasteResult RunRecord::PasteRuns(const QString &text)
 {
+    PasteResult result;
     // A class's runs are well under a megabyte; a larger text (a whole
     // document, a runaway copy) is refused before anything of it is read.
-    if (text.size() > MaxPasteChars)
-        return Words::tr("剪贴板里的文字有 %1 万个字符，“粘贴各轮”最多读 %2 万个；一个班的各轮远少于这些。")
-            .arg((text.size() + 9999) / 10000)
-            .arg(MaxPasteChars / 10000);
-
-    PastedRuns runs;
-    // The lines one at a time, as views into the text: nothing of it is
-    // copied, so a paste takes little more memory than the text. Blank lines
-    // at the end are passed over; one with more lines after it is a line
-    // like any other (of one column).
-    int line = 0;           // the line being read
-    int blankFrom = 0;      // the first of the blank lines just passed, 0 for none
-    int lastLine = 0;       // the last line that is not blank
-    bool header = false;    // whether the header has been read
-    for (QStringView current : qTokenize(text, u'\n')) {
-        ++line;
-        if (current.endsWith(u'\r'))
-            current.chop(1);
-        if (current.trimmed().isEmpty()) {
-            if (blankFrom == 0)
-                blankFrom = line;
-            continue;
-        }
-        if (blankFrom != 0) {
-            if (!header)
-                return NotHeader();
-            return ColumnsFault(blankFrom, 1);
-        }
-        lastLine = line;
-        if (!header) {
-            if (current.trimmed() != Header().join(QLatin1Char('\t')))
-                return NotHeader();
-            header = true;
-            continue;
-        }
-        Row row;
-        if (const QString fault = ReadRow(current, line, row); !fault.isEmpty())
-            return fault;
-        if (const QString fault = runs.Take(row, line); !fault.isEmpty())
-            return fault;
+    if (text.size() > MaxPasteChars) {
+        result.fault = Words::tr("剪贴板里的文字有 %1 万个字符，“粘贴各轮”最多读 %2 万个；一个班的各轮远少于这些。")
+                           .arg((text.size() + 9999) / 10000)
+                           .arg(MaxPasteChars / 10000);
+        return result;
     }
-    if (!header)
-        return Words::tr("剪贴板里没有文字。请先在另一台电脑上用“复制各轮”复制。");
-    if (runs.found.empty())
-        return Words::tr("只有表头，没有一轮的数据。");
-    if (const QString fault = runs.Missing(lastLine); !fault.isEmpty())
-        return fault;
-    for (const KeptRun &run : runs.found)
-        Add(run);
-    return QString();
+
+    std::vector<Block> blocks;
+    Block *open = nullptr;   // the copy being read
+    QString waitingName;     // a name line's, until its header
+    int nameLine = 0;
+    int firstText = 0;       // the first line that is not blank
+    int runsSoFar = 0;
+    const auto close = [&]() -> QString {
+        Block &block = *open;
+        open = nullptr;
+        if (block.runs.found.empty())
+            return block.Prefix() + Words::tr("只有表头，没有一轮的数据。");
+        if (const QString fault = block.runs.Missing(block.lastLine); !fault.isEmpty())
+            return block.Prefix() + fault;
+        runsSoFar += int(block.runs.found.size());
+        return {};
+    };
+    // The lines one at a time, as views into the text: nothing of it is
+    // copied, so a paste takes little more memory than the text.
+    QString fault = ForEachLine(text, [&](QStringView current, int line) -> QString {
+        const bool blank = current.trimmed().isEmpty();
+        if (!blank && firstText == 0)
+            firstText = line;
+        const QList<QStringView> cells = Cells(current);
+        if (open) {
+            // A copy's rows go on as long as its lines look like rows.
+            if (!blank && LooksLikeRow(cells)) {
+                Row row;
+                if (const QString bad = ReadRow(cells, line, row); !bad.isEmpty())
+                    return open->Prefix() + bad;
+                if (const QString bad = open->runs.Take(row, line, runsSoFar); !bad.isEmpty())
+                    return open->Prefix() + bad;
+                open->lastLine = line;
+                open->rows = qHash(current.trimmed(), open->rows + 1);
+                return {};
+            }
+            if (const QString bad = close(); !bad.isEmpty())
+                return bad;
+        }
+        if (blank)
+            return {};
+        if (IsHeader(cells)) {
+            blocks.emplace_back();
+            open = &blocks.back();
+            open->name = std::exchange(waitingName, QString());
+            open->number = int(blocks.size());
+            open->headerLine = line;
+            return {};
+        }
+        if (!waitingName.isEmpty())
+            return Words::tr("第 %1 行：名字“%2”的下一行应是“复制各轮”的表头。").arg(nameLine).arg(Quoted(waitingName));
+        if (cells.size() >= 2 && cells.front().trimmed() == NameWord()) {
+            // The rest of the line, spaces and all.
+            const QStringView rest = current.trimmed().mid(NameWord().size());
+            waitingName = CleanName(rest);
+            nameLine = line;
+            if (waitingName.isEmpty())
+                return Words::tr("第 %1 行：“名字”后面没有名字。").arg(line);
+            return {};
+        }
+        if (LooksLikeRow(cells) && cells.size() == Columns)
+            return Words::tr("第 %1 行像是一轮的数据，但它前面没有“复制各轮”的表头。").arg(line);
+        ++result.passedOver;
+        return {};
+    });
+    if (fault.isEmpty() && open)
+        fault = close();
+    if (fault.isEmpty() && !waitingName.isEmpty())
+        fault = Words::tr("第 %1 行：名字“%2”的下一行应是“复制各轮”的表头。").arg(nameLine).arg(Quoted(waitingName));
+    if (fault.isEmpty() && blocks.empty())
+        fault = firstText == 0 ? Words::tr("剪贴板里没有文字。请先在另一台电脑上用“复制各轮”复制。")
+                               : Words::tr("第 %1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。").arg(firstText);
+    // A name once: the same copy twice, two pupils of one name, or a name
+    // already pasted.
+    for (std::size_t a = 0; fault.isEmpty() && a < blocks.size(); ++a) {
+        const Block &block = blocks[a];
+        if (block.name.isEmpty())
+            continue;
+        for (std::size_t b = a + 1; fault.isEmpty() && b < blocks.size(); ++b) {
+            if (blocks[b].name != block.name)
+                continue;
+            fault = blocks[b].rows == block.rows
+                ? Words::tr("%1的各轮有两份（从第 %2 行和第 %3 行起），同一份只能加入一次。")
+                      .arg(block.name).arg(block.headerLine).arg(blocks[b].headerLine)
+                : Words::tr("有两份各轮都署名“%1”（从第 %2 行和第 %3 行起）。请其中一位同学改个名字，再复制一次。")
+                      .arg(block.name).arg(block.headerLine).arg(blocks[b].headerLine);
+        }
+        if (fault.isEmpty()
+            && std::any_of(runs_.begin(), runs_.end(), [&](const KeptRun &run) { return run.name == block.name; }))
+            fault = Words::tr("署名“%1”的各轮已经粘贴过了（从第 %2 行起的一份）。").arg(block.name).arg(block.headerLine);
+    }
+    if (!fault.isEmpty()) {
+        result.fault = fault;
+        return result;
+    }
+    std::set<QString> names;
+    for (Block &block : blocks) {
+        if (!block.name.isEmpty())
+            names.insert(block.name);
+        for (KeptRun &run : block.runs.found) {
+            run.name = block.name;
+            Add(run);
+            ++result.runs;
+        }
+    }
+    result.blocks = int(blocks.size());
+    result.names = int(names.size());
+    return result;
 }
 
 void RunRecord::Clear()
@@ -346,9 +530,18 @@ void RunRecord::Clear()
     lastHistoryRun_ = 0;
     lastKept_ = 0;
     shown_ = 0;
+    name_.clear();
 }
 
-QString PoolName(const std::set<std::uint64_t> &numbers)
+QString RunName(const KeptRun &run)
+{
+    return run.name.isEmpty() ? Words::tr("第 %1 轮").arg(run.number)
+                              : Words::tr("%1 第 %2 轮").arg(run.name).arg(run.ownNumber);
+}
+
+namespace {
+
+QString NumbersName(const std::set<std::uint64_t> &numbers)
 {
     if (numbers.empty())
         return QString();
@@ -366,6 +559,47 @@ QString PoolName(const std::set<std::uint64_t> &numbers)
                                     : QStringLiteral("%1-%2").arg(first).arg(last));
     }
     return Words::tr("第 %1 轮合计").arg(stretches.join(Words::tr("、")));
+}
+
+} // namespace
+
+QString PoolName(const std::set<std::uint64_t> &numbers)
+{
+    // The runs of pupils who gave a name are told by name; the others by
+    // their numbers here.
+    std::set<std::uint64_t> unnamed;
+    std::map<QString, int> named;
+    const KeptRun *single = nullptr;
+    for (const std::uint64_t number : numbers) {
+        const KeptRun *run = Runs.Find(number);
+        if (!run || run->name.isEmpty()) {
+            unnamed.insert(number);
+            continue;
+        }
+        ++named[run->name];
+        single = run;
+    }
+    if (named.empty())
+        return NumbersName(unnamed);
+    int namedRuns = 0;
+    for (const auto &entry : named)
+        namedRuns += entry.second;
+    QString pupils;
+    if (named.size() == 1) {
+        pupils = namedRuns == 1 ? RunName(*single) : Words::tr("%1的 %2 轮").arg(named.begin()->first).arg(namedRuns);
+    } else {
+        std::set<QString> allNames;
+        int allNamed = 0;
+        for (const KeptRun &run : Runs.Runs())
+            if (!run.name.isEmpty()) {
+                allNames.insert(run.name);
+                ++allNamed;
+            }
+        pupils = allNamed == namedRuns && allNames.size() == named.size()
+            ? Words::tr("全班 %1 人，共 %2 轮").arg(named.size()).arg(namedRuns)
+            : Words::tr("%1 位同学，共 %2 轮").arg(named.size()).arg(namedRuns);
+    }
+    return unnamed.empty() ? pupils : Words::tr("%1和%2").arg(NumbersName(unnamed), pupils);
 }
 
 } // namespace Module1

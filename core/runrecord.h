@@ -35,6 +35,19 @@ struct KeptRun {
     std::array<bool, MaxDice> loaded{};   // each die not fair
     bool mystery = false;                 // the teacher kept the loading from the class
     bool pasted = false;
+    // A pasted run's pupil, from the name on the copy (empty when it had
+    // none), and its number there: "小明 第 2 轮".
+    QString name;
+    std::uint64_t ownNumber = 0;
+};
+
+// What a paste brought in.
+struct PasteResult {
+    QString fault;        // empty on success, when the rest is told
+    int runs = 0;         // added
+    int blocks = 0;       // the copies the text held
+    int names = 0;        // the pupils among them who gave a name
+    int passedOver = 0;   // lines that were no part of a copy (a chat program's, say)
 };
 
 // Runs added up: each die slot's throws and face counts over the runs that
@@ -72,18 +85,34 @@ public:
     // The runs of numbers that are still kept, added up.
     RunPool Pool(const std::set<std::uint64_t> &numbers) const;
 
-    // "复制各轮": a header row, then a row for each die of each run (run,
+    // The name this machine's copies carry ("名字" in 各轮比较), empty by
+    // default; kept while the program runs. Tabs and line breaks become
+    // spaces, and it is trimmed and at most MaxNameChars long.
+    static constexpr int MaxNameChars = 20;
+    void SetName(const QString &name);
+    const QString &Name() const { return name_; }
+
+    // "复制各轮": the name line when there is a name ("名字", a tab, the
+    // name), a header row, then a row for each die of each run kept (run,
     // dice, die, throws, the counts of faces 1 to 6, its setting), tab
-    // separated, every line ending in a newline. Only the header when no run
-    // is kept.
+    // separated, every line ending in a newline; only the header when no run
+    // is kept. Runs pasted with a name follow, a copy of their own for each
+    // name, under their pupils' numbers.
     QString Text() const;
 
-    // "粘贴各轮": runs as Text() writes them, added as pasted runs with
-    // numbers of their own. Checked whole first: on any fault nothing is
-    // added and the message names the first bad line (quoting its cell with
-    // control characters written as their code). A text of more than
-    // MaxPasteChars is refused unread. Empty on success.
-    QString Paste(const QString &text);
+    // "粘贴各轮": any number of copies as Text() writes them in one text, in
+    // any order, with blank lines and other lines between them (passed over
+    // and counted), tabs or runs of spaces between the cells, and any line
+    // ends. Each run is added as a pasted run with a number of its own and
+    // its pupil's name and number. Checked whole first: on any fault nothing
+    // is added and the message names the copy (by its name, or its place
+    // from the second on) and the first bad line (quoting its cell with
+    // control characters written as their code). Two copies under one name
+    // are refused, as is a name already pasted. A text of more than
+    // MaxPasteChars is refused unread.
+    PasteResult PasteRuns(const QString &text);
+    // The same, only its fault: empty on success.
+    QString Paste(const QString &text) { return PasteRuns(text).fault; }
 
     void Clear();
 
@@ -95,11 +124,18 @@ private:
     std::uint64_t lastHistoryRun_ = 0;   // the history's run last kept
     std::uint64_t lastKept_ = 0;         // and its number here
     std::uint64_t shown_ = 0;
+    QString name_;
 };
 
 extern RunRecord Runs;
 
-// "第 3 轮", "第 3-7 轮合计", "第 1、3、5-7 轮合计"; empty for no runs.
+// What runs of Runs are, by their numbers: "第 3 轮", "第 3-7 轮合计",
+// "第 1、3、5-7 轮合计" for this machine's and unnamed pasted runs;
+// "小明 第 2 轮", "小明的 4 轮", "3 位同学，共 9 轮", and "全班 38 人，共 152
+// 轮" for every named run kept; the two kinds together, joined. Empty for
+// no runs.
 QString PoolName(const std::set<std::uint64_t> &numbers);
+// "小明 第 2 轮" or "第 5 轮": one run by its number.
+QString RunName(const KeptRun &run);
 
 } // namespace Module1

@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -65,6 +66,7 @@ private slots:
     void pictureWithoutTheMarksOfTheMoment();
     void axisNumbersNeverRunTogether();
     void copyAndPasteFromTheMenus();
+    void pupilsToldApart();
 };
 
 // A point for each run (its dice together) or each die, at its throws, with
@@ -446,6 +448,55 @@ void TestCompare::copyAndPasteFromTheMenus()
     Controls::Find<QAction>(main.Chart(), "CopyRunsAction")->trigger();
     QCOMPARE(clipboard->text(), Runs.Text());
     QCOMPARE(clipboard->text().count(QLatin1Char('\n')), 3);
+}
+
+// Each pupil's copy carries their name; pasted together, the class's runs
+// are told by name: the message, the list of pupils, one pupil shown, a
+// pupil's runs chosen and pooled under their name, a screen reader's items.
+void TestCompare::pupilsToldApart()
+{
+    ChartWindow chart;
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    // A pupil writes a name, and the copy carries it.
+    Controls::Find<QLineEdit>(&chart, "PupilName")->setText(QStringLiteral("小明"));
+    KeepRun(1, 30, [](std::int32_t t, int) { return int(t % 6) + 1; });
+    KeepRun(1, 60, [](std::int32_t t, int) { return int(t % 3) + 1; });
+    ChartWindow::CopyRuns();
+    const QString xiaoming = QGuiApplication::clipboard()->text();
+    QVERIFY2(xiaoming.startsWith(QStringLiteral("名字\t小明\n轮次\t")), qPrintable(xiaoming));
+    // The teacher's machine: two pupils' copies in one chat, spaces for tabs.
+    Reset();
+    const QString xiaohong = QString(xiaoming).replace(QStringLiteral("小明"), QStringLiteral("小红"))
+                                 .replace(QLatin1Char('\t'), QStringLiteral("  "));
+    QGuiApplication::clipboard()->setText(QStringLiteral("小明 9:01\n") + xiaoming + QStringLiteral("小红 9:02\n") + xiaohong);
+    RunFixture::ModalSeen added = RunFixture::AnswerModal([&] { Controls::Find<QPushButton>(&chart, "PasteRuns")->click(); });
+    QVERIFY(added.shown);
+    QCOMPARE(added.text, QStringLiteral("加入了 2 位同学的 4 轮，在统计图的“各轮比较”中以橙点显示。有 2 行不属于任何一份各轮，没有读。"));
+    auto *pupil = Controls::Find<QComboBox>(&chart, "Pupil");
+    QCOMPARE(pupil->count(), 3);
+    QCOMPARE(pupil->itemText(1), QStringLiteral("小明"));
+    QCOMPARE(pupil->itemText(2), QStringLiteral("小红"));
+    auto *view = Controls::Find<ComparisonView>(&chart, "ComparisonView");
+    QCOMPARE(int(view->Points().size()), 4);
+    QVERIFY2(view->AccessibleItems().first().startsWith(QStringLiteral("小明 第 1 轮：30 次")), qPrintable(view->AccessibleItems().first()));
+    // One pupil shown, and their runs chosen and pooled under their name.
+    pupil->setCurrentIndex(2);
+    emit pupil->activated(2);
+    QCOMPARE(int(view->Points().size()), 2);
+    QCOMPARE(view->Points().front().run, std::uint64_t(3));
+    Controls::Find<QPushButton>(&chart, "SelectPupil")->click();
+    QCOMPARE(view->Selected(), (std::set<std::uint64_t>{3, 4}));
+    QCOMPARE(PoolName(view->Selected()), QStringLiteral("小红的 2 轮"));
+    auto *tabs = Controls::Find<QTabWidget>(&chart, "Views");
+    tabs->setCurrentIndex(0);
+    QVERIFY2(Controls::Find<FairnessReading>(&chart, "FairnessReading")->Text().contains(QStringLiteral("小红的 2 轮"))
+                 || chart.PictureTitle().contains(QStringLiteral("小红的 2 轮")),
+             qPrintable(chart.PictureTitle()));
+    // All again: every pupil's points.
+    pupil->setCurrentIndex(0);
+    emit pupil->activated(0);
+    QCOMPARE(int(view->Points().size()), 4);
 }
 
 QTEST_MAIN(TestCompare)

@@ -46,6 +46,10 @@ private slots:
     void pasting();
     void pastedRunsTooMany();
     void pastedTextTooLong();
+    void classPaste_data();
+    void classPaste();
+    void classOfFortyInOnePaste();
+    void namesOnTheCopyAndThePools();
 };
 
 // Ended and cancelled runs are kept, once each; a run without a throw is not.
@@ -259,7 +263,7 @@ void TestRuns::pasting_data()
     QTest::newRow("seven dice") << header + "1\t7\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n" << 0
                                 << QStringLiteral("第 2 行：骰子数目“7”不是 1 到 6 的整数。");
     QTest::newRow("too few columns") << header + "1\t1\t1\t1\t1\t0\t0\t0\t0\t0\n" << 0
-                                     << QStringLiteral("第 2 行应有 11 列，用制表符分开；这一行有 10 列。");
+                                     << QStringLiteral("第 2 行应有 11 列，用制表符或空格分开；这一行有 10 列。");
     QTest::newRow("an unknown setting") << header + "1\t1\t1\t1\t1\t0\t0\t0\t0\t0\t不知道\n" << 0
                                         << QStringLiteral("第 2 行：骰子设置“不知道”应是“公平”、“做了手脚”或“神秘”。");
     QTest::newRow("a run twice") << header + "1\t1\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n2\t1\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n"
@@ -267,9 +271,11 @@ void TestRuns::pasting_data()
                                  << 0 << QStringLiteral("第 4 行：第 1 轮在前面已经有过。");
     QTest::newRow("a blank line between runs") << header + "1\t1\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n\n"
                                                           "2\t1\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n"
-                                               << 0 << QStringLiteral("第 3 行应有 11 列，用制表符分开；这一行有 1 列。");
-    QTest::newRow("blank lines before the header") << "\n\n" + header << 0
-        << QStringLiteral("第 1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。");
+                                               << 0 << QStringLiteral("第 4 行像是一轮的数据，但它前面没有“复制各轮”的表头。");
+    QTest::newRow("blank lines before the header") << "\n\n" + header + "1\t1\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n" << 1
+                                                   << QString();
+    QTest::newRow("no header, a chat line first") << QStringLiteral("\n小明 10:32\n1\t1\t1\t1\t1\t0\t0\t0\t0\t0\t公平\n") << 0
+                                                  << QStringLiteral("第 3 行像是一轮的数据，但它前面没有“复制各轮”的表头。");
     // A cell quoted in a message shows its control characters as their code
     // (a NUL once cut the sentence there) and at most 20 characters.
     QTest::newRow("a NUL in a cell") << header + QStringLiteral("1\t1\t1\t1\t1\t0\t0\t0\t0\t0\t公") + QChar(0)
@@ -351,6 +357,166 @@ void TestRuns::pastedRunsTooMany()
     QCOMPARE(int(Runs.Runs().size()), RunRecord::MaxRuns);
     QCOMPARE(Runs.Runs().front().number, std::uint64_t(2));
     QVERIFY(Runs.Runs().front().pasted);
+}
+
+namespace {
+
+// A pupil's copy of "复制各轮": its name line when named, the header, and
+// runs 1, 2, ... of one die of throws, each all on face (run % 6) + 1; sep
+// stands between the cells.
+QString PupilCopy(const QString &name, int runs, int throws, const QString &sep = QStringLiteral("\t"))
+{
+    QStringList header{QStringLiteral("轮次"), QStringLiteral("骰子数目"), QStringLiteral("骰子"), QStringLiteral("抛掷次数")};
+    for (int f = 1; f <= 6; ++f)
+        header << QStringLiteral("点数%1").arg(f);
+    header << QStringLiteral("骰子设置");
+    QString text;
+    if (!name.isEmpty())
+        text += QStringLiteral("名字") + sep + name + QLatin1Char('\n');
+    text += header.join(sep) + QLatin1Char('\n');
+    for (int r = 1; r <= runs; ++r) {
+        QStringList row{QString::number(r), QStringLiteral("1"), QStringLiteral("1"), QString::number(throws)};
+        for (int f = 0; f < 6; ++f)
+            row << QString::number(f == r % 6 ? throws : 0);
+        row << QStringLiteral("公平");
+        text += row.join(sep) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+} // namespace
+
+// Many pupils' copies in one text, as a class shares them in a document or a
+// chat: each run added under a number of its own, with its pupil's name and
+// number; other lines passed over and counted; a bad line anywhere, a copy
+// twice or one name for two pupils adds nothing and says which copy.
+void TestRuns::classPaste_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<int>("names");
+    QTest::addColumn<int>("passedOver");
+    QTest::addColumn<QString>("message");
+    const QString chat = QStringLiteral("小明 10:32\n发送了一段文字\n");
+    QTest::newRow("five named copies, chat lines between, spaces for tabs")
+        << PupilCopy(QStringLiteral("小明"), 2, 30) + chat + PupilCopy(QStringLiteral("小红"), 3, 20, QStringLiteral("    "))
+               + QStringLiteral("\n\n") + PupilCopy(QStringLiteral("阿杰"), 1, 10) + chat
+               + PupilCopy(QStringLiteral("Li Ming"), 2, 12, QStringLiteral(" ")) + PupilCopy(QStringLiteral("小芳"), 2, 6)
+        << 10 << 5 << 4 << QString();
+    QTest::newRow("any line ends, blank lines first")
+        << QStringLiteral("\r\n\r\n") + PupilCopy(QStringLiteral("小明"), 2, 30).replace(QLatin1Char('\n'), QLatin1Char('\r'))
+               + PupilCopy(QStringLiteral("小红"), 1, 9).replace(QStringLiteral("\n"), QStringLiteral("\r\n"))
+        << 3 << 2 << 0 << QString();
+    QTest::newRow("copies with no name")
+        << PupilCopy(QString(), 2, 30) + PupilCopy(QString(), 2, 30) + PupilCopy(QStringLiteral("小明"), 1, 5)
+        << 5 << 1 << 0 << QString();
+    QTest::newRow("a bad line in the third copy")
+        << PupilCopy(QStringLiteral("小明"), 2, 30) + PupilCopy(QStringLiteral("小红"), 1, 30)
+               + PupilCopy(QStringLiteral("阿杰"), 2, 30).replace(QStringLiteral("1\t1\t1\t30\t"), QStringLiteral("1\t1\t1\t31\t"))
+        << 0 << 0 << 0 << QStringLiteral("阿杰的各轮，第 10 行：点数 1 到 6 的次数加起来是 30，不等于抛掷次数 31。");
+    QTest::newRow("the second unnamed copy is told by its place")
+        << PupilCopy(QString(), 1, 6) + PupilCopy(QString(), 1, 6).replace(QStringLiteral("公平"), QStringLiteral("不知道"))
+        << 0 << 0 << 0 << QStringLiteral("第 2 份各轮，第 4 行：骰子设置“不知道”应是“公平”、“做了手脚”或“神秘”。");
+    QTest::newRow("a copy twice")
+        << PupilCopy(QStringLiteral("小明"), 2, 30) + chat + PupilCopy(QStringLiteral("小明"), 2, 30)
+        << 0 << 0 << 0 << QStringLiteral("小明的各轮有两份（从第 2 行和第 8 行起），同一份只能加入一次。");
+    QTest::newRow("one name, two pupils")
+        << PupilCopy(QStringLiteral("小明"), 2, 30) + PupilCopy(QStringLiteral("小明"), 1, 8)
+        << 0 << 0 << 0 << QStringLiteral("有两份各轮都署名“小明”（从第 2 行和第 6 行起）。请其中一位同学改个名字，再复制一次。");
+    QTest::newRow("a name with no header after it")
+        << QStringLiteral("名字\t小明\n你好\n") + PupilCopy(QString(), 1, 3)
+        << 0 << 0 << 0 << QStringLiteral("第 1 行：名字“小明”的下一行应是“复制各轮”的表头。");
+    QTest::newRow("only chat") << chat << 0 << 0 << 0
+                               << QStringLiteral("第 1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。");
+}
+
+void TestRuns::classPaste()
+{
+    QFETCH(QString, text);
+    QFETCH(int, runs);
+    QFETCH(int, names);
+    QFETCH(int, passedOver);
+    QFETCH(QString, message);
+    Cycle(2, 10);
+    Runs.Keep(History, Speed::Standard);   // 第 1 轮, this machine's
+    const QString before = Runs.Text();
+    const PasteResult result = Runs.PasteRuns(text);
+    QCOMPARE(result.fault, message);
+    if (!message.isEmpty()) {
+        QCOMPARE(int(Runs.Runs().size()), 1);
+        QCOMPARE(Runs.Text(), before);
+        return;
+    }
+    QCOMPARE(result.runs, runs);
+    QCOMPARE(result.names, names);
+    QCOMPARE(result.passedOver, passedOver);
+    QCOMPARE(int(Runs.Runs().size()), 1 + runs);
+    // Numbers of their own, in the order pasted; each pupil's own numbers
+    // (every pupil has a 第 1 轮) kept beside them.
+    std::set<std::uint64_t> numbers;
+    for (const KeptRun &run : Runs.Runs())
+        numbers.insert(run.number);
+    QCOMPARE(int(numbers.size()), 1 + runs);
+    const KeptRun &first = Runs.Runs()[1];
+    QCOMPARE(first.number, std::uint64_t(2));
+    QCOMPARE(first.ownNumber, std::uint64_t(1));
+    QCOMPARE(first.counts[0][1], first.throws);   // its run 1: every throw a 2
+    // The same text again: the named copies are already in.
+    if (names > 0)
+        QVERIFY(Runs.PasteRuns(text).fault.contains(QStringLiteral("已经粘贴过了")));
+}
+
+// A class of forty, 25 runs each (the record's 1000), in one text.
+void TestRuns::classOfFortyInOnePaste()
+{
+    QString text;
+    for (int pupil = 1; pupil <= 40; ++pupil)
+        text += QStringLiteral("同学%1 发来：\n").arg(pupil) + PupilCopy(QStringLiteral("同学%1").arg(pupil), 25, 100) + QLatin1Char('\n');
+    const PasteResult result = Runs.PasteRuns(text);
+    QCOMPARE(result.fault, QString());
+    QCOMPARE(result.runs, 1000);
+    QCOMPARE(result.names, 40);
+    QCOMPARE(result.passedOver, 40);
+    QCOMPARE(int(Runs.Runs().size()), 1000);
+    QCOMPARE(Runs.Runs().back().name, QStringLiteral("同学40"));
+    QCOMPARE(Runs.Runs().back().ownNumber, std::uint64_t(25));
+    QCOMPARE(Runs.Runs().back().number, std::uint64_t(1000));
+}
+
+// The name goes on the copy; pasted runs are named by their pupils, in the
+// pools' captions too; the teacher's copy gives each pupil's runs back under
+// their names.
+void TestRuns::namesOnTheCopyAndThePools()
+{
+    Runs.SetName(QStringLiteral("  小\t明 \n"));
+    QCOMPARE(Runs.Name(), QStringLiteral("小 明"));
+    Runs.SetName(QString(30, QLatin1Char('x')));
+    QCOMPARE(Runs.Name().size(), RunRecord::MaxNameChars);
+    Runs.SetName(QStringLiteral("老师"));
+    Cycle(1, 6);
+    Runs.Keep(History, Speed::Standard);   // 第 1 轮
+    QVERIFY(Runs.Text().startsWith(QStringLiteral("名字\t老师\n轮次\t")));
+    QCOMPARE(Runs.Paste(PupilCopy(QStringLiteral("小明"), 2, 30) + PupilCopy(QStringLiteral("小红"), 3, 20)), QString());
+    // 2-3 小明's, 4-6 小红's.
+    QCOMPARE(PoolName({2}), QStringLiteral("小明 第 1 轮"));
+    QCOMPARE(PoolName({2, 3}), QStringLiteral("小明的 2 轮"));
+    QCOMPARE(PoolName({2, 3, 4}), QStringLiteral("2 位同学，共 3 轮"));
+    QCOMPARE(PoolName({2, 3, 4, 5, 6}), QStringLiteral("全班 2 人，共 5 轮"));
+    QCOMPARE(PoolName({1, 2, 3, 4, 5, 6}), QStringLiteral("第 1 轮和全班 2 人，共 5 轮"));
+    QCOMPARE(RunName(Runs.Runs()[4]), QStringLiteral("小红 第 2 轮"));
+    // The teacher's copy, pasted on another machine, brings every run back
+    // with its pupil.
+    const QString copied = Runs.Text();
+    QVERIFY(copied.contains(QStringLiteral("\n名字\t小明\n")));
+    QVERIFY(copied.contains(QStringLiteral("\n名字\t小红\n")));
+    Runs.Clear();
+    const PasteResult result = Runs.PasteRuns(copied);
+    QCOMPARE(result.fault, QString());
+    QCOMPARE(result.runs, 6);
+    QCOMPARE(result.names, 3);
+    QCOMPARE(Runs.Runs()[0].name, QStringLiteral("老师"));
+    QCOMPARE(Runs.Runs()[5].name, QStringLiteral("小红"));
+    QCOMPARE(Runs.Runs()[5].ownNumber, std::uint64_t(3));
 }
 
 QTEST_GUILESS_MAIN(TestRuns)

@@ -345,6 +345,46 @@
         <source>退出课堂展示</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>复制各轮时写上</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示哪位同学的各轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部同学</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选这位同学的全部</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选中这位同学粘贴来的各轮，合计它们的抛掷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入了 %1 位同学的 %2 轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，另有 %1 轮没有署名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，在统计图的“各轮比较”中以橙点显示。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有 %1 行不属于任何一份各轮，没有读。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClassroomBar</name>
@@ -405,14 +445,6 @@
     </message>
     <message>
         <source>绿色带：公平骰子的最大偏差在带内的机会至少 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>第 %1 轮：%2 次</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>第 %1 轮骰子%2：%3 次</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -502,6 +534,22 @@
     </message>
     <message>
         <source>%1 个点里，公平骰子平均最多%2 个落在带外</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：%2 次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1骰子%2：%3 次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只显示%1的各轮</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1021,15 +1069,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>第 1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>只有表头，没有一轮的数据。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>第 %1 行应有 %2 列，用制表符分开；这一行有 %3 列。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1098,6 +1138,70 @@
     </message>
     <message>
         <source>第 %1 行：“%2”不是 0 到 %3 的整数。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行应有 %2 列，用制表符或空格分开；这一行有 %3 列。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1的各轮，</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 份各轮，</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行：名字“%2”的下一行应是“复制各轮”的表头。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行：“名字”后面没有名字。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行像是一轮的数据，但它前面没有“复制各轮”的表头。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1的各轮有两份（从第 %2 行和第 %3 行起），同一份只能加入一次。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有两份各轮都署名“%1”（从第 %2 行和第 %3 行起）。请其中一位同学改个名字，再复制一次。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>署名“%1”的各轮已经粘贴过了（从第 %2 行起的一份）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 第 %2 轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1的 %2 轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全班 %1 人，共 %2 轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 位同学，共 %2 轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1和%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

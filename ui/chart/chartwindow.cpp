@@ -24,6 +24,7 @@
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -191,6 +192,28 @@ QWidget *ChartWindow::BuildComparisonPage()
     });
     connect(face, &QComboBox::activated, this, [this](int index) { comparison_->SetFace(index + 1); });
     connect(perDie, &QCheckBox::toggled, comparison_, &ComparisonView::SetPerDie);
+    // Whose runs these are: the name this machine's copies carry, and the
+    // pupils whose copies were pasted, one shown or all.
+    auto *name = new QLineEdit(Module1::Runs.Name());
+    name->setObjectName(QStringLiteral("PupilName"));
+    name->setMaxLength(Module1::RunRecord::MaxNameChars);
+    name->setPlaceholderText(tr("复制各轮时写上"));
+    name->setAccessibleName(tr("名字"));
+    auto *nameLabel = new QLabel(tr("名字"));
+    nameLabel->setBuddy(name);
+    connect(name, &QLineEdit::textChanged, this, [](const QString &text) { Module1::Runs.SetName(text); });
+    pupil_ = new QComboBox;
+    pupil_->setObjectName(QStringLiteral("Pupil"));
+    pupil_->setAccessibleName(tr("显示哪位同学的各轮"));
+    pupil_->addItem(tr("全部同学"), QString());
+    pupil_->setEnabled(false);
+    selectPupil_ = Button(tr("选这位同学的全部"), "SelectPupil", tr("选中这位同学粘贴来的各轮，合计它们的抛掷"));
+    selectPupil_->setEnabled(false);
+    connect(pupil_, &QComboBox::activated, this, [this](int index) {
+        comparison_->SetPupil(pupil_->itemData(index).toString());
+        selectPupil_->setEnabled(index > 0 && !running_);
+    });
+    connect(selectPupil_, &QPushButton::clicked, comparison_, &ComparisonView::SelectPupil);
     connect(selectAll_, &QPushButton::clicked, comparison_, &ComparisonView::SelectAll);
     connect(copyRuns, &QPushButton::clicked, this, &ChartWindow::CopyRuns);
     connect(pasteRuns_, &QPushButton::clicked, this, [this] {
@@ -207,7 +230,8 @@ QWidget *ChartWindow::BuildComparisonPage()
     QWidget *page = PageOf(comparison_, {});
     for (const std::initializer_list<QWidget *> row : {std::initializer_list<QWidget *>{measure, face, nullptr},
                                                        std::initializer_list<QWidget *>{perDie, nullptr, selectAll_},
-                                                       std::initializer_list<QWidget *>{nullptr, copyRuns, pasteRuns_}}) {
+                                                       std::initializer_list<QWidget *>{pupil_, nullptr, selectPupil_},
+                                                       std::initializer_list<QWidget *>{nameLabel, name, copyRuns, pasteRuns_}}) {
         auto *layout = new QHBoxLayout;
         for (QWidget *widget : row) {
             if (widget)
@@ -519,6 +543,7 @@ void ChartWindow::Refresh(int die, bool running)
     comparison_->SetChoosing(!running);
     comparison_->SetSelected(comparison_->Selected());
     selectAll_->setEnabled(!running);
+    ListPupils();
     // Once the run has ended, its mystery die can be told.
     reveal_->setVisible(Module1::History.Mystery() && Module1::History.Dice() > 0);
     reveal_->setEnabled(!running);
@@ -547,6 +572,26 @@ void ChartWindow::PoolChosenRuns()
     pooled_->setText(pooling ? tr("合并所选各轮的所有骰子") : tr("合并本轮所有骰子"));
 }
 
+void ChartWindow::ListPupils()
+{
+    // The names of the pupils whose runs are kept, in the order pasted; the
+    // one shown stays shown while it has runs.
+    QStringList names;
+    for (const Module1::KeptRun &run : Module1::Runs.Runs())
+        if (!run.name.isEmpty() && !names.contains(run.name))
+            names << run.name;
+    const QString shown = comparison_->Pupil();
+    pupil_->clear();
+    pupil_->addItem(tr("全部同学"), QString());
+    for (const QString &name : names)
+        pupil_->addItem(name, name);
+    const int at = shown.isEmpty() ? 0 : pupil_->findData(shown);
+    pupil_->setCurrentIndex(std::max(0, at));
+    comparison_->SetPupil(at > 0 ? shown : QString());
+    pupil_->setEnabled(!names.isEmpty());
+    selectPupil_->setEnabled(at > 0 && !running_);
+}
+
 void ChartWindow::CopyRuns()
 {
     QGuiApplication::clipboard()->setText(Module1::Runs.Text());
@@ -556,18 +601,30 @@ bool ChartWindow::PasteRuns(QWidget *parent)
 {
     const std::size_t before = Module1::Runs.Runs().size();
     const std::uint64_t next = Module1::Runs.Runs().empty() ? 0 : Module1::Runs.Runs().back().number;
-    const QString fault = Module1::Runs.Paste(QGuiApplication::clipboard()->text());
-    if (!fault.isEmpty()) {
-        QMessageBox::warning(parent, tr("粘贴各轮"), fault + QLatin1Char('\n') + tr("没有加入任何一轮。"));
+    const Module1::PasteResult result = Module1::Runs.PasteRuns(QGuiApplication::clipboard()->text());
+    if (!result.fault.isEmpty()) {
+        QMessageBox::warning(parent, tr("粘贴各轮"), result.fault + QLatin1Char('\n') + tr("没有加入任何一轮。"));
         return false;
     }
     std::set<std::uint64_t> added;
     for (const Module1::KeptRun &run : Module1::Runs.Runs())
         if (run.number > next)
             added.insert(run.number);
-    QString text = tr("加入了 %1 轮（%2），在统计图的“各轮比较”中以橙点显示。")
-                       .arg(added.size())
-                       .arg(Module1::PoolName(added));
+    // Pupils by their names, what came without one by its numbers here.
+    int named = 0;
+    for (const std::uint64_t number : added)
+        named += !Module1::Runs.Find(number)->name.isEmpty();
+    QString text;
+    if (result.names > 0) {
+        text = tr("加入了 %1 位同学的 %2 轮").arg(result.names).arg(named);
+        if (named < int(added.size()))
+            text += tr("，另有 %1 轮没有署名").arg(int(added.size()) - named);
+        text += tr("，在统计图的“各轮比较”中以橙点显示。");
+    } else {
+        text = tr("加入了 %1 轮（%2），在统计图的“各轮比较”中以橙点显示。").arg(added.size()).arg(Module1::PoolName(added));
+    }
+    if (result.passedOver > 0)
+        text += tr("有 %1 行不属于任何一份各轮，没有读。").arg(result.passedOver);
     if (Module1::Runs.Runs().size() < before + added.size())
         text += tr("最多保留 %1 轮，最早的几轮已经去掉。").arg(Module1::RunRecord::MaxRuns);
     QMessageBox::information(parent, tr("粘贴各轮"), text);

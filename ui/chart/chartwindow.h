@@ -166,6 +166,7 @@ private:
     std::optional<ChartMath::Reveal> RevealThrows(const Loading::Die &die);
     void UpdateViews();
     void PoolChosenRuns();
+    void ListPupils();
 
     QTabWidget *tabs_ = nullptr;
     std::vector<Page> pages_;   // in the order of the tabs
@@ -184,6 +185,8 @@ private:
     QWidget *speedRow_ = nullptr;
     QComboBox *speed_ = nullptr;
     QPushButton *selectAll_ = nullptr;   // "全选" in 各轮比较
+    QComboBox *pupil_ = nullptr;         // whose runs 各轮比较 shows
+    QPushButton *selectPupil_ = nullptr; // "选这位同学的全部"
     QPushButton *pasteRuns_ = nullptr;
     QPushButton *reveal_ = nullptr;   // "揭晓", while a mystery die is kept
     QTimer *viewsLater_ = nullptr;

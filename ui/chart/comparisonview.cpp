@@ -94,10 +94,31 @@ void ComparisonView::SelectAll()
     SetSelected(all);
 }
 
+void ComparisonView::SetPupil(const QString &name)
+{
+    if (name == pupil_)
+        return;
+    pupil_ = name;
+    update();
+}
+
+void ComparisonView::SelectPupil()
+{
+    if (!choosing_)
+        return;
+    std::set<std::uint64_t> theirs;
+    for (const KeptRun &run : Runs.Runs())
+        if (pupil_.isEmpty() || run.name == pupil_)
+            theirs.insert(run.number);
+    SetSelected(theirs);
+}
+
 std::vector<ComparisonView::Point> ComparisonView::Points() const
 {
     std::vector<Point> points;
     for (const KeptRun &run : Runs.Runs()) {
+        if (!pupil_.isEmpty() && run.name != pupil_)
+            continue;
         const auto add = [&](int die, std::int64_t throws, const std::array<std::int64_t, 6> &counts, bool loaded) {
             Point p;
             p.run = run.number;
@@ -182,8 +203,10 @@ QStringList ComparisonView::AccessibleItems() const
 {
     QStringList items;
     for (const Point &p : Points()) {
-        QString item = p.die == 0 ? tr("第 %1 轮：%2 次").arg(p.run).arg(p.throws)
-                                  : tr("第 %1 轮骰子%2：%3 次").arg(p.run).arg(p.die).arg(p.throws);
+        const KeptRun *run = Runs.Find(p.run);
+        const QString name = run ? RunName(*run) : tr("第 %1 轮").arg(p.run);
+        QString item = p.die == 0 ? tr("%1：%2 次").arg(name).arg(p.throws)
+                                  : tr("%1骰子%2：%3 次").arg(name).arg(p.die).arg(p.throws);
         // A share as the results table writes it (truncated), a deviation
         // to one decimal place.
         const auto count = std::int32_t(std::llround(p.value * double(p.throws)));
@@ -492,6 +515,8 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
         loaded = loaded || p.loaded;
         shown = shown || p.shown;
     }
+    if (!pupil_.isEmpty())
+        legend << tr("只显示%1的各轮").arg(pupil_);
     if (pasted)
         legend << tr("橙点：粘贴来的一轮");
     if (loaded)

@@ -45,6 +45,12 @@ public:
     void SetSelected(const std::set<std::uint64_t> &runs);
     void SelectAll();
 
+    // Only the runs pasted under one pupil's name; empty: every run.
+    void SetPupil(const QString &name);
+    const QString &Pupil() const { return pupil_; }
+    // The runs of the pupil shown chosen (every run without one).
+    void SelectPupil();
+
     struct Point {
         std::uint64_t run = 0;
         int die = 0;            // 1-based; 0 for all the run's dice together
@@ -117,6 +123,7 @@ private:
     Measure measure_ = Measure::Share;
     int face_ = 6;
     bool perDie_ = false;
+    QString pupil_;
     std::set<std::uint64_t> selected_;
     std::uint64_t anchor_ = 0;   // where a Shift stretch starts
     std::uint64_t current_ = 0;  // the run the keys are at
