@@ -9,6 +9,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -439,6 +440,31 @@ void ComparisonView::PaintBackground(QPainter &p, const Layout &layout)
     PaintTitle(p, plot, ForPicture() ? PictureTitle(QString()) + QStringLiteral("　") + Title() : Title());
 }
 
+void ComparisonView::DrawMark(QPainter &painter, QPointF at, bool loaded, bool pasted, double r, double u)
+{
+    painter.setPen(QPen(Qt::white, u));
+    painter.setBrush(pasted ? PastedColour : OwnColour);
+    if (loaded)
+        painter.drawPolygon(QPolygonF{at + QPointF(0, -1.3 * r), at + QPointF(1.3 * r, 0), at + QPointF(0, 1.3 * r),
+                                      at + QPointF(-1.3 * r, 0)});
+    else
+        painter.drawEllipse(at, r, r);
+}
+
+QPixmap ComparisonView::PreparedMark(bool loaded, bool pasted, double r, double u, qreal ratio)
+{
+    // Square, an odd number of device pixels wide so that its centre is a
+    // pixel's centre, with room for the diamond and its outline.
+    const int side = 2 * int(std::ceil((1.3 * r + u) * ratio)) + 1;
+    QPixmap mark(side, side);
+    mark.setDevicePixelRatio(ratio);
+    mark.fill(Qt::transparent);
+    QPainter painter(&mark);
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawMark(painter, QPointF(side, side) / (2 * ratio), loaded, pasted, r, u);
+    return mark;
+}
+
 void ComparisonView::PaintPoints(QPainter &painter, const Layout &layout, const std::vector<Point> &points) const
 {
     // Blue for this machine's runs, orange for pasted ones, a diamond for a
@@ -446,17 +472,28 @@ void ComparisonView::PaintPoints(QPainter &painter, const Layout &layout, const 
     // one round the run the main window shows.
     const double u = Unit();
     const double r = 4 * u;
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    // On the screen each mark is drawn once, for its shape, colour, size and
+    // pixel ratio, and copied to every point (a class's thousands of points
+    // drawn one by one, each an antialiased outline, took tens of
+    // milliseconds); a picture to keep draws each afresh.
+    const bool prepared = !ForPicture() && painter.paintEngine()->type() == QPaintEngine::Raster;
+    if (prepared && (marksUnit_ != u || marksRatio_ != ratio)) {
+        marksUnit_ = u;
+        marksRatio_ = ratio;
+        for (int k = 0; k < 4; ++k)
+            marks_[std::size_t(k)] = PreparedMark(k & 1, k & 2, r, u, ratio);
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Point &p : points) {
         const QPointF at = PositionOf(layout, p);
-        painter.setPen(QPen(Qt::white, u));
-        painter.setBrush(p.pasted ? PastedColour : OwnColour);
-        if (p.loaded)
-            painter.drawPolygon(QPolygonF{at + QPointF(0, -1.3 * r), at + QPointF(1.3 * r, 0), at + QPointF(0, 1.3 * r),
-                                          at + QPointF(-1.3 * r, 0)});
-        else
-            painter.drawEllipse(at, r, r);
+        if (prepared) {
+            const QPixmap &mark = marks_[std::size_t((p.loaded ? 1 : 0) + (p.pasted ? 2 : 0))];
+            painter.drawPixmap(at - QPointF(mark.width(), mark.height()) / (2 * ratio), mark);
+        } else {
+            DrawMark(painter, at, p.loaded, p.pasted, r, u);
+        }
         painter.setBrush(Qt::NoBrush);
         if (ForPicture())   // the marks of the moment are the screen's
             continue;

@@ -18,7 +18,9 @@
 
 #include <QCache>
 #include <QPainterPath>
+#include <QPixmap>
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -124,6 +126,15 @@ private:
     int face_ = 6;
     bool perDie_ = false;
     QString pupil_;
+    // A point's mark (a circle, or a diamond for a loaded die; blue, or
+    // orange for a pasted run) at at, radius r, outline u; and as a picture
+    // to copy, by loaded + 2 x pasted, for the unit and ratio they were
+    // drawn for.
+    static void DrawMark(QPainter &painter, QPointF at, bool loaded, bool pasted, double r, double u);
+    static QPixmap PreparedMark(bool loaded, bool pasted, double r, double u, qreal ratio);
+    mutable std::array<QPixmap, 4> marks_;
+    mutable double marksUnit_ = 0;
+    mutable qreal marksRatio_ = 0;
     std::set<std::uint64_t> selected_;
     std::uint64_t anchor_ = 0;   // where a Shift stretch starts
     std::uint64_t current_ = 0;  // the run the keys are at
