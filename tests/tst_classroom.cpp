@@ -24,11 +24,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 using namespace Module1;
@@ -191,6 +193,22 @@ void TestClassroom::classroomViewFillsTheScreen()
     QCOMPARE(seen.runDice, 3);
     QCOMPARE(seen.runTarget, 300);
 
+    // 骰子设置 from the bar opens over the chart (and gives the focus back
+    // there, not to the main window underneath).
+    QWidget *settingsOver = nullptr;
+    QTimer::singleShot(0, chart, [&settingsOver] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            settingsOver = dialog->parentWidget();
+            dialog->reject();
+        }
+    });
+    Controls::Find<QPushButton>(bar, "DiceSettingsButton")->click();
+    QCOMPARE(settingsOver, static_cast<QWidget *>(chart));
+
+    // (A window system gives the focus back to the dialog's parent; the
+    // offscreen platform leaves that to the program.)
+    chart->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(chart));
     QTest::keyClick(chart->windowHandle(), Qt::Key_Escape);
     QVERIFY(!chart->InClassroom());
     QVERIFY(!(chart->windowFlags() & Qt::FramelessWindowHint));

@@ -97,8 +97,9 @@ private:
     void ConnectClassroomBar();
     bool ClassroomFieldFilter(QObject *watched, QEvent *event, ClassroomBar &bar);
     void KeepRunInSight();
-    // Where a message about the settings goes: over the chart while it
-    // fills the screen, else over this window.
+    // Where a message about the settings, and 骰子设置, go: over the chart
+    // while it fills the screen (the focus then goes back there), else over
+    // this window.
     QWidget *MessageParent();
     void SetSpeed(Module1::Speed speed);
     void ShowLoading();

@@ -181,7 +181,7 @@ void Form1::ShowLoading()
     // Loaded dice are the teacher's choice for the runs to come; the run
     // going on keeps the dice it started with.
     // A die chosen at random is shown to nobody, the dialog's rows neither.
-    LoadingDialog dialog(this);
+    LoadingDialog dialog(MessageParent());   // over the classroom view while it fills the screen
     dialog.SetDice(SecretDie ? std::array<Loading::Die, MaxDice>{} : DiceLoadings, MysteryDice);
     dialog.SetSecret(SecretDie);
     if (dialog.exec() != QDialog::Accepted)
