@@ -36,6 +36,10 @@ QString out;
 
 void Save(QWidget *window, const char *name)
 {
+    // Past the chart's second placing (200 ms after it is shown) and the
+    // layouts its scrolling readings post, however loaded the machine: the
+    // two themes' pictures are taken of windows that have settled.
+    QTest::qWait(300);
     QCoreApplication::processEvents();
     const QString path = QDir(out).filePath(QLatin1String(name) + QLatin1String(".png"));
     if (!window->grab().save(path)) {
