@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -493,9 +494,17 @@ void TestCompare::pupilsToldApart()
     QVERIFY2(Controls::Find<FairnessReading>(&chart, "FairnessReading")->Text().contains(QStringLiteral("小红的 2 轮"))
                  || chart.PictureTitle().contains(QStringLiteral("小红的 2 轮")),
              qPrintable(chart.PictureTitle()));
-    // All again: every pupil's points.
+    // All again: every pupil's points; then only the runs chosen.
     pupil->setCurrentIndex(0);
     emit pupil->activated(0);
+    QCOMPARE(int(view->Points().size()), 4);
+    auto *chosenOnly = Controls::Find<QCheckBox>(&chart, "ShowChosenOnly");
+    chosenOnly->setChecked(true);
+    QCOMPARE(int(view->Points().size()), 2);
+    QCOMPARE(view->Points().back().run, std::uint64_t(4));
+    view->SetSelected({});
+    QVERIFY(view->Points().empty());
+    chosenOnly->setChecked(false);
     QCOMPARE(int(view->Points().size()), 4);
 }
 

@@ -385,6 +385,10 @@
         <source>有 %1 行不属于任何一份各轮，没有读。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>只显示选中的</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClassroomBar</name>
@@ -550,6 +554,18 @@
     </message>
     <message>
         <source>只显示%1的各轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这里没有要显示的一轮：只显示选中的各轮时，先选中几轮（例如用“全选”）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只显示%1选中的各轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只显示选中的各轮</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

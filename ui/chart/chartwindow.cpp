@@ -214,6 +214,9 @@ QWidget *ChartWindow::BuildComparisonPage()
         selectPupil_->setEnabled(index > 0 && !running_);
     });
     connect(selectPupil_, &QPushButton::clicked, comparison_, &ComparisonView::SelectPupil);
+    auto *chosenOnly = new QCheckBox(tr("只显示选中的"));
+    chosenOnly->setObjectName(QStringLiteral("ShowChosenOnly"));
+    connect(chosenOnly, &QCheckBox::toggled, comparison_, &ComparisonView::SetChosenOnly);
     connect(selectAll_, &QPushButton::clicked, comparison_, &ComparisonView::SelectAll);
     connect(copyRuns, &QPushButton::clicked, this, &ChartWindow::CopyRuns);
     connect(pasteRuns_, &QPushButton::clicked, this, [this] {
@@ -231,6 +234,7 @@ QWidget *ChartWindow::BuildComparisonPage()
     for (const std::initializer_list<QWidget *> row : {std::initializer_list<QWidget *>{measure, face, nullptr},
                                                        std::initializer_list<QWidget *>{perDie, nullptr, selectAll_},
                                                        std::initializer_list<QWidget *>{pupil_, nullptr, selectPupil_},
+                                                       std::initializer_list<QWidget *>{chosenOnly, nullptr},
                                                        std::initializer_list<QWidget *>{nameLabel, name, copyRuns, pasteRuns_}}) {
         auto *layout = new QHBoxLayout;
         for (QWidget *widget : row) {

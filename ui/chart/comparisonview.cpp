@@ -114,11 +114,19 @@ void ComparisonView::SelectPupil()
     SetSelected(theirs);
 }
 
+void ComparisonView::SetChosenOnly(bool only)
+{
+    if (only == chosenOnly_)
+        return;
+    chosenOnly_ = only;
+    update();
+}
+
 std::vector<ComparisonView::Point> ComparisonView::Points() const
 {
     std::vector<Point> points;
     for (const KeptRun &run : Runs.Runs()) {
-        if (!pupil_.isEmpty() && run.name != pupil_)
+        if ((!pupil_.isEmpty() && run.name != pupil_) || (chosenOnly_ && !selected_.count(run.number)))
             continue;
         const auto add = [&](int die, std::int64_t throws, const std::array<std::int64_t, 6> &counts, bool loaded) {
             Point p;
@@ -334,7 +342,11 @@ bool ComparisonView::event(QEvent *event)
 
 QString ComparisonView::NothingToShow() const
 {
-    return Points().empty() ? tr("还没有抛完的一轮。\n每抛完一轮（或取消时已经抛过），这里就多一个点。") : QString();
+    if (!Points().empty())
+        return QString();
+    if ((chosenOnly_ || !pupil_.isEmpty()) && !Runs.Runs().empty())
+        return tr("这里没有要显示的一轮：只显示选中的各轮时，先选中几轮（例如用“全选”）。");
+    return tr("还没有抛完的一轮。\n每抛完一轮（或取消时已经抛过），这里就多一个点。");
 }
 
 void ComparisonView::Paint(QPainter &painter)
@@ -553,7 +565,9 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
         shown = shown || p.shown;
     }
     if (!pupil_.isEmpty())
-        legend << tr("只显示%1的各轮").arg(pupil_);
+        legend << (chosenOnly_ ? tr("只显示%1选中的各轮").arg(pupil_) : tr("只显示%1的各轮").arg(pupil_));
+    else if (chosenOnly_)
+        legend << tr("只显示选中的各轮");
     if (pasted)
         legend << tr("橙点：粘贴来的一轮");
     if (loaded)

@@ -52,6 +52,9 @@ public:
     const QString &Pupil() const { return pupil_; }
     // The runs of the pupil shown chosen (every run without one).
     void SelectPupil();
+    // Only the runs chosen, or every run (of the pupil shown).
+    void SetChosenOnly(bool only);
+    bool ChosenOnly() const { return chosenOnly_; }
 
     struct Point {
         std::uint64_t run = 0;
@@ -126,6 +129,7 @@ private:
     int face_ = 6;
     bool perDie_ = false;
     QString pupil_;
+    bool chosenOnly_ = false;
     // A point's mark (a circle, or a diamond for a loaded die; blue, or
     // orange for a pasted run) at at, radius r, outline u; and as a picture
     // to copy, by loaded + 2 x pasted, for the unit and ratio they were
