@@ -72,6 +72,12 @@ QString Quoted(QStringView cell)
     return quoted;
 }
 
+// A name line not followed by a header.
+QString NameWithoutHeader(int line, const QString &name)
+{
+    return Words::tr("第 %1 行：名字“%2”的下一行应是“复制各轮”的表头。").arg(line).arg(Quoted(name));
+}
+
 // A whole number written in digits alone, at most digits long: its value,
 // or -1.
 std::int64_t Whole(QStringView text, int digits)
@@ -109,9 +115,8 @@ QList<QStringView> Cells(QStringView line)
 
 // Whether a line is a header, and whether it looks like a row of runs (a
 // run's number first, several cells): a copy's own lines.
-bool IsHeader(const QList<QStringView> &cells)
+bool IsHeader(const QList<QStringView> &cells, const QStringList &header)
 {
-    static const QStringList header = Header();
     if (cells.size() != header.size())
         return false;
     for (int k = 0; k < cells.size(); ++k)
@@ -420,6 +425,7 @@ PasteResult RunRecord::PasteRuns(const QString &text)
     int nameLine = 0;
     int firstText = 0;       // the first line that is not blank
     int runsSoFar = 0;
+    const QStringList header = Header();
     const auto close = [&]() -> QString {
         Block &block = *open;
         open = nullptr;
@@ -454,7 +460,7 @@ PasteResult RunRecord::PasteRuns(const QString &text)
         }
         if (blank)
             return {};
-        if (IsHeader(cells)) {
+        if (IsHeader(cells, header)) {
             blocks.emplace_back();
             open = &blocks.back();
             open->name = std::exchange(waitingName, QString());
@@ -463,7 +469,7 @@ PasteResult RunRecord::PasteRuns(const QString &text)
             return {};
         }
         if (!waitingName.isEmpty())
-            return Words::tr("第 %1 行：名字“%2”的下一行应是“复制各轮”的表头。").arg(nameLine).arg(Quoted(waitingName));
+            return NameWithoutHeader(nameLine, waitingName);
         if (cells.size() >= 2 && cells.front().trimmed() == NameWord()) {
             // The rest of the line, spaces and all.
             const QStringView rest = current.trimmed().mid(NameWord().size());
@@ -481,7 +487,7 @@ PasteResult RunRecord::PasteRuns(const QString &text)
     if (fault.isEmpty() && open)
         fault = close();
     if (fault.isEmpty() && !waitingName.isEmpty())
-        fault = Words::tr("第 %1 行：名字“%2”的下一行应是“复制各轮”的表头。").arg(nameLine).arg(Quoted(waitingName));
+        fault = NameWithoutHeader(nameLine, waitingName);
     if (fault.isEmpty() && blocks.empty())
         fault = firstText == 0 ? Words::tr("剪贴板里没有文字。请先在另一台电脑上用“复制各轮”复制。")
                                : Words::tr("第 %1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。").arg(firstText);
@@ -588,14 +594,10 @@ QString PoolName(const std::set<std::uint64_t> &numbers)
     if (named.size() == 1) {
         pupils = namedRuns == 1 ? RunName(*single) : Words::tr("%1的 %2 轮").arg(named.begin()->first).arg(namedRuns);
     } else {
-        std::set<QString> allNames;
-        int allNamed = 0;
-        for (const KeptRun &run : Runs.Runs())
-            if (!run.name.isEmpty()) {
-                allNames.insert(run.name);
-                ++allNamed;
-            }
-        pupils = allNamed == namedRuns && allNames.size() == named.size()
+        // The whole class: every named run kept (and so every name).
+        const auto allNamed = std::count_if(Runs.Runs().begin(), Runs.Runs().end(),
+                                            [](const KeptRun &run) { return !run.name.isEmpty(); });
+        pupils = allNamed == namedRuns
             ? Words::tr("全班 %1 人，共 %2 轮").arg(named.size()).arg(namedRuns)
             : Words::tr("%1 位同学，共 %2 轮").arg(named.size()).arg(namedRuns);
     }

@@ -118,9 +118,9 @@ void ChartView::UpdateUnit()
     const double grown = std::clamp(std::min(width() / 560.0, height() / 360.0), 1.0, 4.0);
     // The labels are laid out for 560 x 360 at unit 1 and stay apart up to
     // a quarter larger than the view's size gives; beyond that they would
-    // run into each other, and the plot's margins (72 units high, 96 wide:
-    // PlotArea) grow past half the view.
-    const double most = std::min({height() / 288.0, width() / 448.0, height() / (2 * 72.0), width() / (2 * 96.0)});
+    // run into each other. (The plot's margins, 72 units high and 96 wide
+    // (PlotArea), then take at most a quarter of the view.)
+    const double most = std::min(height() / 288.0, width() / 448.0);
     const double least = double(LeastTextPixels) / basePixels_;
     const double unit = std::max(least, std::min(grown * zoom_, most));
     const int pixels = std::max(LeastTextPixels, int(std::lround(basePixels_ * unit)));

@@ -89,6 +89,7 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("Views"));
     tabs_->setAccessibleName(tr("统计图"));
+    tabs_->installEventFilter(this);
     // The pages, in the order of their tabs.
     const struct {
         Page page;
@@ -392,6 +393,8 @@ ChartWindow::Placement ChartWindow::Arrange(const QRect &main, QSize size, QSize
 
 QMargins ChartWindow::FrameMargins() const
 {
+    if (windowFlags() & Qt::FramelessWindowHint)   // the classroom view
+        return {};
     const QRect frame = frameGeometry(), inner = geometry();
     if (frame != inner)
         return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
@@ -410,19 +413,26 @@ QSize ChartWindow::FrameSizeFor(QSize size) const
 void ChartWindow::PlaceAt(const QRect &frame)
 {
     // The window's own area within the frame.
-    const auto place = [this, frame] {
-        const QMargins m = FrameMargins();
-        QRect inner = frame.marginsRemoved(m);
+    placeFrame_ = frame;
+    const auto place = [this] {
+        QRect inner = placeFrame_.marginsRemoved(FrameMargins());
         inner.setSize(inner.size().expandedTo(minimumSizeHint()));
         setGeometry(inner);
     };
     place();
-    // A window system frames a new window a moment later; then its true
-    // frame goes where the guessed one was meant to.
-    QTimer::singleShot(200, this, [this, frame, place] {
-        if (frameGeometry() != frame)
-            place();
-    });
+    // A window system frames a new window a moment later (or maps it again
+    // where it was); then its true frame goes where it was meant to. Only
+    // the last place asked for counts.
+    if (!placeLater_) {
+        placeLater_ = new QTimer(this);
+        placeLater_->setSingleShot(true);
+        placeLater_->setInterval(200);
+        connect(placeLater_, &QTimer::timeout, this, [this, place] {
+            if (frameGeometry() != placeFrame_)
+                place();
+        });
+    }
+    placeLater_->start();
 }
 
 void ChartWindow::ShowAt(const QRect &frame)
@@ -471,8 +481,16 @@ void ChartWindow::FitReadings()
 void ChartWindow::resizeEvent(QResizeEvent *event)
 {
     ScaleReadings();
-    FitReadings();
     QWidget::resizeEvent(event);
+}
+
+bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The readings' room follows the pages' height as the layout gives it
+    // (the window's own resize can come before its layout has moved them).
+    if (watched == tabs_ && event->type() == QEvent::Resize)
+        FitReadings();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ChartWindow::SetThrowingFrame(QSize frame)
@@ -507,16 +525,11 @@ void ChartWindow::SetClassroom(bool on)
             bar_->show();
         }
         setWindowFlag(Qt::FramelessWindowHint, true);
-        const QRect screen = where->availableGeometry();
-        setGeometry(screen);
+        // Placed before it is shown again, and once shown: a window system
+        // may map it again where it was.
+        PlaceAt(where->availableGeometry());
         show();
-        // A window system may map it again where it was; then it goes there
-        // once it is shown.
-        setGeometry(screen);
-        QTimer::singleShot(200, this, [this, screen] {
-            if (inClassroom_ && geometry() != screen)
-                setGeometry(screen);
-        });
+        PlaceAt(where->availableGeometry());
     } else {
         if (bar_) {
             bar_->hide();

@@ -139,6 +139,7 @@ signals:
     void RevealAsked();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -181,6 +182,8 @@ private:
     QAction *leaveClassroom_ = nullptr;
     bool inClassroom_ = false;
     QRect beforeClassroom_;   // the frame, to go back to
+    QRect placeFrame_;        // where PlaceAt() was last asked to put the frame
+    QTimer *placeLater_ = nullptr;
     ClassroomBar *bar_ = nullptr;
     QWidget *speedRow_ = nullptr;
     QComboBox *speed_ = nullptr;

@@ -87,12 +87,18 @@ void ComparisonView::SetChoosing(bool choosing)
 
 void ComparisonView::SelectAll()
 {
+    SelectRunsOf(QString());
+}
+
+void ComparisonView::SelectRunsOf(const QString &pupil)
+{
     if (!choosing_)
         return;
-    std::set<std::uint64_t> all;
+    std::set<std::uint64_t> chosen;
     for (const KeptRun &run : Runs.Runs())
-        all.insert(run.number);
-    SetSelected(all);
+        if (pupil.isEmpty() || run.name == pupil)
+            chosen.insert(run.number);
+    SetSelected(chosen);
 }
 
 void ComparisonView::SetPupil(const QString &name)
@@ -105,13 +111,7 @@ void ComparisonView::SetPupil(const QString &name)
 
 void ComparisonView::SelectPupil()
 {
-    if (!choosing_)
-        return;
-    std::set<std::uint64_t> theirs;
-    for (const KeptRun &run : Runs.Runs())
-        if (pupil_.isEmpty() || run.name == pupil_)
-            theirs.insert(run.number);
-    SetSelected(theirs);
+    SelectRunsOf(pupil_);
 }
 
 void ComparisonView::SetChosenOnly(bool only)

@@ -137,6 +137,8 @@ private:
     static void DrawMark(QPainter &painter, QPointF at, bool loaded, bool pasted, double r, double u);
     static QPixmap PreparedMark(bool loaded, bool pasted, double r, double u, qreal ratio);
     mutable std::array<QPixmap, 4> marks_;
+    // Chooses every run of pupil (every run kept for none).
+    void SelectRunsOf(const QString &pupil);
     mutable double marksUnit_ = 0;
     mutable qreal marksRatio_ = 0;
     std::set<std::uint64_t> selected_;

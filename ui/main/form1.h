@@ -93,7 +93,6 @@ private:
     // The About box: name, version, what the program is, copyright, licence.
     void ShowAbout();
     void RefreshChart();
-    void Classroom(bool on);
     void ConnectClassroomBar();
     bool ClassroomFieldFilter(QObject *watched, QEvent *event, ClassroomBar &bar);
     void KeepRunInSight();

@@ -93,7 +93,7 @@ void Form1::ShowChart()
     // out with this window while a run is open.
     if (!chart_) {
         chart_ = std::make_unique<ChartWindow>();
-        connect(chart_.get(), &ChartWindow::ClassroomToggled, this, &Form1::Classroom);
+        connect(chart_.get(), &ChartWindow::ClassroomToggled, this, &Form1::KeepRunInSight);
         connect(chart_.get(), &ChartWindow::SpeedChosen, this, &Form1::SetSpeed);
         connect(chart_.get(), &ChartWindow::LoadingAsked, this, &Form1::ShowLoading);
         connect(chart_.get(), &ChartWindow::RevealAsked, this, &Form1::Reveal);
@@ -232,11 +232,6 @@ void Form1::SetSpeed(Speed speed)
         chart_->ShowSpeed(speed);
     if (throwWindow_)
         throwWindow_->ApplySpeed();
-}
-
-void Form1::Classroom(bool)
-{
-    KeepRunInSight();
 }
 
 QString Form1::ResultsText() const
