@@ -529,6 +529,15 @@ PasteResult RunRecord::PasteRuns(const QString &text)
     return result;
 }
 
+QStringList RunRecord::Pupils() const
+{
+    QStringList names;
+    for (const KeptRun &run : runs_)
+        if (!run.name.isEmpty() && (names.isEmpty() || names.back() != run.name) && !names.contains(run.name))
+            names << run.name;
+    return names;
+}
+
 void RunRecord::Clear()
 {
     runs_.clear();

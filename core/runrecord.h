@@ -15,6 +15,7 @@
 #include "core/runhistory.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -77,6 +78,8 @@ public:
     // Oldest first.
     const std::deque<KeptRun> &Runs() const { return runs_; }
     const KeptRun *Find(std::uint64_t number) const;
+    // The names of the pupils whose runs are kept, in the order pasted.
+    QStringList Pupils() const;
 
     // The run whose results the main window shows, 0 for none.
     std::uint64_t Shown() const { return shown_; }

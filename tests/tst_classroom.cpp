@@ -91,6 +91,12 @@ void TestClassroom::init()
     Runs.Keep(History, Speed::Standard);
     RunFixture::RecordRun(3, 600, [](std::int32_t, int) { return DrawFace(); });
     Runs.SetShown(Runs.Keep(History, Speed::Standard));
+    // And five pupils' runs, named in 各轮比较's legend.
+    QString chat;
+    int throws = 30;
+    for (const char *name : {"小明", "小红", "阿杰", "丽丽", "王伟"})
+        chat += RunFixture::PupilCopy(QString::fromUtf8(name), 2, throws *= 2);
+    QVERIFY(Runs.Paste(chat).isEmpty());
     DiceCount = 3;
     ThrowCount = 600;
 }

@@ -11,6 +11,7 @@
 #include "core/runhistory.h"
 #include "core/runrecord.h"
 #include "support/controls.h"
+#include "support/drawntext.h"
 #include "support/run.h"
 #include "ui/chart/chartwindow.h"
 #include "ui/chart/comparisonview.h"
@@ -29,9 +30,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QTest>
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 using namespace Module1;
@@ -68,6 +71,7 @@ private slots:
     void axisNumbersNeverRunTogether();
     void copyAndPasteFromTheMenus();
     void pupilsToldApart();
+    void eachPupilAMarkByName();
 };
 
 // A point for each run (its dice together) or each die, at its throws, with
@@ -473,7 +477,7 @@ void TestCompare::pupilsToldApart()
     QGuiApplication::clipboard()->setText(QStringLiteral("小明 9:01\n") + xiaoming + QStringLiteral("小红 9:02\n") + xiaohong);
     RunFixture::ModalSeen added = RunFixture::AnswerModal([&] { Controls::Find<QPushButton>(&chart, "PasteRuns")->click(); });
     QVERIFY(added.shown);
-    QCOMPARE(added.text, QStringLiteral("加入了 2 位同学的 4 轮，在统计图的“各轮比较”中以橙点显示。有 2 行不属于任何一份各轮，没有读。"));
+    QCOMPARE(added.text, QStringLiteral("加入了 2 位同学的 4 轮，在统计图的“各轮比较”中每位同学一种记号。有 2 行不属于任何一份各轮，没有读。"));
     auto *pupil = Controls::Find<QComboBox>(&chart, "Pupil");
     QCOMPARE(pupil->count(), 3);
     QCOMPARE(pupil->itemText(1), QStringLiteral("小明"));
@@ -506,6 +510,114 @@ void TestCompare::pupilsToldApart()
     QVERIFY(view->Points().empty());
     chosenOnly->setChecked(false);
     QCOMPARE(int(view->Points().size()), 4);
+}
+
+// Each pupil's points share a mark of their own, the first forty pupils all
+// different marks, this machine's and unnamed pasted runs theirs; the legend
+// names the pupils with their marks (on the screen and in the copied
+// picture) in a corner where it hides no point, or where a class is too
+// many, says how many; the list of pupils shows each name with its mark, and
+// the point under the pointer says whose it is.
+void TestCompare::eachPupilAMarkByName()
+{
+    // Near the plot's top right, where the legend would go first.
+    KeepRun(1, 6000, [](std::int32_t t, int) { return int(t % 6) + 1; });
+    KeepRun(1, 600, [](std::int32_t t, int) { return int(t % 6) + 1; });
+    const QStringList five{QStringLiteral("小明"), QStringLiteral("小红"), QStringLiteral("阿杰"), QStringLiteral("丽丽"),
+                           QStringLiteral("王伟")};
+    QString chat;
+    for (const QString &name : five)
+        chat += name + QStringLiteral(" 发来：\n") + RunFixture::PupilCopy(name, 2, 30) + QLatin1Char('\n');
+    chat += RunFixture::PupilCopy(QString(), 1, 30);
+    QCOMPARE(Runs.PasteRuns(chat).fault, QString());
+    QCOMPARE(Runs.Pupils(), five);
+
+    ChartWindow chart;
+    chart.resize(800, 520);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.Refresh(0);
+    auto *view = Controls::Find<ComparisonView>(&chart, "ComparisonView");
+    Controls::Find<QTabWidget>(&chart, "Views")->setCurrentWidget(view->parentWidget());
+    QTRY_VERIFY(view->isVisible());
+    const std::vector<ComparisonView::Point> points = view->Points();
+    QCOMPARE(int(points.size()), 2 + 10 + 1);
+    for (const ComparisonView::Point &p : points) {
+        const KeptRun *run = Runs.Find(p.run);
+        QCOMPARE(p.mark, ComparisonView::MarkOf(run->pasted, run->name.isEmpty() ? -1 : int(five.indexOf(run->name)), false));
+    }
+    QCOMPARE(points[0].mark, points[1].mark);
+    QCOMPARE(points[2].mark, points[3].mark);   // 小明's two
+    QVERIFY(points[3].mark != points[4].mark);  // and 小红's
+    QVERIFY(points[12].mark != points[0].mark && points[12].mark != points[2].mark);   // unnamed
+
+    // The legend, with every name and its runs, clear of every point.
+    for (const bool picture : {true, false}) {
+        DrawnText drawn(view->size());
+        if (picture)
+            view->DrawAsPicture(drawn, QString());
+        else
+            view->render(&drawn);
+        QRectF legend;
+        QStringList texts;
+        for (const DrawnText::Piece &piece : drawn.Pieces()) {
+            texts << piece.text;
+            if (piece.text.endsWith(QStringLiteral("：2 轮")) || piece.text.contains(QStringLiteral("点：这台电脑"))
+                || piece.text.contains(QStringLiteral("点：粘贴")) || piece.text.contains(QStringLiteral("个点里")))
+                legend |= piece.box;
+        }
+        for (const QString &name : five)
+            QVERIFY2(texts.contains(name + QStringLiteral("：2 轮")), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY2(texts.contains(QStringLiteral("蓝点：这台电脑上的一轮")) && texts.contains(QStringLiteral("橙点：粘贴来的一轮")),
+                 qPrintable(texts.join(QLatin1Char('|'))));
+        QCOMPARE(drawn.Overlaps(), QStringList());
+        const ComparisonView::Layout layout = view->LayoutFor(view->size(), points);
+        for (const ComparisonView::Point &p : points)
+            QVERIFY2(!legend.contains(view->PositionOf(layout, p)),
+                     qPrintable(QStringLiteral("run %1 under the legend").arg(p.run)));
+    }
+
+    // The list: each name with the mark of its points.
+    auto *pupil = Controls::Find<QComboBox>(&chart, "Pupil");
+    QCOMPARE(pupil->count(), 1 + 5);
+    const auto picture = [](const QIcon &icon) { return icon.pixmap(QSize(16, 16)).toImage(); };
+    for (int k = 0; k < 5; ++k)
+        QCOMPARE(picture(pupil->itemIcon(k + 1)), picture(ComparisonView::PupilIcon(k, chart.devicePixelRatioF())));
+
+    // Under the pointer: whose.
+    {
+        const ComparisonView::Layout layout = view->LayoutFor(view->size(), points);
+        const QPoint at = view->PositionOf(layout, points[0]).toPoint();
+        QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+        QCoreApplication::sendEvent(view, &help);
+        QCOMPARE(QToolTip::text(), view->AccessibleItems().at(0));
+        QVERIFY(QToolTip::text().startsWith(QStringLiteral("第 1 轮：6000 次")));
+    }
+
+    // A class of forty: forty marks, each different to the eye; the legend
+    // counts them and names none.
+    Runs.Clear();
+    chat.clear();
+    for (int k = 1; k <= 40; ++k)
+        chat += RunFixture::PupilCopy(QStringLiteral("同学%1").arg(k), 1, 30) + QLatin1Char('\n');
+    QCOMPARE(Runs.PasteRuns(chat).fault, QString());
+    std::set<int> marks;
+    for (const ComparisonView::Point &p : view->Points())
+        marks.insert(p.mark);
+    QCOMPARE(int(marks.size()), 40);
+    std::vector<QImage> looks;
+    for (int k = 0; k < ComparisonView::PupilMarks; ++k) {
+        looks.push_back(picture(ComparisonView::PupilIcon(k, 1)));
+        for (int j = 0; j < k; ++j)
+            QVERIFY2(looks[std::size_t(j)] != looks[std::size_t(k)], qPrintable(QStringLiteral("pupils %1 and %2").arg(j).arg(k)));
+    }
+    DrawnText drawn(view->size());
+    view->DrawAsPicture(drawn, QString());
+    QStringList texts;
+    for (const DrawnText::Piece &piece : drawn.Pieces())
+        texts << piece.text;
+    QVERIFY2(texts.contains(QStringLiteral("40 位同学，各一种记号")), qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY(!texts.join(QLatin1Char('|')).contains(QStringLiteral("同学1：")));
 }
 
 QTEST_MAIN(TestCompare)

@@ -359,33 +359,6 @@ void TestRuns::pastedRunsTooMany()
     QVERIFY(Runs.Runs().front().pasted);
 }
 
-namespace {
-
-// A pupil's copy of "复制各轮": its name line when named, the header, and
-// runs 1, 2, ... of one die of throws, each all on face (run % 6) + 1; sep
-// stands between the cells.
-QString PupilCopy(const QString &name, int runs, int throws, const QString &sep = QStringLiteral("\t"))
-{
-    QStringList header{QStringLiteral("轮次"), QStringLiteral("骰子数目"), QStringLiteral("骰子"), QStringLiteral("抛掷次数")};
-    for (int f = 1; f <= 6; ++f)
-        header << QStringLiteral("点数%1").arg(f);
-    header << QStringLiteral("骰子设置");
-    QString text;
-    if (!name.isEmpty())
-        text += QStringLiteral("名字") + sep + name + QLatin1Char('\n');
-    text += header.join(sep) + QLatin1Char('\n');
-    for (int r = 1; r <= runs; ++r) {
-        QStringList row{QString::number(r), QStringLiteral("1"), QStringLiteral("1"), QString::number(throws)};
-        for (int f = 0; f < 6; ++f)
-            row << QString::number(f == r % 6 ? throws : 0);
-        row << QStringLiteral("公平");
-        text += row.join(sep) + QLatin1Char('\n');
-    }
-    return text;
-}
-
-} // namespace
-
 // Many pupils' copies in one text, as a class shares them in a document or a
 // chat: each run added under a number of its own, with its pupil's name and
 // number; other lines passed over and counted; a bad line anywhere, a copy
@@ -399,32 +372,32 @@ void TestRuns::classPaste_data()
     QTest::addColumn<QString>("message");
     const QString chat = QStringLiteral("小明 10:32\n发送了一段文字\n");
     QTest::newRow("five named copies, chat lines between, spaces for tabs")
-        << PupilCopy(QStringLiteral("小明"), 2, 30) + chat + PupilCopy(QStringLiteral("小红"), 3, 20, QStringLiteral("    "))
-               + QStringLiteral("\n\n") + PupilCopy(QStringLiteral("阿杰"), 1, 10) + chat
-               + PupilCopy(QStringLiteral("Li Ming"), 2, 12, QStringLiteral(" ")) + PupilCopy(QStringLiteral("小芳"), 2, 6)
+        << RunFixture::PupilCopy(QStringLiteral("小明"), 2, 30) + chat + RunFixture::PupilCopy(QStringLiteral("小红"), 3, 20, QStringLiteral("    "))
+               + QStringLiteral("\n\n") + RunFixture::PupilCopy(QStringLiteral("阿杰"), 1, 10) + chat
+               + RunFixture::PupilCopy(QStringLiteral("Li Ming"), 2, 12, QStringLiteral(" ")) + RunFixture::PupilCopy(QStringLiteral("小芳"), 2, 6)
         << 10 << 5 << 4 << QString();
     QTest::newRow("any line ends, blank lines first")
-        << QStringLiteral("\r\n\r\n") + PupilCopy(QStringLiteral("小明"), 2, 30).replace(QLatin1Char('\n'), QLatin1Char('\r'))
-               + PupilCopy(QStringLiteral("小红"), 1, 9).replace(QStringLiteral("\n"), QStringLiteral("\r\n"))
+        << QStringLiteral("\r\n\r\n") + RunFixture::PupilCopy(QStringLiteral("小明"), 2, 30).replace(QLatin1Char('\n'), QLatin1Char('\r'))
+               + RunFixture::PupilCopy(QStringLiteral("小红"), 1, 9).replace(QStringLiteral("\n"), QStringLiteral("\r\n"))
         << 3 << 2 << 0 << QString();
     QTest::newRow("copies with no name")
-        << PupilCopy(QString(), 2, 30) + PupilCopy(QString(), 2, 30) + PupilCopy(QStringLiteral("小明"), 1, 5)
+        << RunFixture::PupilCopy(QString(), 2, 30) + RunFixture::PupilCopy(QString(), 2, 30) + RunFixture::PupilCopy(QStringLiteral("小明"), 1, 5)
         << 5 << 1 << 0 << QString();
     QTest::newRow("a bad line in the third copy")
-        << PupilCopy(QStringLiteral("小明"), 2, 30) + PupilCopy(QStringLiteral("小红"), 1, 30)
-               + PupilCopy(QStringLiteral("阿杰"), 2, 30).replace(QStringLiteral("1\t1\t1\t30\t"), QStringLiteral("1\t1\t1\t31\t"))
+        << RunFixture::PupilCopy(QStringLiteral("小明"), 2, 30) + RunFixture::PupilCopy(QStringLiteral("小红"), 1, 30)
+               + RunFixture::PupilCopy(QStringLiteral("阿杰"), 2, 30).replace(QStringLiteral("1\t1\t1\t30\t"), QStringLiteral("1\t1\t1\t31\t"))
         << 0 << 0 << 0 << QStringLiteral("阿杰的各轮，第 10 行：点数 1 到 6 的次数加起来是 30，不等于抛掷次数 31。");
     QTest::newRow("the second unnamed copy is told by its place")
-        << PupilCopy(QString(), 1, 6) + PupilCopy(QString(), 1, 6).replace(QStringLiteral("公平"), QStringLiteral("不知道"))
+        << RunFixture::PupilCopy(QString(), 1, 6) + RunFixture::PupilCopy(QString(), 1, 6).replace(QStringLiteral("公平"), QStringLiteral("不知道"))
         << 0 << 0 << 0 << QStringLiteral("第 2 份各轮，第 4 行：骰子设置“不知道”应是“公平”、“做了手脚”或“神秘”。");
     QTest::newRow("a copy twice")
-        << PupilCopy(QStringLiteral("小明"), 2, 30) + chat + PupilCopy(QStringLiteral("小明"), 2, 30)
+        << RunFixture::PupilCopy(QStringLiteral("小明"), 2, 30) + chat + RunFixture::PupilCopy(QStringLiteral("小明"), 2, 30)
         << 0 << 0 << 0 << QStringLiteral("小明的各轮有两份（从第 2 行和第 8 行起），同一份只能加入一次。");
     QTest::newRow("one name, two pupils")
-        << PupilCopy(QStringLiteral("小明"), 2, 30) + PupilCopy(QStringLiteral("小明"), 1, 8)
+        << RunFixture::PupilCopy(QStringLiteral("小明"), 2, 30) + RunFixture::PupilCopy(QStringLiteral("小明"), 1, 8)
         << 0 << 0 << 0 << QStringLiteral("有两份各轮都署名“小明”（从第 2 行和第 6 行起）。请其中一位同学改个名字，再复制一次。");
     QTest::newRow("a name with no header after it")
-        << QStringLiteral("名字\t小明\n你好\n") + PupilCopy(QString(), 1, 3)
+        << QStringLiteral("名字\t小明\n你好\n") + RunFixture::PupilCopy(QString(), 1, 3)
         << 0 << 0 << 0 << QStringLiteral("第 1 行：名字“小明”的下一行应是“复制各轮”的表头。");
     QTest::newRow("only chat") << chat << 0 << 0 << 0
                                << QStringLiteral("第 1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。");
@@ -471,7 +444,7 @@ void TestRuns::classOfFortyInOnePaste()
 {
     QString text;
     for (int pupil = 1; pupil <= 40; ++pupil)
-        text += QStringLiteral("同学%1 发来：\n").arg(pupil) + PupilCopy(QStringLiteral("同学%1").arg(pupil), 25, 100) + QLatin1Char('\n');
+        text += QStringLiteral("同学%1 发来：\n").arg(pupil) + RunFixture::PupilCopy(QStringLiteral("同学%1").arg(pupil), 25, 100) + QLatin1Char('\n');
     const PasteResult result = Runs.PasteRuns(text);
     QCOMPARE(result.fault, QString());
     QCOMPARE(result.runs, 1000);
@@ -496,7 +469,7 @@ void TestRuns::namesOnTheCopyAndThePools()
     Cycle(1, 6);
     Runs.Keep(History, Speed::Standard);   // 第 1 轮
     QVERIFY(Runs.Text().startsWith(QStringLiteral("名字\t老师\n轮次\t")));
-    QCOMPARE(Runs.Paste(PupilCopy(QStringLiteral("小明"), 2, 30) + PupilCopy(QStringLiteral("小红"), 3, 20)), QString());
+    QCOMPARE(Runs.Paste(RunFixture::PupilCopy(QStringLiteral("小明"), 2, 30) + RunFixture::PupilCopy(QStringLiteral("小红"), 3, 20)), QString());
     // 2-3 小明's, 4-6 小红's.
     QCOMPARE(PoolName({2}), QStringLiteral("小明 第 1 轮"));
     QCOMPARE(PoolName({2, 3}), QStringLiteral("小明的 2 轮"));

@@ -34,6 +34,11 @@
 //                                          throws of 1 die at 立即完成
 //                  --runs --pooled         the frequencies of the five runs of
 //                                          10000 throws chosen there, pooled
+//   vorlat-shot OUTPUT.png --class         各轮比较 on the teacher's machine
+//                                          after one paste of five pupils'
+//                                          copies, four runs of 1 die each,
+//                                          from a chat with spaces for tabs
+//                  --class --pooled        the frequencies of the whole class
 // The real runs draw their faces from a fixed clock, so each picture shows the
 // same faces every time.
 
@@ -49,7 +54,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -85,7 +92,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr,
-                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--about|--dice-settings|--chart K [--loaded|--mystery|--mean]|--lesson K|--classroom K [--running]|--runs [--pooled]]\n");
+                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--about|--dice-settings|--chart K [--loaded|--mystery|--mean]|--lesson K|--classroom K [--running]|--runs [--pooled]|--class [--pooled]]\n");
         return 2;
     }
     const QString output = args.at(1);
@@ -281,6 +288,56 @@ int main(int argc, char *argv[])
                 return;
             }
             form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QString::number(lengths[k / 5]));
+            QTimer::singleShot(0, &app, [&, next, k] {
+                QTimer::singleShot(200, &app, [next, k] {
+                    if (QWidget *run = QApplication::activeModalWidget())
+                        Button(run, "Command2")->click();
+                    (*next)(k + 1);
+                });
+                Button(&form, "Command3")->click();
+            });
+        };
+        QTimer::singleShot(500, &app, [next] { (*next)(0); });
+    } else if (mode == QLatin1String("--class")) {
+        const bool pooled = args.value(3) == QLatin1String("--pooled");
+        form.findChild<QAction *>(QStringLiteral("SpeedInstant"))->trigger();
+        form.findChild<QAction *>(QStringLiteral("ShowChart"))->trigger();
+        auto *chart = form.Chart();
+        chart->findChild<QTabWidget *>()->setCurrentIndex(pooled ? 0 : 3);
+        // Each pupil's four runs, made as the pupil makes them, copied under
+        // their name into the chat, and let go of for the next pupil's.
+        static const int lengths[] = {30, 100, 600, 3000};
+        static const char *const pupils[] = {"小明", "小红", "阿杰", "丽丽", "王伟"};
+        auto chat = std::make_shared<QString>();
+        auto next = std::make_shared<std::function<void(int)>>();
+        *next = [&, next, chat, chart, pooled](int k) {
+            if (QApplication::activeModalWidget()) {
+                QTimer::singleShot(50, &app, [next, k] { (*next)(k); });
+                return;
+            }
+            if (k > 0 && k % 4 == 0) {
+                Module1::Runs.SetName(QString::fromUtf8(pupils[k / 4 - 1]));
+                *chat += QStringLiteral("%1 10:%2\n").arg(Module1::Runs.Name()).arg(k, 2, 10, QLatin1Char('0'))
+                         + Module1::Runs.Text().replace(QLatin1Char('\t'), QStringLiteral("  ")) + QLatin1Char('\n');
+                Module1::Runs.Clear();
+                Module1::Runs.SetName(QString());
+            }
+            if (k == 20) {
+                QGuiApplication::clipboard()->setText(*chat);
+                // The paste's message, answered.
+                QTimer::singleShot(300, &app, [] {
+                    if (QWidget *box = QApplication::activeModalWidget())
+                        box->close();
+                });
+                Button(chart, "PasteRuns")->click();
+                if (pooled)
+                    Button(chart, "SelectAllRuns")->click();
+                chart->resize(800, 600);
+                chart->move(0, 0);
+                QTimer::singleShot(800, &app, [&, chart] { finish(chart); });
+                return;
+            }
+            form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QString::number(lengths[k % 4]));
             QTimer::singleShot(0, &app, [&, next, k] {
                 QTimer::singleShot(200, &app, [next, k] {
                     if (QWidget *run = QApplication::activeModalWidget())

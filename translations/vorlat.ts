@@ -378,15 +378,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>，在统计图的“各轮比较”中以橙点显示。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>有 %1 行不属于任何一份各轮，没有读。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>只显示选中的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，在统计图的“各轮比较”中每位同学一种记号，没有署名的是橙点。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，在统计图的“各轮比较”中每位同学一种记号。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -567,6 +571,24 @@
     <message>
         <source>只显示选中的各轮</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1：%n 轮</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 位同学，各一种记号</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 位同学，各一种记号：指针停在点上看是谁的</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 
 namespace RunFixture {
@@ -120,6 +121,26 @@ void Tick(Form2 &form)
         qFatal("tick on a stopped timer");
     QTimerEvent event(timer->timerId());
     QCoreApplication::sendEvent(timer, &event);
+}
+
+QString PupilCopy(const QString &name, int runs, int throws, const QString &sep)
+{
+    QStringList header{QStringLiteral("轮次"), QStringLiteral("骰子数目"), QStringLiteral("骰子"), QStringLiteral("抛掷次数")};
+    for (int f = 1; f <= 6; ++f)
+        header << QStringLiteral("点数%1").arg(f);
+    header << QStringLiteral("骰子设置");
+    QString text;
+    if (!name.isEmpty())
+        text += QStringLiteral("名字") + sep + name + QLatin1Char('\n');
+    text += header.join(sep) + QLatin1Char('\n');
+    for (int r = 1; r <= runs; ++r) {
+        QStringList row{QString::number(r), QStringLiteral("1"), QStringLiteral("1"), QString::number(throws)};
+        for (int f = 0; f < 6; ++f)
+            row << QString::number(f == r % 6 ? throws : 0);
+        row << QStringLiteral("公平");
+        text += row.join(sep) + QLatin1Char('\n');
+    }
+    return text;
 }
 
 } // namespace RunFixture

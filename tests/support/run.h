@@ -55,6 +55,11 @@ void RecordRun(int dice, std::int32_t throws, Faces faces)
 // fault and reproducibly, not for one sample in a few hundred.
 void RepeatableDraws();
 
+// A pupil's copy of "复制各轮": its name line when named, the header, and
+// runs 1, 2, ... of one die of throws, each all on face (run % 6) + 1; sep
+// stands between the cells.
+QString PupilCopy(const QString &name, int runs, int throws, const QString &sep = QStringLiteral("\t"));
+
 // What a modal window opened by an action showed.
 struct ModalSeen {
     // The message box, if one opened.

@@ -593,15 +593,13 @@ void ChartWindow::ListPupils()
 {
     // The names of the pupils whose runs are kept, in the order pasted; the
     // one shown stays shown while it has runs.
-    QStringList names;
-    for (const Module1::KeptRun &run : Module1::Runs.Runs())
-        if (!run.name.isEmpty() && !names.contains(run.name))
-            names << run.name;
+    const QStringList names = Module1::Runs.Pupils();
     const QString shown = comparison_->Pupil();
     pupil_->clear();
     pupil_->addItem(tr("全部同学"), QString());
-    for (const QString &name : names)
-        pupil_->addItem(name, name);
+    // Each name with the pupil's mark: the legend of a whole class.
+    for (int k = 0; k < names.size(); ++k)
+        pupil_->addItem(ComparisonView::PupilIcon(k, devicePixelRatioF()), names[k], names[k]);
     const int at = shown.isEmpty() ? 0 : pupil_->findData(shown);
     pupil_->setCurrentIndex(std::max(0, at));
     comparison_->SetPupil(at > 0 ? shown : QString());
@@ -636,7 +634,8 @@ bool ChartWindow::PasteRuns(QWidget *parent)
         text = tr("加入了 %1 位同学的 %2 轮").arg(result.names).arg(named);
         if (named < int(added.size()))
             text += tr("，另有 %1 轮没有署名").arg(int(added.size()) - named);
-        text += tr("，在统计图的“各轮比较”中以橙点显示。");
+        text += named < int(added.size()) ? tr("，在统计图的“各轮比较”中每位同学一种记号，没有署名的是橙点。")
+                                          : tr("，在统计图的“各轮比较”中每位同学一种记号。");
     } else {
         text = tr("加入了 %1 轮（%2），在统计图的“各轮比较”中以橙点显示。").arg(added.size()).arg(Module1::PoolName(added));
     }

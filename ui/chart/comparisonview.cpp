@@ -8,14 +8,18 @@
 #include "core/runrecord.h"
 
 #include <QKeyEvent>
+#include <QHash>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
 
 using namespace Module1;
@@ -25,6 +29,60 @@ namespace {
 const QColor OwnColour(0x00, 0x72, 0xB2);      // Okabe-Ito blue
 const QColor PastedColour(0xE6, 0x9F, 0x00);   // and orange
 const QColor ShownColour(0xD0, 0x00, 0x00);
+
+// The pupils' marks: eight colours apart from the two above and the band's
+// green, and five shapes apart from the circle and the loaded die's diamond.
+// Pupil k has colour k mod 8 and shape k mod 5, so the first forty each
+// have a mark of their own.
+const std::array<QColor, 8> PupilColours{QColor(0x33, 0x22, 0x88), QColor(0xCC, 0x66, 0x77), QColor(0x11, 0x77, 0x33),
+                                         QColor(0xAA, 0x44, 0x99), QColor(0x55, 0x55, 0x55), QColor(0x99, 0x99, 0x33),
+                                         QColor(0x88, 0x22, 0x55), QColor(0x44, 0xAA, 0x99)};
+enum class Shape { Circle, Diamond, Square, Triangle, DownTriangle, Star, Cross };
+constexpr std::array<Shape, 5> PupilShapes{Shape::Square, Shape::Triangle, Shape::DownTriangle, Shape::Star,
+                                           Shape::Cross};
+constexpr int Marks = 2 * (2 + ComparisonView::PupilMarks);
+// How far a mark reaches from its centre, in radii.
+constexpr double MarkReach = 1.4;
+
+QPolygonF Outline(Shape shape, QPointF at, double r)
+{
+    QPolygonF outline;
+    const auto around = [&](int corners, double turn, double outer, double inner) {
+        const int points = inner > 0 ? 2 * corners : corners;
+        for (int k = 0; k < points; ++k) {
+            const double angle = turn + 2 * M_PI * k / points;
+            const double reach = inner > 0 && k % 2 ? inner : outer;
+            outline << at + QPointF(reach * r * std::sin(angle), -reach * r * std::cos(angle));
+        }
+    };
+    switch (shape) {
+    case Shape::Circle:
+        break;
+    case Shape::Diamond:
+        around(4, 0, 1.3, 0);
+        break;
+    case Shape::Square:
+        around(4, M_PI / 4, 1.25, 0);
+        break;
+    case Shape::Triangle:
+        around(3, 0, 1.35, 0);
+        break;
+    case Shape::DownTriangle:
+        around(3, M_PI, 1.35, 0);
+        break;
+    case Shape::Star:
+        around(5, 0, 1.4, 0.6);
+        break;
+    case Shape::Cross: {
+        const double a = 1.2 * r, b = 0.45 * r;
+        for (const auto &[x, y] : std::initializer_list<std::pair<double, double>>{
+                 {-b, -a}, {b, -a}, {b, -b}, {a, -b}, {a, b}, {b, b}, {b, a}, {-b, a}, {-b, b}, {-a, b}, {-a, -b}, {-b, -b}})
+            outline << at + QPointF(x, y);
+        break;
+    }
+    }
+    return outline;
+}
 
 // The largest deviation of six counts' shares of throws from 1/6.
 double LargestDeviation(const std::array<std::int64_t, 6> &counts, std::int64_t throws)
@@ -122,9 +180,20 @@ void ComparisonView::SetChosenOnly(bool only)
     update();
 }
 
+int ComparisonView::MarkOf(bool pasted, int pupil, bool loaded)
+{
+    const int kind = pupil >= 0 ? 2 + pupil % PupilMarks : pasted ? 1 : 0;
+    return 2 * kind + (loaded ? 1 : 0);
+}
+
 std::vector<ComparisonView::Point> ComparisonView::Points() const
 {
     std::vector<Point> points;
+    // Each pupil by their place among the pupils (their names, a few dozen,
+    // looked up once for each run).
+    QHash<QString, int> pupils;
+    for (const QString &name : Runs.Pupils())
+        pupils.insert(name, int(pupils.size()));
     for (const KeptRun &run : Runs.Runs()) {
         if ((!pupil_.isEmpty() && run.name != pupil_) || (chosenOnly_ && !selected_.count(run.number)))
             continue;
@@ -137,6 +206,7 @@ std::vector<ComparisonView::Point> ComparisonView::Points() const
                                                  : LargestDeviation(counts, throws);
             p.pasted = run.pasted;
             p.loaded = loaded && !run.mystery;
+            p.mark = MarkOf(run.pasted, run.name.isEmpty() ? -1 : pupils.value(run.name), p.loaded);
             p.shown = run.number == Runs.Shown();
             p.selected = selected_.count(run.number) > 0;
             points.push_back(p);
@@ -208,29 +278,33 @@ QString ComparisonView::BandText() const
         : tr("绿色带：公平骰子的最大偏差在带内的机会至少 %1").arg(ChartMath::FairBandLevelText());
 }
 
+QString ComparisonView::ItemText(const Point &p) const
+{
+    const KeptRun *run = Runs.Find(p.run);
+    const QString name = run ? RunName(*run) : tr("第 %1 轮").arg(p.run);
+    QString item = p.die == 0 ? tr("%1：%2 次").arg(name).arg(p.throws)
+                              : tr("%1骰子%2：%3 次").arg(name).arg(p.die).arg(p.throws);
+    // A share as the results table writes it (truncated), a deviation to
+    // one decimal place.
+    const auto count = std::int32_t(std::llround(p.value * double(p.throws)));
+    item += measure_ == Measure::Share ? tr("，点数 %1 的频率 %2").arg(face_).arg(PercentText(count, std::int32_t(p.throws)))
+                                       : tr("，与 1/6 的最大偏差 %1%").arg(p.value * 100, 0, 'f', 1);
+    if (p.pasted)
+        item += tr("，粘贴来的");
+    if (p.loaded)
+        item += tr("，做了手脚");
+    if (p.shown)
+        item += tr("，主窗口显示的一轮");
+    if (p.selected)
+        item += tr("，已选中");
+    return item;
+}
+
 QStringList ComparisonView::AccessibleItems() const
 {
     QStringList items;
-    for (const Point &p : Points()) {
-        const KeptRun *run = Runs.Find(p.run);
-        const QString name = run ? RunName(*run) : tr("第 %1 轮").arg(p.run);
-        QString item = p.die == 0 ? tr("%1：%2 次").arg(name).arg(p.throws)
-                                  : tr("%1骰子%2：%3 次").arg(name).arg(p.die).arg(p.throws);
-        // A share as the results table writes it (truncated), a deviation
-        // to one decimal place.
-        const auto count = std::int32_t(std::llround(p.value * double(p.throws)));
-        item += measure_ == Measure::Share ? tr("，点数 %1 的频率 %2").arg(face_).arg(PercentText(count, std::int32_t(p.throws)))
-                                           : tr("，与 1/6 的最大偏差 %1%").arg(p.value * 100, 0, 'f', 1);
-        if (p.pasted)
-            item += tr("，粘贴来的");
-        if (p.loaded)
-            item += tr("，做了手脚");
-        if (p.shown)
-            item += tr("，主窗口显示的一轮");
-        if (p.selected)
-            item += tr("，已选中");
-        items << item;
-    }
+    for (const Point &p : Points())
+        items << ItemText(p);
     return items;
 }
 
@@ -240,25 +314,31 @@ void ComparisonView::mousePressEvent(QMouseEvent *event)
         ChartView::mousePressEvent(event);
         return;
     }
+    const std::optional<Point> hit = PointAt(event->position());
+    if (hit)
+        current_ = hit->run;
+    Choose(hit ? hit->run : 0, event->modifiers());
+    event->accept();
+}
+
+std::optional<ComparisonView::Point> ComparisonView::PointAt(QPointF at) const
+{
     const std::vector<Point> points = Points();
     const Layout layout = LayoutFor(size(), points);
-    // The nearest point within reach of the pointer, the newest where they
-    // lie on each other.
+    // The nearest point within reach, the newest where they lie on each
+    // other.
     const double reach = 8 * Unit();
     const Point *hit = nullptr;
     double nearest = reach * reach;
     for (const Point &p : points) {
-        const QPointF d = PositionOf(layout, p) - event->position();
+        const QPointF d = PositionOf(layout, p) - at;
         const double distance = d.x() * d.x() + d.y() * d.y();
         if (distance <= nearest) {
             nearest = distance;
             hit = &p;
         }
     }
-    if (hit)
-        current_ = hit->run;
-    Choose(hit ? hit->run : 0, event->modifiers());
-    event->accept();
+    return hit ? std::optional<Point>(*hit) : std::nullopt;
 }
 
 void ComparisonView::Choose(std::uint64_t hit, Qt::KeyboardModifiers keys)
@@ -335,6 +415,15 @@ bool ComparisonView::event(QEvent *event)
     if (event->type() == QEvent::ShortcutOverride && !selected_.empty()
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         event->accept();
+        return true;
+    }
+    // Whose a point is, and what it shows, under the pointer.
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (const std::optional<Point> hit = PointAt(help->pos()))
+            QToolTip::showText(help->globalPos(), ItemText(*hit), this);
+        else
+            QToolTip::hideText();
         return true;
     }
     return ChartView::event(event);
@@ -452,60 +541,77 @@ void ComparisonView::PaintBackground(QPainter &p, const Layout &layout)
     PaintTitle(p, plot, ForPicture() ? PictureTitle(QString()) + QStringLiteral("　") + Title() : Title());
 }
 
-void ComparisonView::DrawMark(QPainter &painter, QPointF at, bool loaded, bool pasted, double r, double u)
+void ComparisonView::DrawMark(QPainter &painter, QPointF at, int mark, double r, double u)
 {
+    mark = std::clamp(mark, 0, Marks - 1);
+    const int kind = mark / 2;
+    const bool loaded = mark % 2;
+    const Shape shape = loaded ? Shape::Diamond
+                               : kind < 2 ? Shape::Circle : PupilShapes[std::size_t(kind - 2) % PupilShapes.size()];
     painter.setPen(QPen(Qt::white, u));
-    painter.setBrush(pasted ? PastedColour : OwnColour);
-    if (loaded)
-        painter.drawPolygon(QPolygonF{at + QPointF(0, -1.3 * r), at + QPointF(1.3 * r, 0), at + QPointF(0, 1.3 * r),
-                                      at + QPointF(-1.3 * r, 0)});
-    else
+    painter.setBrush(kind == 0 ? OwnColour
+                     : kind == 1 ? PastedColour
+                                 : PupilColours[std::size_t(kind - 2) % PupilColours.size()]);
+    if (shape == Shape::Circle)
         painter.drawEllipse(at, r, r);
+    else
+        painter.drawPolygon(Outline(shape, at, r));
 }
 
-QPixmap ComparisonView::PreparedMark(bool loaded, bool pasted, double r, double u, qreal ratio)
+QPixmap ComparisonView::PreparedMark(int mark, double r, double u, qreal ratio)
 {
     // Square, an odd number of device pixels wide so that its centre is a
-    // pixel's centre, with room for the diamond and its outline.
-    const int side = 2 * int(std::ceil((1.3 * r + u) * ratio)) + 1;
-    QPixmap mark(side, side);
-    mark.setDevicePixelRatio(ratio);
-    mark.fill(Qt::transparent);
-    QPainter painter(&mark);
+    // pixel's centre, with room for every shape and its outline.
+    const int side = 2 * int(std::ceil((MarkReach * r + u) * ratio)) + 1;
+    QPixmap picture(side, side);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    DrawMark(painter, QPointF(side, side) / (2 * ratio), loaded, pasted, r, u);
-    return mark;
+    DrawMark(painter, QPointF(side, side) / (2 * ratio), mark, r, u);
+    return picture;
+}
+
+QIcon ComparisonView::PupilIcon(int pupil, qreal ratio)
+{
+    return QIcon(PreparedMark(MarkOf(true, pupil, false), 5, 1, ratio));
+}
+
+void ComparisonView::PutMark(QPainter &painter, QPointF at, int mark) const
+{
+    // On the screen each mark is drawn once, for its size and pixel ratio,
+    // and copied to every point (a class's thousands of points drawn one by
+    // one, each an antialiased outline, took tens of milliseconds); a
+    // picture to keep draws each afresh.
+    const double u = Unit();
+    const double r = 4 * u;
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (ForPicture() || painter.paintEngine()->type() != QPaintEngine::Raster) {
+        DrawMark(painter, at, mark, r, u);
+        return;
+    }
+    if (marksUnit_ != u || marksRatio_ != ratio || marks_.empty()) {
+        marksUnit_ = u;
+        marksRatio_ = ratio;
+        marks_.assign(std::size_t(Marks), QPixmap());
+    }
+    QPixmap &picture = marks_[std::size_t(std::clamp(mark, 0, Marks - 1))];
+    if (picture.isNull())
+        picture = PreparedMark(mark, r, u, ratio);
+    painter.drawPixmap(at - QPointF(picture.width(), picture.height()) / (2 * ratio), picture);
 }
 
 void ComparisonView::PaintPoints(QPainter &painter, const Layout &layout, const std::vector<Point> &points) const
 {
-    // Blue for this machine's runs, orange for pasted ones, a diamond for a
-    // loaded die the teacher shows; a black ring round those chosen, a red
+    // Each point its mark (MarkOf); a black ring round those chosen, a red
     // one round the run the main window shows.
     const double u = Unit();
     const double r = 4 * u;
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    // On the screen each mark is drawn once, for its shape, colour, size and
-    // pixel ratio, and copied to every point (a class's thousands of points
-    // drawn one by one, each an antialiased outline, took tens of
-    // milliseconds); a picture to keep draws each afresh.
-    const bool prepared = !ForPicture() && painter.paintEngine()->type() == QPaintEngine::Raster;
-    if (prepared && (marksUnit_ != u || marksRatio_ != ratio)) {
-        marksUnit_ = u;
-        marksRatio_ = ratio;
-        for (int k = 0; k < 4; ++k)
-            marks_[std::size_t(k)] = PreparedMark(k & 1, k & 2, r, u, ratio);
-    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Point &p : points) {
         const QPointF at = PositionOf(layout, p);
-        if (prepared) {
-            const QPixmap &mark = marks_[std::size_t((p.loaded ? 1 : 0) + (p.pasted ? 2 : 0))];
-            painter.drawPixmap(at - QPointF(mark.width(), mark.height()) / (2 * ratio), mark);
-        } else {
-            DrawMark(painter, at, p.loaded, p.pasted, r, u);
-        }
+        PutMark(painter, at, p.mark);
         painter.setBrush(Qt::NoBrush);
         if (ForPicture())   // the marks of the moment are the screen's
             continue;
@@ -543,59 +649,165 @@ bool ComparisonView::PaintAlike(QPainter &painter, const Layout &layout, const s
         Point p;
         p.throws = where.first;
         p.value = where.second;
+        // Right of the point, or left of it at the plot's right edge, and
+        // within the plot's height: clear of the axes' numbers.
         const QPointF at = PositionOf(layout, p);
-        DrawShortText(painter, at + QPointF(4 * u + 6 * u, -QFontMetricsF(font()).height() / 2), tr("×%1").arg(count));
+        const QString text = tr("×%1").arg(count);
+        const QFontMetricsF metrics(font());
+        const QRectF &plot = layout.plot;
+        double left = at.x() + 10 * u;
+        if (left + metrics.horizontalAdvance(text) > plot.right())
+            left = at.x() - 10 * u - metrics.horizontalAdvance(text);
+        const double top = std::clamp(at.y() - metrics.height() / 2, plot.top(), plot.bottom() - metrics.height());
+        DrawShortText(painter, QPointF(left, top), text);
     }
     return together;
 }
 
 void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const std::vector<Point> &points,
-                                 bool alike) const
+                                 bool alike)
 {
-    // What the marks mean, in the plot's top right corner.
+    // What the marks mean, in the plot's top right corner, each pupil's
+    // mark by name where the plot has room for them all.
+    struct Line {
+        QString text;
+        int mark = -1;
+    };
     const double u = Unit();
-    const QFontMetricsF metrics(font());
-    QStringList legend{tr("蓝点：这台电脑上的一轮")};
-    if (alike)
-        legend << tr("×2：两轮的点重合在一起");
-    bool pasted = false, loaded = false, shown = false;
+    bool own = false, unnamed = false, loaded = false, shown = false;
+    QHash<QString, int> runsOf;   // the pupils shown, and how many runs each
     for (const Point &p : points) {
-        pasted = pasted || p.pasted;
+        own = own || !p.pasted;
         loaded = loaded || p.loaded;
         shown = shown || p.shown;
+        if (p.die > 1)
+            continue;
+        if (const KeptRun *run = Runs.Find(p.run); run && run->pasted) {
+            if (run->name.isEmpty())
+                unnamed = true;
+            else
+                ++runsOf[run->name];
+        }
     }
-    if (!pupil_.isEmpty())
-        legend << (chosenOnly_ ? tr("只显示%1选中的各轮").arg(pupil_) : tr("只显示%1的各轮").arg(pupil_));
-    else if (chosenOnly_)
-        legend << tr("只显示选中的各轮");
-    if (pasted)
-        legend << tr("橙点：粘贴来的一轮");
+    const QStringList pupils = Runs.Pupils();
+    std::vector<Line> head, names, tail;
+    if (own || points.empty())
+        head.push_back({tr("蓝点：这台电脑上的一轮"), MarkOf(false, -1, false)});
+    if (alike)
+        head.push_back({tr("×2：两轮的点重合在一起")});
+    if (!pupil_.isEmpty()) {
+        head.push_back({chosenOnly_ ? tr("只显示%1选中的各轮").arg(pupil_) : tr("只显示%1的各轮").arg(pupil_),
+                        MarkOf(true, int(pupils.indexOf(pupil_)), false)});
+    } else {
+        if (chosenOnly_)
+            head.push_back({tr("只显示选中的各轮")});
+        for (int k = 0; k < pupils.size(); ++k)
+            if (const int runs = runsOf.value(pupils[k]))
+                names.push_back({tr("%1：%n 轮", nullptr, runs).arg(pupils[k]), MarkOf(true, k, false)});
+    }
+    if (unnamed)
+        tail.push_back({tr("橙点：粘贴来的一轮"), MarkOf(true, -1, false)});
     if (loaded)
-        legend << tr("菱形：做了手脚的骰子");
+        tail.push_back({tr("菱形：做了手脚的骰子"), MarkOf(false, -1, true)});
     if (shown && !ForPicture())
-        legend << tr("红圈：主窗口表中的一轮");
+        tail.push_back({tr("红圈：主窗口表中的一轮")});
     if (!selected_.empty() && !ForPicture())
-        legend << tr("黑圈：选中合计的各轮");
+        tail.push_back({tr("黑圈：选中合计的各轮")});
     if (!choosing_ && !ForPicture())
-        legend << tr("这一轮抛完后，可以点选各轮合计");
-    legend << OutsideText(points);
-    // Inside the plot: where its widest line is wider, smaller, and cut short
-    // where even that is too wide.
-    const double room = layout.plot.width() - 12 * u;
-    QString widest;
-    for (const QString &line : legend)
-        if (metrics.horizontalAdvance(line) > metrics.horizontalAdvance(widest))
-            widest = line;
+        tail.push_back({tr("这一轮抛完后，可以点选各轮合计")});
+    tail.push_back({OutsideText(points)});
+
+    // Marks in a column of their own, the words after them: inside the
+    // plot, where the widest line is wider, smaller, and cut short where
+    // even that is too wide. The pupils' names share rows, as many to a row
+    // as the widest line leaves room for.
+    const double r = 4 * u;
+    const double column = 2 * (MarkReach * r + u) + 3 * u;
+    const double room = layout.plot.width() - 12 * u - column;
+    using Row = std::vector<Line>;
+    std::vector<Row> rows;
+    double wide = 0, high = 0, gap = 0;
+    QFont fitted;
+    const auto lay = [&](const std::vector<Line> &named) {
+        QString widest;
+        const QFontMetricsF metrics(font());
+        for (const std::vector<Line> *lines : std::initializer_list<const std::vector<Line> *>{&head, &named, &tail})
+            for (const Line &line : *lines)
+                if (metrics.horizontalAdvance(line.text) > metrics.horizontalAdvance(widest))
+                    widest = line.text;
+        fitted = FittedFont(widest, room);
+        const QFontMetricsF measured(fitted);
+        wide = std::min(room, measured.horizontalAdvance(widest));
+        high = std::max(measured.height(), 2 * (MarkReach * r + u));
+        gap = measured.horizontalAdvance(QStringLiteral("　"));
+        rows.clear();
+        for (const Line &line : head)
+            rows.push_back({line});
+        double used = 0;
+        for (const Line &line : named) {
+            const double needs = column + measured.horizontalAdvance(line.text);
+            if (rows.size() == head.size() || used + gap + needs > column + wide) {
+                rows.push_back({});
+                used = -gap;
+            }
+            rows.back().push_back(line);
+            used += gap + needs;
+        }
+        for (const Line &line : tail)
+            rows.push_back({line});
+    };
+    lay(names);
+    // A class is too many to name here: then the list of pupils, and the
+    // point under the pointer, say whose a mark is.
+    if (names.size() > 1 && (double(rows.size()) * high + 4 * u > layout.plot.height() || names.size() > MaxNamed)) {
+        const int many = int(names.size());
+        names = {{ForPicture() ? tr("%n 位同学，各一种记号", nullptr, many)
+                               : tr("%n 位同学，各一种记号：指针停在点上看是谁的", nullptr, many),
+                  names.front().mark}};
+        lay(names);
+    }
+    // In the corner of the plot where it hides fewest points: the top right
+    // where none is hidden anywhere.
+    const QSizeF size(wide + column + 8 * u, high * double(rows.size()) + 4 * u);
+    const QRectF &plot = layout.plot;
+    QRectF box;
+    int hidden = int(points.size()) + 1;
+    for (const QPointF &corner : {QPointF(plot.right() - size.width() - 2 * u, plot.top() + 2 * u),
+                                  QPointF(plot.left() + 2 * u, plot.top() + 2 * u),
+                                  QPointF(plot.right() - size.width() - 2 * u, plot.bottom() - size.height() - 2 * u),
+                                  QPointF(plot.left() + 2 * u, plot.bottom() - size.height() - 2 * u)}) {
+        const QRectF there = QRectF(corner, size).adjusted(-r, -r, r, r);
+        int under = 0;
+        for (const Point &p : points)
+            under += there.contains(PositionOf(layout, p));
+        if (under < hidden) {
+            hidden = under;
+            box = QRectF(corner, size);
+        }
+        if (hidden == 0)
+            break;
+    }
     painter.save();
-    painter.setFont(FittedFont(widest, room));
-    const QFontMetricsF fitted(painter.font());
-    const double wide = std::min(room, fitted.horizontalAdvance(widest));
-    const QRectF box(layout.plot.right() - wide - 10 * u, layout.plot.top() + 2 * u, wide + 8 * u,
-                     fitted.height() * legend.size() + 4 * u);
+    painter.setFont(fitted);
     PaintLegendBox(painter, box);
+    const QFontMetricsF metrics(fitted);
     painter.setPen(palette().color(QPalette::WindowText));
-    for (int k = 0; k < legend.size(); ++k)
-        painter.drawText(QRectF(box.left() + 4 * u, box.top() + 2 * u + k * fitted.height(), wide, fitted.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, fitted.elidedText(legend[k], Qt::ElideRight, wide));
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const double top = box.top() + 2 * u + double(k) * high;
+        double left = box.left() + 4 * u;
+        for (const Line &line : rows[k]) {
+            if (line.mark >= 0) {
+                painter.save();
+                painter.setRenderHint(QPainter::Antialiasing);
+                PutMark(painter, QPointF(left + column / 2 - 1.5 * u, top + high / 2), line.mark);
+                painter.restore();
+            }
+            // A line alone has the row; names side by side each their own.
+            const double width = rows[k].size() == 1 ? wide : metrics.horizontalAdvance(line.text);
+            painter.drawText(QRectF(left + column, top, width, high), Qt::AlignLeft | Qt::AlignVCenter,
+                             metrics.elidedText(line.text, Qt::ElideRight, width));
+            left += column + width + gap;
+        }
+    }
     painter.restore();
 }

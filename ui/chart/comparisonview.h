@@ -17,11 +17,13 @@
 #include "ui/chart/chartview.h"
 
 #include <QCache>
+#include <QIcon>
 #include <QPainterPath>
 #include <QPixmap>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -63,6 +65,7 @@ public:
         double value = 0;       // the share, or the largest deviation
         bool pasted = false;
         bool loaded = false;    // a loaded die the teacher shows (never a mystery)
+        int mark = 0;           // what it is drawn as: MarkOf
         bool shown = false;     // the run the main window shows
         bool selected = false;
     };
@@ -98,6 +101,18 @@ public:
 
     QStringList AccessibleItems() const override;
 
+    // What a point is drawn as: a blue circle for this machine's runs, an
+    // orange one for runs pasted without a name, and for each pupil (by their
+    // place among Runs.Pupils()) a shape and colour of their own, the first
+    // PupilMarks pupils each a different one; a diamond, in the same colour,
+    // for a loaded die.
+    static constexpr int PupilMarks = 40;
+    // The most pupils the legend names, each with their mark.
+    static constexpr int MaxNamed = 12;
+    static int MarkOf(bool pasted, int pupil, bool loaded);
+    // A pupil's mark as a small picture, for lists of names.
+    static QIcon PupilIcon(int pupil, qreal ratio);
+
 signals:
     void SelectionChanged();
 
@@ -118,8 +133,12 @@ private:
     void PaintPoints(QPainter &painter, const Layout &layout, const std::vector<Point> &points) const;
     // How many points lie on one another, beside them; whether any do.
     bool PaintAlike(QPainter &painter, const Layout &layout, const std::vector<Point> &points);
-    void PaintLegend(QPainter &painter, const Layout &layout, const std::vector<Point> &points, bool alike) const;
+    void PaintLegend(QPainter &painter, const Layout &layout, const std::vector<Point> &points, bool alike);
+    // What a screen reader says of a point, and its tooltip.
+    QString ItemText(const Point &point) const;
 
+    // The point nearest at within reach of the pointer, if any.
+    std::optional<Point> PointAt(QPointF at) const;
     // Chooses run as a click on its point does with keys held.
     void Choose(std::uint64_t run, Qt::KeyboardModifiers keys);
     QString BandText() const;
@@ -130,13 +149,13 @@ private:
     bool perDie_ = false;
     QString pupil_;
     bool chosenOnly_ = false;
-    // A point's mark (a circle, or a diamond for a loaded die; blue, or
-    // orange for a pasted run) at at, radius r, outline u; and as a picture
-    // to copy, by loaded + 2 x pasted, for the unit and ratio they were
-    // drawn for.
-    static void DrawMark(QPainter &painter, QPointF at, bool loaded, bool pasted, double r, double u);
-    static QPixmap PreparedMark(bool loaded, bool pasted, double r, double u, qreal ratio);
-    mutable std::array<QPixmap, 4> marks_;
+    // A mark (MarkOf) at at, of radius r and outline u; and as a picture to
+    // copy, each drawn once for the unit and ratio it was drawn for.
+    static void DrawMark(QPainter &painter, QPointF at, int mark, double r, double u);
+    static QPixmap PreparedMark(int mark, double r, double u, qreal ratio);
+    // Draws mark at at, from its prepared picture on the screen.
+    void PutMark(QPainter &painter, QPointF at, int mark) const;
+    mutable std::vector<QPixmap> marks_;
     // Chooses every run of pupil (every run kept for none).
     void SelectRunsOf(const QString &pupil);
     mutable double marksUnit_ = 0;
