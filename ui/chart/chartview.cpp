@@ -56,6 +56,12 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description && !View()->AccessibleCaption().isEmpty())
+            return View()->AccessibleCaption();
+        return QAccessibleWidget::text(t);
+    }
     int childCount() const override { return int(View()->AccessibleItems().size()); }
     QAccessibleInterface *child(int index) const override
     {

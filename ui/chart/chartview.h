@@ -36,6 +36,9 @@ public:
     // The names of the picture's items for a screen reader, with their
     // values ("点数3：7 次，17.5%"); empty before any throw.
     virtual QStringList AccessibleItems() const = 0;
+    // What the picture shows, as its title says it, for a screen reader;
+    // empty: the view's own description.
+    virtual QString AccessibleCaption() const { return QString(); }
 
     // Where the plot itself lies inside a view of size (the axes' labels
     // around it), in logical pixels; unit is Unit().

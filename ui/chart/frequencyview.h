@@ -47,6 +47,9 @@ public:
                             double alsoShown = 0);
 
     QStringList AccessibleItems() const override;
+    // The title: the die or runs shown, and their throws.
+    QString Caption() const;
+    QString AccessibleCaption() const override { return Caption(); }
 
 protected:
     void Paint(QPainter &painter) override;
@@ -59,7 +62,6 @@ private:
     void PaintBarLabels(QPainter &painter, const Layout &layout, const std::array<std::int64_t, 6> &counts);
     // Whether the die shown is loaded, shown so (its true chances drawn).
     bool ShowsLoading() const;
-    QString Caption() const;
 
     bool pooled_ = false;
 };
