@@ -445,9 +445,13 @@ void ComparisonView::Paint(QPainter &painter)
     const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6")
                             .arg(int(measure_)).arg(face_).arg(perDie_).arg(layout.maximum).arg(layout.step).arg(layout.end);
     DrawBackground(painter, key, [&](QPainter &p) { PaintBackground(p, layout); });
-    PaintPoints(painter, layout, points);
+    std::vector<QPointF> at;
+    at.reserve(points.size());
+    for (const Point &p : points)
+        at.push_back(PositionOf(layout, p));
+    PaintPoints(painter, points, at);
     const bool alike = PaintAlike(painter, layout, points);
-    PaintLegend(painter, layout, points, alike);
+    PaintLegend(painter, layout, points, at, alike);
 }
 
 ComparisonView::Range ComparisonView::BandOver(std::int64_t a, std::int64_t b) const
@@ -601,7 +605,8 @@ void ComparisonView::PutMark(QPainter &painter, QPointF at, int mark) const
     painter.drawPixmap(at - QPointF(picture.width(), picture.height()) / (2 * ratio), picture);
 }
 
-void ComparisonView::PaintPoints(QPainter &painter, const Layout &layout, const std::vector<Point> &points) const
+void ComparisonView::PaintPoints(QPainter &painter, const std::vector<Point> &points,
+                                 const std::vector<QPointF> &where) const
 {
     // Each point its mark (MarkOf); a black ring round those chosen, a red
     // one round the run the main window shows.
@@ -609,8 +614,9 @@ void ComparisonView::PaintPoints(QPainter &painter, const Layout &layout, const 
     const double r = 4 * u;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const Point &p : points) {
-        const QPointF at = PositionOf(layout, p);
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const Point &p = points[k];
+        const QPointF at = where[k];
         PutMark(painter, at, p.mark);
         painter.setBrush(Qt::NoBrush);
         if (ForPicture())   // the marks of the moment are the screen's
@@ -642,6 +648,8 @@ bool ComparisonView::PaintAlike(QPainter &painter, const Layout &layout, const s
         ++alike[{p.throws, p.value}];
     bool together = false;
     painter.setPen(palette().color(QPalette::WindowText));
+    const double high = QFontMetricsF(font()).height();
+    const QRectF &plot = layout.plot;
     for (const auto &[where, count] : alike) {
         if (count < 2)
             continue;
@@ -653,19 +661,18 @@ bool ComparisonView::PaintAlike(QPainter &painter, const Layout &layout, const s
         // within the plot's height: clear of the axes' numbers.
         const QPointF at = PositionOf(layout, p);
         const QString text = tr("×%1").arg(count);
-        const QFontMetricsF metrics(font());
-        const QRectF &plot = layout.plot;
+        const double wide = ShortTextWidth(text);
         double left = at.x() + 10 * u;
-        if (left + metrics.horizontalAdvance(text) > plot.right())
-            left = at.x() - 10 * u - metrics.horizontalAdvance(text);
-        const double top = std::clamp(at.y() - metrics.height() / 2, plot.top(), plot.bottom() - metrics.height());
+        if (left + wide > plot.right())
+            left = at.x() - 10 * u - wide;
+        const double top = std::clamp(at.y() - high / 2, plot.top(), plot.bottom() - high);
         DrawShortText(painter, QPointF(left, top), text);
     }
     return together;
 }
 
 void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const std::vector<Point> &points,
-                                 bool alike)
+                                 const std::vector<QPointF> &at, bool alike)
 {
     // What the marks mean, in the plot's top right corner, each pupil's
     // mark by name where the plot has room for them all.
@@ -730,11 +737,14 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
     QFont fitted;
     const auto lay = [&](const std::vector<Line> &named) {
         QString widest;
+        double widestWidth = -1;
         const QFontMetricsF metrics(font());
         for (const std::vector<Line> *lines : std::initializer_list<const std::vector<Line> *>{&head, &named, &tail})
             for (const Line &line : *lines)
-                if (metrics.horizontalAdvance(line.text) > metrics.horizontalAdvance(widest))
+                if (const double width = metrics.horizontalAdvance(line.text); width > widestWidth) {
                     widest = line.text;
+                    widestWidth = width;
+                }
         fitted = FittedFont(widest, room);
         const QFontMetricsF measured(fitted);
         wide = std::min(room, measured.horizontalAdvance(widest));
@@ -756,10 +766,12 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
         for (const Line &line : tail)
             rows.push_back({line});
     };
-    lay(names);
     // A class is too many to name here: then the list of pupils, and the
     // point under the pointer, say whose a mark is.
-    if (names.size() > 1 && (double(rows.size()) * high + 4 * u > layout.plot.height() || names.size() > MaxNamed)) {
+    const bool tooMany = names.size() > MaxNamed;
+    if (!tooMany)
+        lay(names);
+    if (names.size() > 1 && (tooMany || double(rows.size()) * high + 4 * u > layout.plot.height())) {
         const int many = int(names.size());
         names = {{ForPicture() ? tr("%n 位同学，各一种记号", nullptr, many)
                                : tr("%n 位同学，各一种记号：指针停在点上看是谁的", nullptr, many),
@@ -777,9 +789,7 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
                                   QPointF(plot.right() - size.width() - 2 * u, plot.bottom() - size.height() - 2 * u),
                                   QPointF(plot.left() + 2 * u, plot.bottom() - size.height() - 2 * u)}) {
         const QRectF there = QRectF(corner, size).adjusted(-r, -r, r, r);
-        int under = 0;
-        for (const Point &p : points)
-            under += there.contains(PositionOf(layout, p));
+        const auto under = int(std::count_if(at.begin(), at.end(), [&](QPointF point) { return there.contains(point); }));
         if (under < hidden) {
             hidden = under;
             box = QRectF(corner, size);

@@ -130,10 +130,12 @@ private:
     // The axes, the band, the captions: what changes only with the scales
     // and what is measured.
     void PaintBackground(QPainter &painter, const Layout &layout);
-    void PaintPoints(QPainter &painter, const Layout &layout, const std::vector<Point> &points) const;
+    // at: where each point lies.
+    void PaintPoints(QPainter &painter, const std::vector<Point> &points, const std::vector<QPointF> &at) const;
     // How many points lie on one another, beside them; whether any do.
     bool PaintAlike(QPainter &painter, const Layout &layout, const std::vector<Point> &points);
-    void PaintLegend(QPainter &painter, const Layout &layout, const std::vector<Point> &points, bool alike);
+    void PaintLegend(QPainter &painter, const Layout &layout, const std::vector<Point> &points,
+                     const std::vector<QPointF> &at, bool alike);
     // What a screen reader says of a point, and its tooltip.
     QString ItemText(const Point &point) const;
 
