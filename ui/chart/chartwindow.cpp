@@ -17,6 +17,7 @@
 #include "ui/common/accessiblewindow.h"
 #include "ui/common/appearance.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -31,6 +32,7 @@
 #include <QPromise>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -600,6 +602,10 @@ void ChartWindow::ListPupils()
     // Each name with the pupil's mark: the legend of a whole class.
     for (int k = 0; k < names.size(); ++k)
         pupil_->addItem(ComparisonView::PupilIcon(k, devicePixelRatioF()), names[k], names[k]);
+    // Its list as wide as the longest name, however narrow the box.
+    QAbstractItemView *list = pupil_->view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth()
+                          + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
     const int at = shown.isEmpty() ? 0 : pupil_->findData(shown);
     pupil_->setCurrentIndex(std::max(0, at));
     comparison_->SetPupil(at > 0 ? shown : QString());

@@ -774,8 +774,7 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
     if (names.size() > 1 && (tooMany || double(rows.size()) * high + 4 * u > layout.plot.height())) {
         const int many = int(names.size());
         names = {{ForPicture() ? tr("%n 位同学，各一种记号", nullptr, many)
-                               : tr("%n 位同学，各一种记号：指针停在点上看是谁的", nullptr, many),
-                  names.front().mark}};
+                               : tr("%n 位同学，各一种记号：指针停在点上看是谁的", nullptr, many)}};
         lay(names);
     }
     // In the corner of the plot where it hides fewest points: the top right
