@@ -19,6 +19,8 @@ import time
 
 import pyatspi
 
+from atspisupport import after_key, named, on_failure, wait_for
+
 program = sys.argv[1]
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 # The accessibility bus and its registry come up first, as on a desktop where
@@ -33,40 +35,13 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(what, find, timeout=15.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    fail(what + " did not appear")
+on_failure(fail)
 
 
 def application():
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == "vorlat":
             return app
-    return None
-
-
-def named(root, name, role=None):
-    return pyatspi.findDescendant(
-        root, lambda a: a is not None and a.name == name and (role is None or a.getRole() == role))
-
-
-def after_key(send, find, attempts=3):
-    """Sends a key and waits up to 5 s for find() to find something; a key
-    sent before the window had the focus is lost, so it is sent again, up to
-    attempts times. What was found, or None."""
-    for attempt in range(attempts):
-        send()
-        end = time.time() + 5
-        while time.time() < end:
-            found = find()
-            if found is not None:
-                return found
-            time.sleep(0.2)
     return None
 
 

@@ -22,6 +22,8 @@ import time
 
 import pyatspi
 
+from atspisupport import after_key, named, on_failure, wait_for
+
 program = sys.argv[1]
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 pyatspi.Registry.getDesktop(0)
@@ -40,26 +42,14 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(what, find, timeout=20.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    fail(what + " did not appear")
-
-
-def named(root, name, role=None):
-    return pyatspi.findDescendant(
-        root, lambda a: a is not None and a.name == name and (role is None or a.getRole() == role))
+on_failure(fail)
 
 
 def key(keysym):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
-RETURN, END, SPACE = 0xFF0D, 0xFF57, 0x20
+RETURN, SPACE = 0xFF0D, 0x20
 
 
 def focus_window(proc, title):
@@ -70,20 +60,6 @@ def focus_window(proc, title):
     if not ids:
         fail("no window %s of process %d" % (title, proc.pid))
     subprocess.run(["xdotool", "windowfocus", "--sync", ids[-1]], check=True)
-
-
-def until(send, find, attempts=3, timeout=5.0):
-    """Sends input and waits for find() to find something, sending it again
-    where it was lost (sent before the focus had arrived)."""
-    for _ in range(attempts):
-        send()
-        end = time.time() + timeout
-        while time.time() < end:
-            found = find()
-            if found is not None:
-                return found
-            time.sleep(0.2)
-    return None
 
 
 class Instance:
@@ -112,7 +88,7 @@ class Instance:
         def ctrl_j():
             focus_window(self.proc, "Vorlat程序")
             subprocess.run(["xdotool", "key", "ctrl+j"], check=True)
-        self.chart = until(ctrl_j, lambda: named(self.app, "统计图", pyatspi.ROLE_FRAME))
+        self.chart = after_key(ctrl_j, lambda: named(self.app, "统计图", pyatspi.ROLE_FRAME))
         if self.chart is None:
             fail(self.who + ": Ctrl+J did not open the chart")
         speed = pyatspi.findDescendant(self.chart, lambda a: a is not None and a.getRole() == pyatspi.ROLE_COMBO_BOX
@@ -125,7 +101,7 @@ class Instance:
             speed.queryAction().doAction(0)
             time.sleep(0.3)
             subprocess.run(["xdotool", "key", "End", "Return"], check=True)
-        if until(last_speed, lambda: speed if speed.name == "立即完成" else None) is None:
+        if after_key(last_speed, lambda: speed if speed.name == "立即完成" else None) is None:
             fail(self.who + ": could not choose 立即完成 (the list reads %r)" % speed.name)
         tab = named(self.chart, "各轮比较", pyatspi.ROLE_PAGE_TAB)
         if tab is None:
@@ -144,7 +120,7 @@ class Instance:
             self.start.queryComponent().grabFocus()
             time.sleep(0.2)
             key(RETURN)
-        throw = until(enter_on_start, lambda: named(self.app, "抛掷", pyatspi.ROLE_PUSH_BUTTON))
+        throw = after_key(enter_on_start, lambda: named(self.app, "抛掷", pyatspi.ROLE_PUSH_BUTTON))
         if throw is None:
             fail(self.who + ": Enter on Start did not open the run window")
         throw.queryAction().doAction(0)
@@ -220,7 +196,7 @@ def space_on_paste():
 runs = sum(len(lengths) for _, lengths, _ in PUPILS)
 said = "加入了 %d 位同学的 %d 轮，在统计图的“各轮比较”中每位同学一种记号。有 %d 行不属于任何一份各轮，没有读。" % (
     len(PUPILS), runs, 1 + len(PUPILS))
-message = until(space_on_paste, lambda: pyatspi.findDescendant(
+message = after_key(space_on_paste, lambda: pyatspi.findDescendant(
     teacher.app, lambda a: a is not None and a.name.startswith("加入了")))
 if message is None:
     fail("粘贴各轮 said nothing of what it added")

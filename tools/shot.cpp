@@ -260,69 +260,32 @@ int main(int argc, char *argv[])
                 QTimer::singleShot(200, &app, &QCoreApplication::quit);
             });
         });
-    } else if (mode == QLatin1String("--runs")) {
+    } else if (mode == QLatin1String("--runs") || mode == QLatin1String("--class")) {
         const bool pooled = args.value(3) == QLatin1String("--pooled");
+        const bool pupils = mode == QLatin1String("--class");
         form.findChild<QAction *>(QStringLiteral("SpeedInstant"))->trigger();
         form.findChild<QAction *>(QStringLiteral("ShowChart"))->trigger();
         auto *chart = form.Chart();
         chart->findChild<QTabWidget *>()->setCurrentIndex(pooled ? 0 : 3);
-        // Twenty runs, one after the other: Start, then the throw button of
-        // the run window, then the next once it has closed.
+        // --runs: five runs each of 10 to 10000 throws. --class: each
+        // pupil's four runs, made as the pupil makes them, copied under
+        // their name into the chat (spaces for tabs), and let go of for the
+        // next pupil's.
         static const int lengths[] = {10, 100, 1000, 10000};
-        auto next = std::make_shared<std::function<void(int)>>();
-        *next = [&, next, chart, pooled](int k) {
-            if (QApplication::activeModalWidget()) {
-                QTimer::singleShot(50, &app, [next, k] { (*next)(k); });
-                return;
-            }
-            if (k == 20) {
-                if (pooled) {
-                    std::set<std::uint64_t> last;
-                    for (std::uint64_t run = 16; run <= 20; ++run)
-                        last.insert(run);
-                    chart->findChild<ComparisonView *>()->SetSelected(last);
-                }
-                chart->resize(640, 480);
-                chart->move(0, 0);
-                QTimer::singleShot(800, &app, [&, chart] { finish(chart); });
-                return;
-            }
-            form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QString::number(lengths[k / 5]));
-            QTimer::singleShot(0, &app, [&, next, k] {
-                QTimer::singleShot(200, &app, [next, k] {
-                    if (QWidget *run = QApplication::activeModalWidget())
-                        Button(run, "Command2")->click();
-                    (*next)(k + 1);
-                });
-                Button(&form, "Command3")->click();
-            });
-        };
-        QTimer::singleShot(500, &app, [next] { (*next)(0); });
-    } else if (mode == QLatin1String("--class")) {
-        const bool pooled = args.value(3) == QLatin1String("--pooled");
-        form.findChild<QAction *>(QStringLiteral("SpeedInstant"))->trigger();
-        form.findChild<QAction *>(QStringLiteral("ShowChart"))->trigger();
-        auto *chart = form.Chart();
-        chart->findChild<QTabWidget *>()->setCurrentIndex(pooled ? 0 : 3);
-        // Each pupil's four runs, made as the pupil makes them, copied under
-        // their name into the chat, and let go of for the next pupil's.
-        static const int lengths[] = {30, 100, 600, 3000};
-        static const char *const pupils[] = {"小明", "小红", "阿杰", "丽丽", "王伟"};
+        static const int pupilLengths[] = {30, 100, 600, 3000};
+        static const char *const names[] = {"小明", "小红", "阿杰", "丽丽", "王伟"};
         auto chat = std::make_shared<QString>();
-        auto next = std::make_shared<std::function<void(int)>>();
-        *next = [&, next, chat, chart, pooled](int k) {
-            if (QApplication::activeModalWidget()) {
-                QTimer::singleShot(50, &app, [next, k] { (*next)(k); });
+        const auto between = [chat, pupils](int k) {
+            if (!pupils || k == 0 || k % 4 != 0)
                 return;
-            }
-            if (k > 0 && k % 4 == 0) {
-                Module1::Runs.SetName(QString::fromUtf8(pupils[k / 4 - 1]));
-                *chat += QStringLiteral("%1 10:%2\n").arg(Module1::Runs.Name()).arg(k, 2, 10, QLatin1Char('0'))
-                         + Module1::Runs.Text().replace(QLatin1Char('\t'), QStringLiteral("  ")) + QLatin1Char('\n');
-                Module1::Runs.Clear();
-                Module1::Runs.SetName(QString());
-            }
-            if (k == 20) {
+            Module1::Runs.SetName(QString::fromUtf8(names[k / 4 - 1]));
+            *chat += QStringLiteral("%1 10:%2\n").arg(Module1::Runs.Name()).arg(k, 2, 10, QLatin1Char('0'))
+                     + Module1::Runs.Text().replace(QLatin1Char('\t'), QStringLiteral("  ")) + QLatin1Char('\n');
+            Module1::Runs.Clear();
+            Module1::Runs.SetName(QString());
+        };
+        const auto done = [&, chat, chart, pooled, pupils] {
+            if (pupils) {
                 QGuiApplication::clipboard()->setText(*chat);
                 // The paste's message, answered.
                 QTimer::singleShot(300, &app, [] {
@@ -333,11 +296,33 @@ int main(int argc, char *argv[])
                 if (pooled)
                     Button(chart, "SelectAllRuns")->click();
                 chart->resize(800, 600);
-                chart->move(0, 0);
-                QTimer::singleShot(800, &app, [&, chart] { finish(chart); });
+            } else {
+                if (pooled) {
+                    std::set<std::uint64_t> last;
+                    for (std::uint64_t run = 16; run <= 20; ++run)
+                        last.insert(run);
+                    chart->findChild<ComparisonView *>()->SetSelected(last);
+                }
+                chart->resize(640, 480);
+            }
+            chart->move(0, 0);
+            QTimer::singleShot(800, &app, [&, chart] { finish(chart); });
+        };
+        // Twenty runs, one after the other: Start, then the throw button of
+        // the run window, then the next once it has closed.
+        auto next = std::make_shared<std::function<void(int)>>();
+        *next = [&, next, between, done, pupils](int k) {
+            if (QApplication::activeModalWidget()) {
+                QTimer::singleShot(50, &app, [next, k] { (*next)(k); });
                 return;
             }
-            form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QString::number(lengths[k % 4]));
+            between(k);
+            if (k == 20) {
+                done();
+                return;
+            }
+            const int throws = pupils ? pupilLengths[k % 4] : lengths[k / 5];
+            form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QString::number(throws));
             QTimer::singleShot(0, &app, [&, next, k] {
                 QTimer::singleShot(200, &app, [next, k] {
                     if (QWidget *run = QApplication::activeModalWidget())

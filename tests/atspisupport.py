@@ -1,0 +1,50 @@
+# SPDX-FileCopyrightText: 2026 The Vorlat developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# What the checks through AT-SPI share: waiting for an accessible to appear,
+# finding one by its name, and input sent again where it was lost. A check
+# first tells on_failure how it fails (it prints, stops its programs and
+# exits).
+
+import time
+
+import pyatspi
+
+_fail = None
+
+
+def on_failure(fail):
+    global _fail
+    _fail = fail
+
+
+def wait_for(what, find, timeout=15.0):
+    """What find() finds within timeout seconds; a failure if nothing."""
+    end = time.time() + timeout
+    while time.time() < end:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    _fail(what + " did not appear")
+
+
+def named(root, name, role=None):
+    return pyatspi.findDescendant(
+        root, lambda a: a is not None and a.name == name and (role is None or a.getRole() == role))
+
+
+def after_key(send, find, attempts=3):
+    """Sends a key and waits up to 5 s for find() to find something; a key
+    sent before the window had the focus is lost, so it is sent again, up to
+    attempts times. What was found, or None."""
+    for attempt in range(attempts):
+        send()
+        end = time.time() + 5
+        while time.time() < end:
+            found = find()
+            if found is not None:
+                return found
+            time.sleep(0.2)
+    return None
