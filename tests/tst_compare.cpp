@@ -577,6 +577,8 @@ void TestCompare::eachPupilAMarkByName()
                      qPrintable(QStringLiteral("run %1 under the legend").arg(p.run)));
     }
 
+    QCOMPARE(view->PictureKeyHeight(), 0.0);   // the legend names them
+
     // The list: each name with the mark of its points.
     auto *pupil = Controls::Find<QComboBox>(&chart, "Pupil");
     QCOMPARE(pupil->count(), 1 + 5);
@@ -611,13 +613,25 @@ void TestCompare::eachPupilAMarkByName()
         for (int j = 0; j < k; ++j)
             QVERIFY2(looks[std::size_t(j)] != looks[std::size_t(k)], qPrintable(QStringLiteral("pupils %1 and %2").arg(j).arg(k)));
     }
-    DrawnText drawn(view->size());
+    // The picture names them all under the view.
+    const double key = view->PictureKeyHeight();
+    QVERIFY(key > 0);
+    DrawnText drawn(QSize(view->width(), view->height() + int(std::ceil(key))));
     view->DrawAsPicture(drawn, QString());
-    QStringList texts;
-    for (const DrawnText::Piece &piece : drawn.Pieces())
+    QStringList texts, under;
+    for (const DrawnText::Piece &piece : drawn.Pieces()) {
         texts << piece.text;
-    QVERIFY2(texts.contains(QStringLiteral("40 位同学，各一种记号")), qPrintable(texts.join(QLatin1Char('|'))));
-    QVERIFY(!texts.join(QLatin1Char('|')).contains(QStringLiteral("同学1：")));
+        if (piece.box.top() >= view->height())
+            under << piece.text;
+    }
+    QVERIFY2(texts.contains(QStringLiteral("40 位同学，各一种记号（见下）")), qPrintable(texts.join(QLatin1Char('|'))));
+    QCOMPARE(under.size(), 40);
+    for (int k = 1; k <= 40; ++k)
+        QVERIFY2(under.contains(QStringLiteral("同学%1：1 轮").arg(k)), qPrintable(under.join(QLatin1Char('|'))));
+    QCOMPARE(drawn.Overlaps(), QStringList());
+    QCOMPARE(drawn.Outside(), QStringList());
+    const QImage copied = chart.CurrentPicture();
+    QCOMPARE(copied.height(), int((view->height() + int(std::ceil(key))) * copied.devicePixelRatio()));
 }
 
 QTEST_MAIN(TestCompare)

@@ -579,13 +579,13 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n 位同学，各一种记号</source>
+        <source>%n 位同学，各一种记号：指针停在点上看是谁的</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n 位同学，各一种记号：指针停在点上看是谁的</source>
+        <source>%n 位同学，各一种记号（见下）</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>

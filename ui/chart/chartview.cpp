@@ -392,7 +392,8 @@ void ChartView::DrawBackground(QPainter &painter, const QString &key, const std:
 
 QImage ChartView::Picture(qreal ratio, const QString &title)
 {
-    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    const QSize size(width(), height() + int(std::ceil(PictureKeyHeight())));
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     DrawAsPicture(image, title);
@@ -405,6 +406,11 @@ void ChartView::DrawAsPicture(QPaintDevice &device, const QString &title)
     pictureTitle_ = title;
     texts_.clear();   // laid out for the screen's pixels
     render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    if (const double key = PictureKeyHeight(); key > 0) {
+        QPainter painter(&device);
+        painter.fillRect(QRectF(0, height(), width(), key), Qt::white);
+        PaintPictureKey(painter, QRectF(0, height(), width(), key));
+    }
     texts_.clear();
     forPicture_ = false;
     pictureTitle_.clear();

@@ -81,8 +81,12 @@ public:
     // own, without the marks of the moment (the keyboard's focus, the runs
     // chosen and the one the main window shows).
     QImage Picture(qreal ratio, const QString &title);
-    // The same drawn on device (a printer, a recording of what is drawn).
+    // The same drawn on device (a printer, a recording of what is drawn),
+    // which must be PictureKeyHeight() taller than the view.
     void DrawAsPicture(QPaintDevice &device, const QString &title);
+    // Below the view in its picture: what the screen says elsewhere (a
+    // class's names), in so many logical pixels; 0 for nothing.
+    virtual double PictureKeyHeight() const { return 0; }
 
     // The smallest text drawn, in pixels: what the back of a classroom can
     // still read.
@@ -159,6 +163,8 @@ protected:
     // Whether the view is being drawn as a picture to keep, and the title it
     // then has (PictureTitle(own): title, or own when there is none).
     bool ForPicture() const { return forPicture_; }
+    // Paints the picture's key in room, under the view.
+    virtual void PaintPictureKey(QPainter &, const QRectF &) const {}
     QString PictureTitle(const QString &own) const { return forPicture_ && !pictureTitle_.isEmpty() ? pictureTitle_ : own; }
 
     // The same for what is drawn over the changing part (a curve over the

@@ -676,25 +676,14 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
 {
     // What the marks mean, in the plot's top right corner, each pupil's
     // mark by name where the plot has room for them all.
-    struct Line {
-        QString text;
-        int mark = -1;
-    };
+    using Line = LegendLine;
     const double u = Unit();
     bool own = false, unnamed = false, loaded = false, shown = false;
-    QHash<QString, int> runsOf;   // the pupils shown, and how many runs each
     for (const Point &p : points) {
         own = own || !p.pasted;
         loaded = loaded || p.loaded;
         shown = shown || p.shown;
-        if (p.die > 1)
-            continue;
-        if (const KeptRun *run = Runs.Find(p.run); run && run->pasted) {
-            if (run->name.isEmpty())
-                unnamed = true;
-            else
-                ++runsOf[run->name];
-        }
+        unnamed = unnamed || (p.pasted && p.mark / 2 == 1);
     }
     const QStringList pupils = Runs.Pupils();
     std::vector<Line> head, names, tail;
@@ -708,9 +697,7 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
     } else {
         if (chosenOnly_)
             head.push_back({tr("只显示选中的各轮")});
-        for (int k = 0; k < pupils.size(); ++k)
-            if (const int runs = runsOf.value(pupils[k]))
-                names.push_back({tr("%1：%n 轮", nullptr, runs).arg(pupils[k]), MarkOf(true, k, false)});
+        names = NamesOf(points);
     }
     if (unnamed)
         tail.push_back({tr("橙点：粘贴来的一轮"), MarkOf(true, -1, false)});
@@ -753,27 +740,20 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
         rows.clear();
         for (const Line &line : head)
             rows.push_back({line});
-        double used = 0;
-        for (const Line &line : named) {
-            const double needs = column + measured.horizontalAdvance(line.text);
-            if (rows.size() == head.size() || used + gap + needs > column + wide) {
-                rows.push_back({});
-                used = -gap;
-            }
-            rows.back().push_back(line);
-            used += gap + needs;
-        }
+        for (Row &row : PackRows(named, measured, column, gap, column + wide))
+            rows.push_back(std::move(row));
         for (const Line &line : tail)
             rows.push_back({line});
     };
     // A class is too many to name here: then the list of pupils, and the
-    // point under the pointer, say whose a mark is.
+    // point under the pointer, say whose a mark is (and in a picture, the
+    // names under it).
     const bool tooMany = names.size() > MaxNamed;
     if (!tooMany)
         lay(names);
     if (names.size() > 1 && (tooMany || double(rows.size()) * high + 4 * u > layout.plot.height())) {
         const int many = int(names.size());
-        names = {{ForPicture() ? tr("%n 位同学，各一种记号", nullptr, many)
+        names = {{ForPicture() ? tr("%n 位同学，各一种记号（见下）", nullptr, many)
                                : tr("%n 位同学，各一种记号：指针停在点上看是谁的", nullptr, many)}};
         lay(names);
     }
@@ -816,6 +796,91 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
             painter.drawText(QRectF(left + column, top, width, high), Qt::AlignLeft | Qt::AlignVCenter,
                              metrics.elidedText(line.text, Qt::ElideRight, width));
             left += column + width + gap;
+        }
+    }
+    painter.restore();
+}
+
+std::vector<ComparisonView::LegendLine> ComparisonView::NamesOf(const std::vector<Point> &points) const
+{
+    // Runs, not points: a run of several dice has a point for each.
+    QHash<QString, int> runsOf;
+    for (const Point &p : points)
+        if (p.die <= 1 && p.pasted && p.mark / 2 >= 2)
+            if (const KeptRun *run = Runs.Find(p.run))
+                ++runsOf[run->name];
+    std::vector<LegendLine> names;
+    const QStringList pupils = Runs.Pupils();
+    for (int k = 0; k < pupils.size(); ++k)
+        if (const int runs = runsOf.value(pupils[k]))
+            names.push_back({tr("%1：%n 轮", nullptr, runs).arg(pupils[k]), MarkOf(true, k, false)});
+    return names;
+}
+
+std::vector<std::vector<ComparisonView::LegendLine>> ComparisonView::PackRows(const std::vector<LegendLine> &lines,
+                                                                             const QFontMetricsF &metrics, double column,
+                                                                             double gap, double width)
+{
+    // Each a mark's column and its words, gap between them, as many to a
+    // row as width holds (at least one).
+    std::vector<std::vector<LegendLine>> rows;
+    double used = 0;
+    for (const LegendLine &line : lines) {
+        const double needs = column + metrics.horizontalAdvance(line.text);
+        if (rows.empty() || used + gap + needs > width) {
+            rows.emplace_back();
+            used = -gap;
+        }
+        rows.back().push_back(line);
+        used += gap + needs;
+    }
+    return rows;
+}
+
+std::vector<std::vector<ComparisonView::LegendLine>> ComparisonView::KeyRows(double &high, double &column) const
+{
+    // A class's names under the picture, where its legend only counts them.
+    const std::vector<Point> points = Points();
+    if (!pupil_.isEmpty())
+        return {};
+    const std::vector<LegendLine> names = NamesOf(points);
+    if (names.size() <= MaxNamed)
+        return {};
+    const double u = Unit();
+    const QFontMetricsF metrics(font());
+    column = 2 * (MarkReach * 4 * u + u) + 3 * u;
+    high = std::max(metrics.height(), 2 * (MarkReach * 4 * u + u));
+    return PackRows(names, metrics, column, metrics.horizontalAdvance(QStringLiteral("　")), width() - 16 * u);
+}
+
+double ComparisonView::PictureKeyHeight() const
+{
+    double high = 0, column = 0;
+    const auto rows = KeyRows(high, column);
+    return rows.empty() ? 0 : double(rows.size()) * high + 8 * Unit();
+}
+
+void ComparisonView::PaintPictureKey(QPainter &painter, const QRectF &room) const
+{
+    double high = 0, column = 0;
+    const auto rows = KeyRows(high, column);
+    const double u = Unit();
+    const QFontMetricsF metrics(font());
+    const double gap = metrics.horizontalAdvance(QStringLiteral("　"));
+    painter.save();
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const double top = room.top() + 4 * u + double(k) * high;
+        double left = room.left() + 8 * u;
+        for (const LegendLine &line : rows[k]) {
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            DrawMark(painter, QPointF(left + column / 2 - 1.5 * u, top + high / 2), line.mark, 4 * u, u);
+            painter.restore();
+            const double wide = metrics.horizontalAdvance(line.text);
+            painter.drawText(QRectF(left + column, top, wide, high), Qt::AlignLeft | Qt::AlignVCenter, line.text);
+            left += column + wide + gap;
         }
     }
     painter.restore();

@@ -100,6 +100,8 @@ public:
     QString OutsideText(const std::vector<Point> &points) const;
 
     QStringList AccessibleItems() const override;
+    // A class's names and marks under its picture.
+    double PictureKeyHeight() const override;
 
     // What a point is drawn as: a blue circle for this machine's runs, an
     // orange one for runs pasted without a name, and for each pupil (by their
@@ -122,6 +124,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     QString NothingToShow() const override;
     void Paint(QPainter &painter) override;
+    void PaintPictureKey(QPainter &painter, const QRectF &room) const override;
 
 private:
     // ChartMath::FaceBandHolds(throws), kept by length.
@@ -136,6 +139,21 @@ private:
     bool PaintAlike(QPainter &painter, const Layout &layout, const std::vector<Point> &points);
     void PaintLegend(QPainter &painter, const Layout &layout, const std::vector<Point> &points,
                      const std::vector<QPointF> &at, bool alike);
+    // A line of the legend, with its mark (MarkOf) or none.
+    struct LegendLine {
+        QString text;
+        int mark = -1;
+    };
+    // The pupils of points, each "小明：4 轮" with their mark, in the order
+    // pasted.
+    std::vector<LegendLine> NamesOf(const std::vector<Point> &points) const;
+    // lines in rows of width at most, each a column for its mark and its
+    // words, gap apart.
+    static std::vector<std::vector<LegendLine>> PackRows(const std::vector<LegendLine> &lines,
+                                                         const QFontMetricsF &metrics, double column, double gap,
+                                                         double width);
+    // The picture's key of names, its rows' height and mark column.
+    std::vector<std::vector<LegendLine>> KeyRows(double &high, double &column) const;
     // What a screen reader says of a point, and its tooltip.
     QString ItemText(const Point &point) const;
 
