@@ -6,8 +6,8 @@
 // side: the program (bench_firstframe) and the floor (bench_floor, with one
 // label of Chinese text and empty) are launched again and again in turn, and
 // each round's program is compared with the same round's floor: the goal
-// holds for the median of those ratios. With --callgrind the instructions of one start of
-// each are counted as well (valgrind). Under QT_SCALE_FACTOR=2 both start on
+// holds for the median of those ratios. With --callgrind the instructions of three starts
+// of each are counted as well (valgrind), and their medians compared. Under QT_SCALE_FACTOR=2 both start on
 // a screen of ratio 2, where the program renders its pictures from SVG.
 //   bench_launch PATH/bench_firstframe PATH/bench_floor [--platform NAME]
 //                [--launches N] [--callgrind]
@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -185,12 +186,23 @@ int main(int argc, char *argv[])
         if (QStandardPaths::findExecutable(QStringLiteral("valgrind")).isEmpty()) {
             Figures::Report("start-up instructions" + where, "valgrind not installed", Goal, false);
         } else {
-            const long long pi = CallgrindInstructions(subjects["program"], platform);
-            const long long ti = CallgrindInstructions(subjects["text"], platform);
-            const long long bi = CallgrindInstructions(subjects["bare"], platform);
+            // One start of the same binary counts up to a quarter of a
+            // million more or fewer than the next (0.3% of the program's):
+            // the median of three each.
+            const auto median = [&](const Subject &subject) {
+                std::array<long long, 3> counts{};
+                for (long long &count : counts)
+                    count = CallgrindInstructions(subject, platform);
+                std::sort(counts.begin(), counts.end());
+                return counts[1];
+            };
+            const long long pi = median(subjects["program"]);
+            const long long ti = median(subjects["text"]);
+            const long long bi = median(subjects["bare"]);
             const double ratio = ti > 0 ? double(pi) / double(ti) : -1;
-            const std::string counted = Figures::Format("%.1f M / ", pi / 1e6)
-                + Figures::Format("%.1f M = ", ti / 1e6) + Figures::Format("%.2fx", ratio);
+            const std::string counted = Figures::Format("%.2f M / ", pi / 1e6)
+                + Figures::Format("%.2f M = ", ti / 1e6) + Figures::Format("%.3fx", ratio)
+                + " (medians of 3)";
             if (scale == 1.0)
                 Figures::Report("start-up instructions to the first frame, against the CJK-label floor" + where,
                                 counted, Goal, pi > 0 && ti > 0 && ratio <= GoalRatio);
