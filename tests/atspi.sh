@@ -16,4 +16,4 @@ if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || [ ! -x /usr/libexec/at-
   echo "atspi: skipped: needs at-spi2-core, python3-pyatspi, dbus and xdotool (scripts/install-deps installs them)"
   exit 77
 fi
-exec "$here/../scripts/with-xvfb" dbus-run-session -- /usr/bin/python3 "$here/atspi_check.py" "$1"
+exec "$here/../scripts/with-xvfb" dbus-run-session -- /usr/bin/python3 -B "$here/atspi_check.py" "$1"

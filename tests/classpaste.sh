@@ -16,4 +16,4 @@ if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || [ ! -x /usr/libexec/at-
   echo "classpaste: skipped: needs at-spi2-core, python3-pyatspi, dbus, xdotool and xclip (scripts/install-deps installs them)"
   exit 77
 fi
-exec "$here/../scripts/with-xvfb" dbus-run-session -- /usr/bin/python3 "$here/classpaste_check.py" "$1"
+exec "$here/../scripts/with-xvfb" dbus-run-session -- /usr/bin/python3 -B "$here/classpaste_check.py" "$1"
