@@ -578,6 +578,19 @@ void TestCompare::eachPupilAMarkByName()
     }
 
     QCOMPARE(view->PictureKeyHeight(), 0.0);   // the legend names them
+    {
+        // A plot too small for their names counts them, and a picture of it
+        // points to no names under it.
+        ComparisonView small;
+        small.resize(300, 150);
+        DrawnText drawn(small.size());
+        small.DrawAsPicture(drawn, QString());
+        QStringList texts;
+        for (const DrawnText::Piece &piece : drawn.Pieces())
+            texts << piece.text;
+        QVERIFY2(texts.contains(QStringLiteral("5 位同学，各一种记号")), qPrintable(texts.join(QLatin1Char('|'))));
+        QCOMPARE(small.PictureKeyHeight(), 0.0);
+    }
 
     // The list: each name with the mark of its points.
     auto *pupil = Controls::Find<QComboBox>(&chart, "Pupil");

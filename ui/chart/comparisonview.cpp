@@ -753,8 +753,11 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
         lay(names);
     if (names.size() > 1 && (tooMany || double(rows.size()) * high + 4 * u > layout.plot.height())) {
         const int many = int(names.size());
-        names = {{ForPicture() ? tr("%n 位同学，各一种记号（见下）", nullptr, many)
-                               : tr("%n 位同学，各一种记号：指针停在点上看是谁的", nullptr, many)}};
+        // The picture names them under the plot where there are too many
+        // for the legend (PictureKeyHeight), not where it is only too small.
+        names = {{!ForPicture() ? tr("%n 位同学，各一种记号：指针停在点上看是谁的", nullptr, many)
+                  : tooMany     ? tr("%n 位同学，各一种记号（见下）", nullptr, many)
+                                : tr("%n 位同学，各一种记号", nullptr, many)}};
         lay(names);
     }
     // In the corner of the plot where it hides fewest points: the top right
