@@ -389,15 +389,11 @@ QString RunRecord::Text() const
     // This machine's runs (and those pasted without a name) under its own
     // name, then each pupil's under theirs.
     std::vector<const KeptRun *> own;
-    std::vector<QString> names;
-    for (const KeptRun &run : runs_) {
+    for (const KeptRun &run : runs_)
         if (run.name.isEmpty())
             own.push_back(&run);
-        else if (std::find(names.begin(), names.end(), run.name) == names.end())
-            names.push_back(run.name);
-    }
     QString text = CopyText(name_, own, false);
-    for (const QString &name : names) {
+    for (const QString &name : Pupils()) {
         std::vector<const KeptRun *> theirs;
         for (const KeptRun &run : runs_)
             if (run.name == name)

@@ -21,7 +21,7 @@ constexpr int BarTextPixels = 16;
 
 } // namespace
 
-ClassroomBar::ClassroomBar(QSize throwing, QWidget *parent) : QWidget(parent), throwing_(throwing)
+ClassroomBar::ClassroomBar(QSize throwing, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ClassroomBar"));
     QFont larger = font();

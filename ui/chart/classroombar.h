@@ -52,7 +52,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QSize throwing_;
     QComboBox *dice_ = nullptr;
     QLineEdit *throws_ = nullptr;
     QPushButton *start_ = nullptr;

@@ -41,6 +41,10 @@ enum class Shape { Circle, Diamond, Square, Triangle, DownTriangle, Star, Cross 
 constexpr std::array<Shape, 5> PupilShapes{Shape::Square, Shape::Triangle, Shape::DownTriangle, Shape::Star,
                                            Shape::Cross};
 constexpr int Marks = 2 * (2 + ComparisonView::PupilMarks);
+// What a mark (MarkOf) is of: this machine's runs, runs pasted without a
+// name, or a pupil's (FirstPupil + their place).
+enum Kind { Own = 0, Unnamed = 1, FirstPupil = 2 };
+int KindOf(int mark) { return mark / 2; }
 // How far a mark reaches from its centre, in radii.
 constexpr double MarkReach = 1.4;
 
@@ -182,7 +186,7 @@ void ComparisonView::SetChosenOnly(bool only)
 
 int ComparisonView::MarkOf(bool pasted, int pupil, bool loaded)
 {
-    const int kind = pupil >= 0 ? 2 + pupil % PupilMarks : pasted ? 1 : 0;
+    const int kind = pupil >= 0 ? FirstPupil + pupil % PupilMarks : pasted ? Unnamed : Own;
     return 2 * kind + (loaded ? 1 : 0);
 }
 
@@ -548,14 +552,12 @@ void ComparisonView::PaintBackground(QPainter &p, const Layout &layout)
 void ComparisonView::DrawMark(QPainter &painter, QPointF at, int mark, double r, double u)
 {
     mark = std::clamp(mark, 0, Marks - 1);
-    const int kind = mark / 2;
+    const int kind = KindOf(mark);
     const bool loaded = mark % 2;
-    const Shape shape = loaded ? Shape::Diamond
-                               : kind < 2 ? Shape::Circle : PupilShapes[std::size_t(kind - 2) % PupilShapes.size()];
+    const auto pupil = std::size_t(kind - FirstPupil);
+    const Shape shape = loaded ? Shape::Diamond : kind < FirstPupil ? Shape::Circle : PupilShapes[pupil % PupilShapes.size()];
     painter.setPen(QPen(Qt::white, u));
-    painter.setBrush(kind == 0 ? OwnColour
-                     : kind == 1 ? PastedColour
-                                 : PupilColours[std::size_t(kind - 2) % PupilColours.size()]);
+    painter.setBrush(kind == Own ? OwnColour : kind == Unnamed ? PastedColour : PupilColours[pupil % PupilColours.size()]);
     if (shape == Shape::Circle)
         painter.drawEllipse(at, r, r);
     else
@@ -683,7 +685,7 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
         own = own || !p.pasted;
         loaded = loaded || p.loaded;
         shown = shown || p.shown;
-        unnamed = unnamed || (p.pasted && p.mark / 2 == 1);
+        unnamed = unnamed || KindOf(p.mark) == Unnamed;
     }
     const QStringList pupils = Runs.Pupils();
     std::vector<Line> head, names, tail;
@@ -716,11 +718,10 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
     // even that is too wide. The pupils' names share rows, as many to a row
     // as the widest line leaves room for.
     const double r = 4 * u;
-    const double column = 2 * (MarkReach * r + u) + 3 * u;
+    const double column = MarkColumn();
     const double room = layout.plot.width() - 12 * u - column;
-    using Row = std::vector<Line>;
-    std::vector<Row> rows;
-    double wide = 0, high = 0, gap = 0;
+    std::vector<std::vector<Line>> rows;
+    double wide = 0, high = 0;
     QFont fitted;
     const auto lay = [&](const std::vector<Line> &named) {
         QString widest;
@@ -735,12 +736,11 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
         fitted = FittedFont(widest, room);
         const QFontMetricsF measured(fitted);
         wide = std::min(room, measured.horizontalAdvance(widest));
-        high = std::max(measured.height(), 2 * (MarkReach * r + u));
-        gap = measured.horizontalAdvance(QStringLiteral("　"));
+        high = RowHeight(measured);
         rows.clear();
         for (const Line &line : head)
             rows.push_back({line});
-        for (Row &row : PackRows(named, measured, column, gap, column + wide))
+        for (std::vector<Line> &row : PackRows(named, measured, column + wide))
             rows.push_back(std::move(row));
         for (const Line &line : tail)
             rows.push_back({line});
@@ -782,26 +782,49 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
     painter.save();
     painter.setFont(fitted);
     PaintLegendBox(painter, box);
-    const QFontMetricsF metrics(fitted);
+    PaintRows(painter, rows, box.topLeft() + QPointF(4 * u, 2 * u), high, wide);
+    painter.restore();
+}
+
+double ComparisonView::MarkColumn() const
+{
+    const double u = Unit();
+    return 2 * (MarkReach * 4 * u + u) + 3 * u;
+}
+
+double ComparisonView::RowHeight(const QFontMetricsF &metrics) const
+{
+    const double u = Unit();
+    return std::max(metrics.height(), 2 * (MarkReach * 4 * u + u));
+}
+
+void ComparisonView::PaintRows(QPainter &painter, const std::vector<std::vector<LegendLine>> &rows, QPointF at,
+                               double high, double wide) const
+{
+    // Each line's mark in its column, its words after it; a line alone has
+    // the row's width (wide), cut short where longer, and lines side by side
+    // each their own.
+    const double u = Unit();
+    const double column = MarkColumn();
+    const QFontMetricsF metrics(painter.font());
+    const double gap = metrics.horizontalAdvance(QStringLiteral("　"));
     painter.setPen(palette().color(QPalette::WindowText));
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        const double top = box.top() + 2 * u + double(k) * high;
-        double left = box.left() + 4 * u;
-        for (const Line &line : rows[k]) {
+        const double top = at.y() + double(k) * high;
+        double left = at.x();
+        for (const LegendLine &line : rows[k]) {
             if (line.mark >= 0) {
                 painter.save();
                 painter.setRenderHint(QPainter::Antialiasing);
                 PutMark(painter, QPointF(left + column / 2 - 1.5 * u, top + high / 2), line.mark);
                 painter.restore();
             }
-            // A line alone has the row; names side by side each their own.
             const double width = rows[k].size() == 1 ? wide : metrics.horizontalAdvance(line.text);
             painter.drawText(QRectF(left + column, top, width, high), Qt::AlignLeft | Qt::AlignVCenter,
                              metrics.elidedText(line.text, Qt::ElideRight, width));
             left += column + width + gap;
         }
     }
-    painter.restore();
 }
 
 std::vector<ComparisonView::LegendLine> ComparisonView::NamesOf(const std::vector<Point> &points) const
@@ -809,7 +832,7 @@ std::vector<ComparisonView::LegendLine> ComparisonView::NamesOf(const std::vecto
     // Runs, not points: a run of several dice has a point for each.
     QHash<QString, int> runsOf;
     for (const Point &p : points)
-        if (p.die <= 1 && p.pasted && p.mark / 2 >= 2)
+        if (p.die <= 1 && KindOf(p.mark) >= FirstPupil)
             if (const KeptRun *run = Runs.Find(p.run))
                 ++runsOf[run->name];
     std::vector<LegendLine> names;
@@ -821,11 +844,13 @@ std::vector<ComparisonView::LegendLine> ComparisonView::NamesOf(const std::vecto
 }
 
 std::vector<std::vector<ComparisonView::LegendLine>> ComparisonView::PackRows(const std::vector<LegendLine> &lines,
-                                                                             const QFontMetricsF &metrics, double column,
-                                                                             double gap, double width)
+                                                                             const QFontMetricsF &metrics,
+                                                                             double width) const
 {
-    // Each a mark's column and its words, gap between them, as many to a
-    // row as width holds (at least one).
+    // Each a mark's column and its words, a wide space between them, as
+    // many to a row as width holds (at least one).
+    const double column = MarkColumn();
+    const double gap = metrics.horizontalAdvance(QStringLiteral("　"));
     std::vector<std::vector<LegendLine>> rows;
     double used = 0;
     for (const LegendLine &line : lines) {
@@ -840,51 +865,30 @@ std::vector<std::vector<ComparisonView::LegendLine>> ComparisonView::PackRows(co
     return rows;
 }
 
-std::vector<std::vector<ComparisonView::LegendLine>> ComparisonView::KeyRows(double &high, double &column) const
+std::vector<std::vector<ComparisonView::LegendLine>> ComparisonView::KeyRows() const
 {
     // A class's names under the picture, where its legend only counts them.
-    const std::vector<Point> points = Points();
     if (!pupil_.isEmpty())
         return {};
-    const std::vector<LegendLine> names = NamesOf(points);
+    const std::vector<LegendLine> names = NamesOf(Points());
     if (names.size() <= MaxNamed)
         return {};
-    const double u = Unit();
-    const QFontMetricsF metrics(font());
-    column = 2 * (MarkReach * 4 * u + u) + 3 * u;
-    high = std::max(metrics.height(), 2 * (MarkReach * 4 * u + u));
-    return PackRows(names, metrics, column, metrics.horizontalAdvance(QStringLiteral("　")), width() - 16 * u);
+    return PackRows(names, QFontMetricsF(font()), width() - 16 * Unit());
 }
 
 double ComparisonView::PictureKeyHeight() const
 {
-    double high = 0, column = 0;
-    const auto rows = KeyRows(high, column);
-    return rows.empty() ? 0 : double(rows.size()) * high + 8 * Unit();
+    const auto rows = KeyRows();
+    return rows.empty() ? 0 : double(rows.size()) * RowHeight(QFontMetricsF(font())) + 8 * Unit();
 }
 
 void ComparisonView::PaintPictureKey(QPainter &painter, const QRectF &room) const
 {
-    double high = 0, column = 0;
-    const auto rows = KeyRows(high, column);
     const double u = Unit();
-    const QFontMetricsF metrics(font());
-    const double gap = metrics.horizontalAdvance(QStringLiteral("　"));
+    const auto rows = KeyRows();
     painter.save();
     painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const double top = room.top() + 4 * u + double(k) * high;
-        double left = room.left() + 8 * u;
-        for (const LegendLine &line : rows[k]) {
-            painter.save();
-            painter.setRenderHint(QPainter::Antialiasing);
-            DrawMark(painter, QPointF(left + column / 2 - 1.5 * u, top + high / 2), line.mark, 4 * u, u);
-            painter.restore();
-            const double wide = metrics.horizontalAdvance(line.text);
-            painter.drawText(QRectF(left + column, top, wide, high), Qt::AlignLeft | Qt::AlignVCenter, line.text);
-            left += column + wide + gap;
-        }
-    }
+    PaintRows(painter, rows, room.topLeft() + QPointF(8 * u, 4 * u), RowHeight(QFontMetricsF(font())),
+              room.width() - 16 * u);
     painter.restore();
 }

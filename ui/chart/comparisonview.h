@@ -147,13 +147,20 @@ private:
     // The pupils of points, each "小明：4 轮" with their mark, in the order
     // pasted.
     std::vector<LegendLine> NamesOf(const std::vector<Point> &points) const;
-    // lines in rows of width at most, each a column for its mark and its
-    // words, gap apart.
-    static std::vector<std::vector<LegendLine>> PackRows(const std::vector<LegendLine> &lines,
-                                                         const QFontMetricsF &metrics, double column, double gap,
-                                                         double width);
-    // The picture's key of names, its rows' height and mark column.
-    std::vector<std::vector<LegendLine>> KeyRows(double &high, double &column) const;
+    // lines in rows of width at most, each a column for its mark
+    // (MarkColumn()) and its words in metrics' font.
+    std::vector<std::vector<LegendLine>> PackRows(const std::vector<LegendLine> &lines, const QFontMetricsF &metrics,
+                                                  double width) const;
+    // The width of a mark's column in a row, and a row's height.
+    double MarkColumn() const;
+    double RowHeight(const QFontMetricsF &metrics) const;
+    // rows from at down, in the painter's font, high apart; wide: the
+    // width of a row of one line.
+    void PaintRows(QPainter &painter, const std::vector<std::vector<LegendLine>> &rows, QPointF at, double high,
+                   double wide) const;
+    // The picture's key: a class's names in rows (none where the legend
+    // names them).
+    std::vector<std::vector<LegendLine>> KeyRows() const;
     // What a screen reader says of a point, and its tooltip.
     QString ItemText(const Point &point) const;
 

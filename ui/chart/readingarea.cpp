@@ -7,7 +7,6 @@
 #include "ui/chart/fairnessreading.h"
 
 #include <QFontMetrics>
-#include <QScrollBar>
 
 #include <algorithm>
 

@@ -20,6 +20,7 @@
 #include "ui/main/loadingdialog.h"
 #include "ui/throw/form2.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
@@ -27,13 +28,12 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QWindow>
-#include <QAbstractItemView>
 #include <QMenu>
-#include <QPushButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QWindow>
 
 using namespace Module1;
 
