@@ -44,10 +44,13 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace Module1;
@@ -182,7 +185,9 @@ public:
         Reset();
         Seams::SetClock([this] {
             // Just before a die's yield: sometimes let the next action in.
-            if (ticking_ > 0 && random_.Chance(30))
+            // Only a draw of the stream's own tick opens (a tick of the
+            // run's timer, had it fired, would not yield to the stream).
+            if (!acting_.empty() && acting_.back().ticking && random_.Chance(30))
                 yieldOpen_ = true;
             return std::uint64_t{0};
         });
@@ -247,7 +252,7 @@ private:
     {
         if (acting_.empty())
             return true;
-        if (yieldOpen_) {
+        if (yieldOpen_ && acting_.back().ticking) {
             yieldOpen_ = false;
             inYield_ = true;
             return true;
@@ -287,6 +292,14 @@ private:
         const long index = counts_.actions++;
         const Weighted &chosen = Choose();
         current_ = chosen.name;
+        acting_.back().index = index;
+        acting_.back().name = chosen.name;
+        recent_.push_back(QStringLiteral("%1%2 %3%4")
+                              .arg(QString(2 * int(acting_.size() - 1), QLatin1Char(' ')))
+                              .arg(index)
+                              .arg(QLatin1String(chosen.name), yielding ? QStringLiteral(" (in a tick's yield)") : QString()));
+        if (recent_.size() > 24)
+            recent_.pop_front();
         (this->*chosen.action)();
         acting_.pop_back();
         Observe();
@@ -378,15 +391,18 @@ private:
     }
 
     // New windows get their watchers; a run's timer is slowed so that only
-    // the stream delivers its ticks and a replay is exact.
+    // the stream delivers its ticks and a replay is exact, again after a
+    // change of speed has set it to the speed's own (the change is made
+    // within one action, and the ticks that come of it are the stream's).
     void Observe()
     {
         Form2 *run = OpenRun();
+        if (run && RunFixture::RunTimer(*run)->interval() != RunFixture::DrivenInterval)
+            RunFixture::SlowDown(*run);
         if (run && run != watched_) {
             watched_ = run;
             ++counts_.runsOpened;
             announcements_ = 0;
-            RunFixture::SlowDown(*run);
             QObject::connect(run, &Form2::RunFinished, run, [this, run] { Announced(run); });
             QObject::connect(run, &QDialog::finished, run, [this, run] { Closed(run); });
         }
@@ -593,8 +609,16 @@ private:
 
     void Fail(const QString &what)
     {
-        if (failure_.isEmpty())
-            failure_ = what;
+        if (!failure_.isEmpty())
+            return;
+        // With the last actions before it, each indented by how deep in
+        // the others it began, for a failure that a replay does not repeat.
+        failure_ = what + QStringLiteral("\nthe actions it came in:");
+        for (const Front &front : acting_)
+            failure_ += QStringLiteral(" %1 (%2) >").arg(front.index).arg(QLatin1String(front.name));
+        failure_ += QStringLiteral("\nthe last actions:");
+        for (const QString &line : recent_)
+            failure_ += QStringLiteral("\n  ") + line;
     }
 
     // Closes whatever is open, from the top, then ends the stream.
@@ -629,10 +653,50 @@ private:
                 rect.top() + random.Below(std::max(rect.height(), 1))};
     }
 
+    // Every synthetic event ends in processEvents(), where Qt 6.8 deletes a
+    // window closed with Qt::WA_DeleteOnClose (a line edit's context menu),
+    // and an event may open a modal window whose loop runs the stream on,
+    // where any window may go. So each event of a click or a key stroke
+    // after the first goes only to a window that is still there.
+    static void Click(QWindow *target, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos)
+    {
+        const QPointer<QWindow> window = target;
+        if (!window)
+            return;
+        QTest::mousePress(window, button, modifiers, pos);
+        if (window)
+            QTest::mouseRelease(window, button, modifiers, pos);
+    }
+
+    static void KeyClick(QWindow *target, const Stroke &stroke)
+    {
+        const QPointer<QWindow> window = target;
+        // The modifier keys go down before the key and up after it, each
+        // with the modifiers already down, as Qt Test's own click sends them.
+        static constexpr std::array<std::pair<Qt::KeyboardModifier, Qt::Key>, 3> modifierKeys{
+            {{Qt::ShiftModifier, Qt::Key_Shift}, {Qt::ControlModifier, Qt::Key_Control}, {Qt::AltModifier, Qt::Key_Alt}}};
+        const auto send = [&window](bool press, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text) {
+            if (window)
+                QTest::simulateEvent(window, press, key, modifiers, text, false);
+        };
+        Qt::KeyboardModifiers down;
+        for (const auto &[modifier, key] : modifierKeys)
+            if (stroke.modifiers & modifier) {
+                send(true, key, down, QString());
+                down |= modifier;
+            }
+        send(true, stroke.key, stroke.modifiers, stroke.text);
+        send(false, stroke.key, stroke.modifiers, stroke.text);
+        for (auto it = modifierKeys.rbegin(); it != modifierKeys.rend(); ++it)
+            if (stroke.modifiers & it->first) {
+                send(false, it->second, down, QString());
+                down &= ~it->first;
+            }
+    }
+
     void ClickAt(QWidget *window, QPoint pos, Qt::MouseButton button)
     {
-        if (QWindow *handle = window->windowHandle())
-            QTest::mouseClick(handle, button, {}, pos);
+        Click(window->windowHandle(), button, {}, pos);
     }
 
     void ClickOn(QWidget *widget, Qt::MouseButton button = Qt::LeftButton)
@@ -671,8 +735,7 @@ private:
             return;
         // Keys go to the window in front, or now and then to one behind it.
         QWidget *window = random_.Chance(90) ? windows.front() : random_.Pick(windows);
-        if (QWindow *handle = window->windowHandle())
-            QTest::sendKeyEvent(QTest::Click, handle, stroke.key, stroke.text, stroke.modifiers);
+        KeyClick(window->windowHandle(), stroke);
     }
 
     void PressKey() { SendStroke(random_.Pick(KeyboardStrokes())); }
@@ -697,21 +760,23 @@ private:
 
     void Drag()
     {
-        QWidget *window = AnyWindow();
+        // The press, a move or the release may close the window (see Click).
+        const QPointer<QWidget> window = AnyWindow();
         if (!window || !window->windowHandle())
             return;
-        QWindow *handle = window->windowHandle();
+        QPointer<QWindow> handle = window->windowHandle();
         const Qt::MouseButton button = random_.Pick(Buttons);
         QPoint pos = Inside(random_, window->rect());
         QTest::mousePress(handle, button, {}, pos);
-        for (int moves = 1 + random_.Below(3); moves > 0 && handle; --moves) {
+        for (int moves = 1 + random_.Below(3); moves > 0 && window && handle; --moves) {
             pos = Inside(random_, window->rect());
             QTest::mouseMove(handle, pos);
         }
         // The press may have opened a popup that now has the mouse.
         if (QWidget *popup = QApplication::activePopupWidget(); popup && popup->windowHandle())
             handle = popup->windowHandle();
-        QTest::mouseRelease(handle, button, {}, Inside(random_, QRect(QPoint(0, 0), handle->size())));
+        if (handle)
+            QTest::mouseRelease(handle, button, {}, Inside(random_, QRect(QPoint(0, 0), handle->size())));
     }
 
     void RequestClose()
@@ -846,8 +911,7 @@ private:
             }
             static const std::vector<Qt::KeyboardModifiers> keys{Qt::NoModifier, Qt::NoModifier, Qt::ControlModifier,
                                                                   Qt::ShiftModifier};
-            if (QWindow *handle = chart->windowHandle())
-                QTest::mouseClick(handle, Qt::LeftButton, random_.Pick(keys), view->mapTo(chart, at));
+            Click(chart->windowHandle(), Qt::LeftButton, random_.Pick(keys), view->mapTo(chart, at));
         }
         if (!view->Selected().empty())
             ++counts_.runsPooled;
@@ -872,8 +936,17 @@ private:
         else
             return;
         const QString copied = QGuiApplication::clipboard()->text();
-        if (!copied.isEmpty() && copied != Runs.Text())
-            Fail(QStringLiteral("复制各轮 copied something else than the runs kept"));
+        const QString kept = Runs.Text();
+        if (!copied.isEmpty() && copied != kept) {
+            const QStringList a = copied.split(QLatin1Char('\n'));
+            const QStringList b = kept.split(QLatin1Char('\n'));
+            qsizetype line = 0;
+            while (line < a.size() && line < b.size() && a[line] == b[line])
+                ++line;
+            Fail(QStringLiteral("复制各轮 copied something else than the runs kept: line %1 is \"%2\", not \"%3\"")
+                     .arg(line + 1)
+                     .arg(line < a.size() ? a[line] : QString(), line < b.size() ? b[line] : QString()));
+        }
     }
 
     // 粘贴各轮 of what was copied, or of it spoiled (a count changed, a line
@@ -894,9 +967,12 @@ private:
         QGuiApplication::clipboard()->setText(text);
         // What the record holds once the message box is up: every run
         // again (the oldest going beyond 1000), or nothing new of spoiled
-        // text or of a header alone.
+        // text, of a header alone, or of a copy that carries pupils already
+        // pasted (their names are refused the second time; this machine's
+        // runs under a name typed into 名字 become that pupil's).
         const int before = int(Runs.Runs().size());
-        pasteExpected_ = spoiled || before == 0 ? before : std::min(RunRecord::MaxRuns, 2 * before);
+        const bool takenWhole = !spoiled && before > 0 && Runs.Pupils().isEmpty();
+        pasteExpected_ = takenWhole ? std::min(RunRecord::MaxRuns, 2 * before) : before;
         pasteLast_ = Runs.Runs().empty() ? 0 : Runs.Runs().back().number;
         // The message box that says what came of it is answered by the stream.
         if (mainOpen && random_.Chance(50))
@@ -924,9 +1000,18 @@ private:
             return PressThrow();
         ++counts_.ticks;
         ++ticking_;
+        // Its draws may open a yield to the next step while this tick is
+        // the action on top (the stack may grow meanwhile: by index).
+        const std::size_t self = acting_.size() - 1;
+        acting_[self].ticking = true;
         QTimerEvent event(timer->timerId());
         QCoreApplication::sendEvent(timer, &event);
+        acting_[self].ticking = false;
         --ticking_;
+        // A tick at 立即完成 draws without ever yielding: an opening it
+        // made and nobody took closes with it, or the next action's own
+        // events would let a step into the middle of that action.
+        yieldOpen_ = false;
     }
 
     void PressThrow()
@@ -960,8 +1045,12 @@ private:
     struct Front {
         QWidget *modal = nullptr;
         QWidget *popup = nullptr;
+        long index = 0;         // and the action
+        const char *name = "";
+        bool ticking = false;   // a tick of the stream's, in its timer event
     };
     std::vector<Front> acting_;
+    std::deque<QString> recent_;   // the last actions, for a failure's message
     int ticking_ = 0;
     bool yieldOpen_ = false;
     bool inYield_ = false;
