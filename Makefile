@@ -28,6 +28,12 @@ SANITIZE_DIR ?= build-sanitize
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all
 # 4 seeds x 25,000 actions.
 SANITIZE_MONKEY_ACTIONS ?= 25000
+# With no session bus named, Qt's accessibility looks for one through libdbus'
+# autolaunch, which forks; a child forked while another thread held
+# AddressSanitizer's allocator lock waits for it for ever, and the window never
+# opens. So these runs name a bus that cannot exist. (The checks that talk to
+# a bus start one of their own with dbus-run-session, which names it.)
+SANITIZE_SESSION_BUS = unix:path=/dev/null/no-bus
 
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -36,6 +42,7 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && \
 	  VORLAT_MONKEY_ACTIONS=$(SANITIZE_MONKEY_ACTIONS) \
+	  DBUS_SESSION_BUS_ADDRESS=$(SANITIZE_SESSION_BUS) \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
