@@ -928,15 +928,27 @@ private:
             main_->findChild<QAction *>(QStringLiteral("CopyThrows"))->trigger();
             return;
         }
-        QGuiApplication::clipboard()->clear();
+        // What the copy left on the clipboard, and the record then. The
+        // click may open a modal window instead, and the steps that go on in
+        // it change the clipboard too: only a change made in this action
+        // counts. (With a context menu open, Qt gives the click to the menu,
+        // wherever on the screen it is, and the item under it acts.)
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        const std::size_t depth = acting_.size();
+        QString copied;
+        QString kept;
+        const QMetaObject::Connection watch = QObject::connect(clipboard, &QClipboard::dataChanged, qApp, [&] {
+            if (acting_.size() == depth) {
+                copied = clipboard->text();
+                kept = Runs.Text();
+            }
+        });
         if (mainOpen && random_.Chance(50))
             main_->findChild<QAction *>(QStringLiteral("CopyRuns"))->trigger();
         else if (chart && chart->isVisible())
             ClickOn(chart->findChild<QPushButton *>(QStringLiteral("CopyRuns")));
-        else
-            return;
-        const QString copied = QGuiApplication::clipboard()->text();
-        const QString kept = Runs.Text();
+        QObject::disconnect(watch);
         if (!copied.isEmpty() && copied != kept) {
             const QStringList a = copied.split(QLatin1Char('\n'));
             const QStringList b = kept.split(QLatin1Char('\n'));
