@@ -50,6 +50,19 @@ std::uint64_t KeepRun(int dice, std::int32_t throws, Faces faces)
     return Runs.Keep(History, Speed::Standard);
 }
 
+// The chart window shown at 各轮比较, following die `die`; null when the
+// window or the view did not come up.
+ComparisonView *ShowComparison(ChartWindow &chart, int die)
+{
+    chart.show();
+    if (!QTest::qWaitForWindowExposed(&chart))
+        return nullptr;
+    chart.Refresh(die);
+    auto *view = Controls::Find<ComparisonView>(&chart, "ComparisonView");
+    Controls::Find<QTabWidget>(&chart, "Views")->setCurrentWidget(view->parentWidget());
+    return QTest::qWaitFor([view] { return view->isVisible(); }) ? view : nullptr;
+}
+
 } // namespace
 
 class TestCompare : public QObject {
@@ -153,13 +166,9 @@ void TestCompare::choosingRunsPoolsThem()
     KeepRun(1, 240, [](std::int32_t t, int) { return int(t % 3) + 1; });                  // 4
     ChartWindow chart;
     chart.resize(800, 600);
-    chart.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&chart));
-    chart.Refresh(1);
+    ComparisonView *view = ShowComparison(chart, 1);
+    QVERIFY(view);
     auto *tabs = Controls::Find<QTabWidget>(&chart, "Views");
-    tabs->setCurrentIndex(3);
-    auto *view = Controls::Find<ComparisonView>(&chart, "ComparisonView");
-    QTRY_VERIFY(view->isVisible());
     const auto at = [&](std::uint64_t run) {
         const std::vector<ComparisonView::Point> points = view->Points();
         const ComparisonView::Layout layout = view->LayoutFor(view->size(), points);
@@ -355,13 +364,8 @@ void TestCompare::pictureWithoutTheMarksOfTheMoment()
     KeepRun(1, 10, [](std::int32_t t, int) { return int(t % 6) + 1; });
     KeepRun(1, 100, [](std::int32_t t, int) { return int(t % 6) + 1; });
     ChartWindow chart;
-    chart.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&chart));
-    chart.Refresh(0);
-    auto *tabs = Controls::Find<QTabWidget>(&chart, "Views");
-    auto *view = Controls::Find<ComparisonView>(&chart, "ComparisonView");
-    tabs->setCurrentWidget(view->parentWidget());
-    QTRY_VERIFY(view->isVisible());
+    ComparisonView *view = ShowComparison(chart, 0);
+    QVERIFY(view);
     const QImage plain = chart.CurrentPicture();
     QVERIFY(plain.width() >= 1800);
     Runs.SetShown(2);
@@ -534,12 +538,8 @@ void TestCompare::eachPupilAMarkByName()
 
     ChartWindow chart;
     chart.resize(800, 520);
-    chart.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&chart));
-    chart.Refresh(0);
-    auto *view = Controls::Find<ComparisonView>(&chart, "ComparisonView");
-    Controls::Find<QTabWidget>(&chart, "Views")->setCurrentWidget(view->parentWidget());
-    QTRY_VERIFY(view->isVisible());
+    ComparisonView *view = ShowComparison(chart, 0);
+    QVERIFY(view);
     const std::vector<ComparisonView::Point> points = view->Points();
     QCOMPARE(int(points.size()), 2 + 10 + 1);
     for (const ComparisonView::Point &p : points) {
