@@ -15,6 +15,8 @@
 #include "ui/throw/form2.h"
 #include "tests/support/run.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -30,7 +32,8 @@ using namespace Module1;
 
 namespace {
 
-// Types keys into the X11 window that Weston draws into (tests/wayland.sh).
+// Types keys into the X11 window that Weston draws into (tests/wayland.sh);
+// with none, only gives that window the X focus.
 void TypeOnCompositor(const QString &keys)
 {
     const QString display = qEnvironmentVariable("VORLAT_WESTON_X11_DISPLAY");
@@ -40,8 +43,9 @@ void TypeOnCompositor(const QString &keys)
     env.insert(QStringLiteral("DISPLAY"), display);
     xdotool.setProcessEnvironment(env);
     xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("weston"),
-                   QStringLiteral("windowfocus"), QStringLiteral("type"), keys});
+                  QStringList{QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("weston"),
+                              QStringLiteral("windowfocus")}
+                      + (keys.isEmpty() ? QStringList() : QStringList{QStringLiteral("type"), keys}));
     QVERIFY(xdotool.waitForFinished(10000));
     QCOMPARE(xdotool.exitCode(), 0);
 }
@@ -54,6 +58,7 @@ class TestWayland : public QObject {
 private slots:
     void initTestCase();
     void runFromStartToResults();
+    void dropDownsWithoutSeat();
     void closeEndsProgram();
 };
 
@@ -112,6 +117,31 @@ void TestWayland::runFromStartToResults()
     QCOMPARE(Tally(6, 1), 3);
     QCOMPARE(main.findChild<QLabel *>(QStringLiteral("Label4(2)"))->text(), QStringLiteral("3"));
     QCOMPARE(main.findChild<QLabel *>(QStringLiteral("Label3"))->text(), SummaryText(2, 3));
+}
+
+// What a screen reader's "activate" does to a drop-down list: its press
+// action opens the popup. On a compositor without a seat (no keyboard, no
+// pointer: tests/wayland.sh runs this on a headless Weston) Qt's Wayland
+// platform has no input device to give the popup, and opening it crashed the
+// program. There the lists stay shut and the program goes on. (With a seat,
+// the popups open as ever: the X11 tests open them.)
+void TestWayland::dropDownsWithoutSeat()
+{
+    if (qEnvironmentVariableIsEmpty("VORLAT_WESTON_SEATLESS"))
+        QSKIP("run on the headless Weston only");
+    Reset();
+    Form1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(!main.isActiveWindow());
+    auto *combo = main.findChild<QComboBox *>(QStringLiteral("Combo1"));
+    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(combo);
+    QVERIFY(access && access->actionInterface());
+    access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(200);
+    QVERIFY(!combo->view()->isVisible());
+    combo->setCurrentIndex(3);
+    QCOMPARE(main.grab().size(), main.size());
 }
 
 void TestWayland::closeEndsProgram()

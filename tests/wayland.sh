@@ -13,7 +13,9 @@
 # a surface it could not configure). Skipped (exit 77) where Weston or Qt's
 # Wayland platform is missing.
 # Then the program itself starts there, and its window's app_id (in
-# WAYLAND_DEBUG's trace) must be the menu entry's name.
+# WAYLAND_DEBUG's trace) must be the menu entry's name. Last, the drop-down
+# lists' test again on a headless Weston, which has no seat (no keyboard, no
+# pointer), as kiosks and some remote desktops run.
 #   tests/wayland.sh PATH/tst_wayland PATH/vorlat PATH/MENU_ENTRY.desktop
 set -euo pipefail
 test_program=$1
@@ -62,8 +64,11 @@ if grep -Ei 'wayland|protocol error|qt\.qpa|xdg_' "$runtime/err.log" >/dev/null;
   echo "wayland: Qt printed warnings of the Wayland platform (above)" >&2
   exit 1
 fi
-# The program's own window: its app_id is the menu entry's name.
+# The program's own window: its app_id is the menu entry's name. The trace is
+# there before the program writes to it (the background job's redirection may
+# come after the first look).
 expected=$(basename "$entry" .desktop)
+: >"$runtime/trace.log"
 env -u DISPLAY WAYLAND_DEBUG=1 WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$program" \
   >/dev/null 2>"$runtime/trace.log" &
 app=$!
@@ -77,5 +82,22 @@ kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true
 [ "$app_id" = "$expected" ] || { echo "wayland: the window's app_id is '$app_id', not '$expected'" >&2; exit 1; }
 echo "wayland: the window's app_id is $app_id, the menu entry's name"
+
+# A compositor without a seat.
+seatless=vorlat-test-seatless-$$
+weston --backend=headless-backend.so --socket="$seatless" --idle-time=0 >"$runtime/seatless.log" 2>&1 &
+seatless_pid=$!
+trap 'kill "$seatless_pid" 2>/dev/null || true; wait "$seatless_pid" 2>/dev/null || true; cleanup' EXIT
+for _ in $(seq 100); do
+  [ -S "$runtime/$seatless" ] && break
+  sleep 0.05
+done
+[ -S "$runtime/$seatless" ] || { cat "$runtime/seatless.log" >&2; echo "wayland: no socket from the headless weston" >&2; exit 1; }
+code=0
+env -u DISPLAY VORLAT_WESTON_SEATLESS=1 WAYLAND_DISPLAY="$seatless" QT_QPA_PLATFORM=wayland "$test_program" dropDownsWithoutSeat \
+  >"$runtime/out.log" 2>"$runtime/err.log" || code=$?
+cat "$runtime/out.log"
+cat "$runtime/err.log" >&2
+[ "$code" -eq 0 ] || { echo "wayland: without a seat, the test ended with exit code $code" >&2; exit 1; }
 
 echo "wayland: passed on Weston ($(weston --version 2>/dev/null))"

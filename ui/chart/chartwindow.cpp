@@ -16,6 +16,7 @@
 #include "ui/chart/sumview.h"
 #include "ui/common/accessiblewindow.h"
 #include "ui/common/appearance.h"
+#include "ui/common/dropdown.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -174,11 +175,11 @@ QWidget *ChartWindow::BuildComparisonPage()
 {
     // The runs compared, and chosen for pooling.
     comparison_ = new ComparisonView;
-    auto *measure = new QComboBox;
+    auto *measure = new DropDown;
     measure->setObjectName(QStringLiteral("CompareMeasure"));
     measure->addItems({tr("点数的频率"), tr("与 1/6 的最大偏差")});
     measure->setAccessibleName(tr("各轮比较的内容"));
-    auto *face = new QComboBox;
+    auto *face = new DropDown;
     face->setObjectName(QStringLiteral("CompareFace"));
     for (int f = 1; f <= 6; ++f)
         face->addItem(tr("点数 %1").arg(f));
@@ -205,7 +206,7 @@ QWidget *ChartWindow::BuildComparisonPage()
     auto *nameLabel = new QLabel(tr("名字"));
     nameLabel->setBuddy(name);
     connect(name, &QLineEdit::textChanged, this, [](const QString &text) { Module1::Runs.SetName(text); });
-    pupil_ = new QComboBox;
+    pupil_ = new DropDown;
     pupil_->setObjectName(QStringLiteral("Pupil"));
     pupil_->setAccessibleName(tr("显示哪位同学的各轮"));
     pupil_->addItem(tr("全部同学"), QString());
@@ -255,7 +256,7 @@ QWidget *ChartWindow::BuildSpeedRow()
 {
     // How fast runs throw, also from here while a run goes on (the run shuts
     // out only the main window).
-    speed_ = new QComboBox;
+    speed_ = new DropDown;
     speed_->setObjectName(QStringLiteral("Speed"));
     for (const Module1::SpeedEntry &entry : Module1::Speeds)
         speed_->addItem(Module1::SpeedText(entry.speed), int(entry.speed));

@@ -4,6 +4,8 @@
 
 #include "ui/chart/classroombar.h"
 
+#include "ui/common/dropdown.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,7 +30,7 @@ ClassroomBar::ClassroomBar(QSize throwing, QWidget *parent) : QWidget(parent)
     larger.setPixelSize(std::max(BarTextPixels, QFontInfo(larger).pixelSize()));
     setFont(larger);
 
-    dice_ = new QComboBox;
+    dice_ = new DropDown;
     dice_->setObjectName(QStringLiteral("ClassroomDice"));
     for (int dice = 1; dice <= 6; ++dice)
         dice_->addItem(QString::number(dice));

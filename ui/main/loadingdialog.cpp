@@ -4,6 +4,8 @@
 
 #include "ui/main/loadingdialog.h"
 
+#include "ui/common/dropdown.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -29,17 +31,17 @@ LoadingDialog::LoadingDialog(QWidget *parent) : QDialog(parent)
     for (int d = 0; d < Module1::MaxDice; ++d) {
         Row &row = rows_[std::size_t(d)];
         auto *name = new QLabel(tr("骰子%1").arg(d + 1));
-        row.kind = new QComboBox;
+        row.kind = new DropDown;
         row.kind->setObjectName(QStringLiteral("Kind%1").arg(d + 1));
         row.kind->addItems({tr("公平"), tr("一个点数做了手脚"), tr("自定义权重")});
         row.kind->setAccessibleName(tr("骰子%1的设置").arg(d + 1));
         name->setBuddy(row.kind);
-        row.face = new QComboBox;
+        row.face = new DropDown;
         row.face->setObjectName(QStringLiteral("Face%1").arg(d + 1));
         for (int f = 1; f <= 6; ++f)
             row.face->addItem(tr("点数%1").arg(f));
         row.face->setCurrentIndex(5);
-        row.factor = new QComboBox;
+        row.factor = new DropDown;
         row.factor->setObjectName(QStringLiteral("Factor%1").arg(d + 1));
         for (const double factor : Loading::Factors)
             row.factor->addItem(tr("机会是其他点数的 %1 倍").arg(factor), factor);

@@ -5,6 +5,7 @@
 #include "ui/main/settingsframe.h"
 
 #include "ui/common/captionframe.h"
+#include "ui/common/dropdown.h"
 #include "ui/common/transparentlabel.h"
 #include "ui/common/twips.h"
 #include "ui/main/inputrules.h"
@@ -45,7 +46,7 @@ SettingsFrame SettingsFrame::Build(QWidget *window)
     frame.Label2 = NewTransparentLabel(frame.Frame1, QStringLiteral("Label2"), text, Words::tr("投掷次数"));
     frame.Label2->setGeometry(At(Layout, "Label2"));
 
-    QComboBox *combo = frame.Combo1 = new QComboBox(frame.Frame1);
+    QComboBox *combo = frame.Combo1 = new DropDown(frame.Frame1);
     combo->setObjectName(QStringLiteral("Combo1"));
     combo->setGeometry(At(Layout, "Combo1"));
     combo->setAttribute(Qt::WA_InputMethodEnabled, false);   // it takes no text

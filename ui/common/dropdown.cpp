@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2027 The Vorlat developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/common/dropdown.h"
+
+#include <QGuiApplication>
+
+bool DropDown::PopupCanOpen(const QWidget *window)
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return true;
+    return window && window->isActiveWindow();
+}
+
+void DropDown::showPopup()
+{
+    if (PopupCanOpen(this))
+        QComboBox::showPopup();
+}
