@@ -234,6 +234,7 @@ struct Block {
     int lastLine = 0;    // its last row
     PastedRuns runs;
     std::size_t rows = 0;   // a hash of its rows as read
+    bool held = false;      // every run of it is kept here already
 
     // What a fault in it is prefixed with: its name, or its place from the
     // second on (a single copy's messages need neither).
@@ -245,7 +246,7 @@ struct Block {
     }
 };
 
-// The lines of text as views into it, at LF, CR LF or a lone CR, each with
+// The lines of text as views into it, at LF, CR LF, LF CR or a lone CR, each with
 // its number from 1; f(line, number) returns a fault to stop at.
 template <typename Each>
 QString ForEachLine(QStringView text, Each each)
@@ -260,21 +261,32 @@ QString ForEachLine(QStringView text, Each each)
             break;   // the end of the text after its last line break
         if (const QString fault = each(text.mid(start, end - start), ++number); !fault.isEmpty())
             return fault;
-        start = end + (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
+        // CR LF, and LF CR (as some programs write it), are one line end.
+        const bool pair = end + 1 < text.size()
+            && ((text[end] == u'\r' && text[end + 1] == u'\n') || (text[end] == u'\n' && text[end + 1] == u'\r'));
+        start = end + (pair ? 2 : 1);
     }
     return {};
 }
 
-// A name as a copy carries it: one line, trimmed, at most MaxNameChars.
+// A name as a copy carries it: one line, trimmed, at most MaxNameChars, in
+// Unicode's composed form (NFC), so that a name typed or pasted one way or
+// the other is the same name. Format characters are dropped: a direction
+// override turned the rest of a message round, and zero-width ones made two
+// names that look alike (小明, 小 + U+200B + 明), or an invisible one.
 QString CleanName(QStringView name)
 {
-    QString clean = name.toString();
-    for (QChar &c : clean)
+    QString clean;
+    clean.reserve(name.size());
+    for (const QChar c : name) {
         if (c == u'\t' || c == u'\n' || c == u'\r' || c.category() == QChar::Other_Control)
-            c = u' ';
-    clean = clean.simplified();
+            clean += u' ';
+        else if (c.category() != QChar::Other_Format)
+            clean += c;
+    }
+    clean = clean.normalized(QString::NormalizationForm_C).simplified();
     if (clean.size() > Module1::RunRecord::MaxNameChars)
-        clean.truncate(Module1::RunRecord::MaxNameChars);
+        clean.truncate(Module1::RunRecord::MaxNameChars - (clean[Module1::RunRecord::MaxNameChars].isLowSurrogate() ? 1 : 0));
     return clean;
 }
 
@@ -408,9 +420,12 @@ PasteResult RunRecord::PasteRuns(const QString &text)
     PasteResult result;
     // A class's runs are well under a megabyte; a larger text (a whole
     // document, a runaway copy) is refused before anything of it is read.
-    if (text.size() > MaxPasteChars) {
+    // Characters as a reader counts them: a character beyond the first 65536
+    // (an emoji) is two of the text's units.
+    const qsizetype characters = text.size() - std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLowSurrogate(); });
+    if (characters > MaxPasteChars) {
         result.fault = Words::tr("剪贴板里的文字有 %1 万个字符，“粘贴各轮”最多读 %2 万个；一个班的各轮远少于这些。")
-                           .arg((text.size() + 9999) / 10000)
+                           .arg((characters + 9999) / 10000)
                            .arg(MaxPasteChars / 10000);
         return result;
     }
@@ -487,12 +502,22 @@ PasteResult RunRecord::PasteRuns(const QString &text)
     if (fault.isEmpty() && blocks.empty())
         fault = firstText == 0 ? Words::tr("剪贴板里没有文字。请先在另一台电脑上用“复制各轮”复制。")
                                : Words::tr("第 %1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。").arg(firstText);
-    // A name once: the same copy twice, two pupils of one name, or a name
-    // already pasted.
+    // A copy of runs kept here already (this machine's own copy pasted back,
+    // or a pupil's pasted before) is passed over: its throws must not count
+    // twice.
+    for (Block &block : blocks)
+        block.held = Holds(block.name, block.runs.found);
+    // A name once: the same copy twice, two pupils of one name, a name
+    // already pasted, or this machine's own name on another's runs.
     for (std::size_t a = 0; fault.isEmpty() && a < blocks.size(); ++a) {
         const Block &block = blocks[a];
-        if (block.name.isEmpty())
+        if (block.name.isEmpty() || block.held)
             continue;
+        if (block.name == name_) {
+            fault = Words::tr("从第 %1 行起的各轮署名“%2”，和这台电脑在“名字”里写的一样。请那位同学改个名字，再复制一次。")
+                        .arg(block.headerLine).arg(block.name);
+            break;
+        }
         for (std::size_t b = a + 1; fault.isEmpty() && b < blocks.size(); ++b) {
             if (blocks[b].name != block.name)
                 continue;
@@ -512,6 +537,10 @@ PasteResult RunRecord::PasteRuns(const QString &text)
     }
     std::set<QString> names;
     for (Block &block : blocks) {
+        if (block.held) {
+            ++result.held;
+            continue;
+        }
         if (!block.name.isEmpty())
             names.insert(block.name);
         for (KeptRun &run : block.runs.found) {
@@ -523,6 +552,28 @@ PasteResult RunRecord::PasteRuns(const QString &text)
     result.blocks = int(blocks.size());
     result.names = int(names.size());
     return result;
+}
+
+bool RunRecord::Holds(const QString &name, const std::vector<KeptRun> &copied) const
+{
+    // A copy writes this machine's runs (and those pasted without a name)
+    // under their numbers here, a pupil's under the pupil's own; an unnamed
+    // copy pasted before is known by its own numbers.
+    const bool own = name.isEmpty() || name == name_;
+    return !copied.empty() && std::all_of(copied.begin(), copied.end(), [&](const KeptRun &copy) {
+        return std::any_of(runs_.begin(), runs_.end(), [&](const KeptRun &run) {
+            const bool same = own ? run.name.isEmpty() && (run.number == copy.ownNumber || (run.pasted && run.ownNumber == copy.ownNumber))
+                                  : run.name == name && run.ownNumber == copy.ownNumber;
+            if (!same || run.dice != copy.dice || run.throws != copy.throws || run.mystery != copy.mystery)
+                return false;
+            // Only the dice a run has: the copy carries no other, and of a
+            // mystery not which die was loaded.
+            for (std::size_t s = 0; s < std::size_t(run.dice); ++s)
+                if (run.counts[s] != copy.counts[s] || (!run.mystery && run.loaded[s] != copy.loaded[s]))
+                    return false;
+            return true;
+        });
+    });
 }
 
 QStringList RunRecord::Pupils() const

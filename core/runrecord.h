@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <deque>
 #include <set>
+#include <vector>
 
 namespace Module1 {
 
@@ -49,6 +50,7 @@ struct PasteResult {
     int blocks = 0;       // the copies the text held
     int names = 0;        // the pupils among them who gave a name
     int passedOver = 0;   // lines that were no part of a copy (a chat program's, say)
+    int held = 0;         // copies passed over: their runs were kept here already
 };
 
 // Runs added up: each die slot's throws and face counts over the runs that
@@ -90,7 +92,9 @@ public:
 
     // The name this machine's copies carry ("名字" in 各轮比较), empty by
     // default; kept while the program runs. Tabs and line breaks become
-    // spaces, and it is trimmed and at most MaxNameChars long.
+    // spaces, format characters (direction overrides, zero-width spaces) are
+    // dropped, and it is composed (NFC), trimmed and at most MaxNameChars
+    // long; the names on pasted copies alike.
     static constexpr int MaxNameChars = 20;
     void SetName(const QString &name);
     const QString &Name() const { return name_; }
@@ -110,9 +114,11 @@ public:
     // its pupil's name and number. Checked whole first: on any fault nothing
     // is added and the message names the copy (by its name, or its place
     // from the second on) and the first bad line (quoting its cell with
-    // control characters written as their code). Two copies under one name
-    // are refused, as is a name already pasted. A text of more than
-    // MaxPasteChars is refused unread.
+    // control characters written as their code). A copy whose runs are all
+    // kept here already (this machine's own, or a pupil's pasted before) is
+    // passed over and counted; two other copies under one name are refused,
+    // as is a name already pasted or this machine's own name. A text of more
+    // than MaxPasteChars characters is refused unread.
     PasteResult PasteRuns(const QString &text);
     // The same, only its fault: empty on success.
     QString Paste(const QString &text) { return PasteRuns(text).fault; }
@@ -121,6 +127,8 @@ public:
 
 private:
     void Add(KeptRun run);
+    // Whether every run of a copy under name is kept here already.
+    bool Holds(const QString &name, const std::vector<KeptRun> &copied) const;
 
     std::deque<KeptRun> runs_;
     std::uint64_t next_ = 1;

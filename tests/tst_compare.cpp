@@ -440,8 +440,17 @@ void TestCompare::copyAndPasteFromTheMenus()
     QCOMPARE(refused.text, QStringLiteral("第 2 行：点数 1 到 6 的次数加起来是 6，不等于抛掷次数 5。\n没有加入任何一轮。"));
     QCOMPARE(int(Runs.Runs().size()), 1);
 
+    // This machine's own copy: its run is here already.
     clipboard->setText(Runs.Text());
     Controls::Find<QAction>(&main, "ShowChart")->trigger();
+    RunFixture::ModalSeen held =
+        RunFixture::AnswerModal([&] { Controls::Find<QAction>(&main, "PasteRuns")->trigger(); });
+    QVERIFY(held.shown);
+    QCOMPARE(held.icon, QMessageBox::Information);
+    QCOMPARE(held.text, QStringLiteral("这些各轮这里已经有了，没有再加入。"));
+    QCOMPARE(int(Runs.Runs().size()), 1);
+    // The same run as another machine's 第 7 轮.
+    clipboard->setText(QString(Runs.Text()).replace(QStringLiteral("\n1\t"), QStringLiteral("\n7\t")));
     RunFixture::ModalSeen added =
         RunFixture::AnswerModal([&] { Controls::Find<QAction>(&main, "PasteRuns")->trigger(); });
     QVERIFY(added.shown);

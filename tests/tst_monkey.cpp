@@ -413,7 +413,7 @@ private:
             if (box->windowTitle() == QStringLiteral("粘贴各轮") && pasteExpected_ >= 0) {
                 const int now = int(Runs.Runs().size());
                 const bool added = !Runs.Runs().empty() && Runs.Runs().back().number > pasteLast_;
-                if (now != pasteExpected_ || added != (box->icon() == QMessageBox::Information))
+                if (now != pasteExpected_ || added != pasteAdds_ || pasteTold_ != (box->icon() == QMessageBox::Information))
                     Fail(QStringLiteral("a paste left %1 runs, not %2").arg(now).arg(pasteExpected_));
                 counts_.runsPasted += added;
                 pasteExpected_ = -1;
@@ -961,8 +961,10 @@ private:
         }
     }
 
-    // 粘贴各轮 of what was copied, or of it spoiled (a count changed, a line
-    // cut short): good text adds its runs, spoiled text nothing.
+    // 粘贴各轮 of what was copied, as it was or as another machine's (the
+    // same rows under other numbers), or of it spoiled (a count changed, a
+    // line cut short): the record's own copy is passed over, another's adds
+    // its runs, spoiled text nothing.
     void PasteRuns()
     {
         const bool mainOpen = !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
@@ -971,20 +973,31 @@ private:
             return;
         QString text = Runs.Text();
         const bool spoiled = random_.Chance(50);
+        const bool another = !spoiled && random_.Chance(50);
+        if (another) {
+            // Numbers no run here has had: 100000 apart for each such paste.
+            const std::uint64_t offset = 100000 * std::uint64_t(++renumbered_);
+            QStringList lines = text.split(QLatin1Char('\n'));
+            for (QString &line : lines)
+                if (const qsizetype tab = line.indexOf(QLatin1Char('\t')); tab > 0 && line.at(0).isDigit())
+                    line = QString::number(line.left(tab).toULongLong() + offset) + line.mid(tab);
+            text = lines.join(QLatin1Char('\n'));
+        }
         if (spoiled) {
             const int at = int(text.indexOf(QLatin1Char('\n')));
             text = random_.Chance(50) ? text.left(at) + QStringLiteral("\n1\t1\t1\t3\t1\t1\t1\t1\t1\t1\t公平\n")
                                       : text + QStringLiteral("9\t2\t1\t4\n");
         }
         QGuiApplication::clipboard()->setText(text);
-        // What the record holds once the message box is up: every run
-        // again (the oldest going beyond 1000), or nothing new of spoiled
-        // text, of a header alone, or of a copy that carries pupils already
-        // pasted (their names are refused the second time; this machine's
-        // runs under a name typed into 名字 become that pupil's).
+        // What the record holds once the message box is up. The record's own
+        // copy is passed over (its runs are all here, under 名字 or none),
+        // and told as such; another machine's adds every run again (the
+        // oldest going beyond 1000), unless it is signed with this machine's
+        // own 名字, which is refused; so are spoiled text and a header alone.
         const int before = int(Runs.Runs().size());
-        const bool takenWhole = !spoiled && before > 0 && Runs.Pupils().isEmpty();
-        pasteExpected_ = takenWhole ? std::min(RunRecord::MaxRuns, 2 * before) : before;
+        pasteTold_ = !spoiled && before > 0 && !(another && !Runs.Name().isEmpty());
+        pasteAdds_ = pasteTold_ && another;
+        pasteExpected_ = pasteAdds_ ? std::min(RunRecord::MaxRuns, 2 * before) : before;
         pasteLast_ = Runs.Runs().empty() ? 0 : Runs.Runs().back().number;
         // The message box that says what came of it is answered by the stream.
         if (mainOpen && random_.Chance(50))
@@ -1071,6 +1084,9 @@ private:
     QPointer<QMessageBox> watchedBox_;
     int announcements_ = 0;
     int pasteExpected_ = -1;      // the runs kept after the paste going on
+    bool pasteTold_ = false;      // and whether it is told, not refused,
+    bool pasteAdds_ = false;      // and adds runs
+    int renumbered_ = 0;          // copies pasted as another machine's
     std::uint64_t pasteLast_ = 0;   // the newest run before it
     Counts counts_;
     QString failure_;

@@ -11,6 +11,7 @@
 #include "core/runrecord.h"
 #include "support/run.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <numeric>
@@ -21,6 +22,14 @@ using namespace Module1;
 namespace {
 
 using RunFixture::RecordRun;
+
+// This machine's copy as another machine's would be: the same runs under
+// other numbers (100 on), so that they are not taken for the ones kept here.
+QString FromAnotherMachine(QString copy)
+{
+    static const QRegularExpression row(QStringLiteral("^(\\d+)\t"), QRegularExpression::MultilineOption);
+    return copy.replace(row, QStringLiteral("10\\1\t"));
+}
 
 void Cycle(int dice, std::int32_t throws)
 {
@@ -50,6 +59,9 @@ private slots:
     void classPaste();
     void classOfFortyInOnePaste();
     void namesOnTheCopyAndThePools();
+    void namesThatPassForOthers_data();
+    void namesThatPassForOthers();
+    void thisMachinesNameAndCopy();
 };
 
 // Ended and cancelled runs are kept, once each; a run without a throw is not.
@@ -153,7 +165,7 @@ void TestRuns::pooledAgainstTheRunsOwn()
     QVERIFY(!mixed.sumsPooled);
     QVERIFY(Runs.Pool({}).numbers.empty());
 
-    QVERIFY(Runs.Paste(Runs.Text()).isEmpty());   // 4 to 6, without sums
+    QVERIFY(Runs.Paste(FromAnotherMachine(Runs.Text())).isEmpty());   // 4 to 6, without sums
     QVERIFY(!Runs.Pool({4, 5}).sumsPooled);
     // Run 4 is run 1 again: pooled, each count twice its own.
     QCOMPARE(Runs.Pool({1, 4}).counts[1][2], 2 * std::int64_t(Runs.Find(1)->counts[1][2]));
@@ -308,9 +320,15 @@ void TestRuns::pasting()
     for (const std::int32_t c : Runs.Runs().back().sums)
         QCOMPARE(c, 0);
     QCOMPARE(Runs.Runs().back().number, std::uint64_t(1 + added));
-    // What is copied pastes back as it was, under new numbers.
+    // This machine's copy pasted back is passed over: its runs are here.
     const QString copied = Runs.Text();
-    QVERIFY(Runs.Paste(copied).isEmpty());
+    const PasteResult again = Runs.PasteRuns(copied);
+    QCOMPARE(again.fault, QString());
+    QCOMPARE(again.runs, 0);
+    QCOMPARE(again.held, 1);
+    QCOMPARE(Runs.Text(), copied);
+    // From another machine, it comes in as it was, under new numbers.
+    QVERIFY(Runs.Paste(FromAnotherMachine(copied)).isEmpty());
     QCOMPARE(int(Runs.Runs().size()), 2 * (1 + added));
     for (int k = 0; k <= added; ++k) {
         const KeptRun &first = Runs.Runs()[std::size_t(k)];
@@ -339,6 +357,17 @@ void TestRuns::pastedTextTooLong()
     QCOMPARE(Runs.Paste(atLimit),
              QStringLiteral("剪贴板里的文字有 401 万个字符，“粘贴各轮”最多读 400 万个；一个班的各轮远少于这些。"));
     QCOMPARE(int(Runs.Runs().size()), 1);
+    // Characters, not the text's units: an emoji is one character, two units.
+    Runs.Clear();
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xB2");   // U+1F3B2, a die
+    QString emojis = run;
+    for (qsizetype left = RunRecord::MaxPasteChars - run.size(); left > 0; --left)
+        emojis += emoji;
+    QCOMPARE(emojis.size(), 2 * RunRecord::MaxPasteChars - run.size());
+    QCOMPARE(Runs.Paste(emojis), QString());
+    QCOMPARE(int(Runs.Runs().size()), 1);
+    QCOMPARE(Runs.Paste(emojis + emoji),
+             QStringLiteral("剪贴板里的文字有 401 万个字符，“粘贴各轮”最多读 400 万个；一个班的各轮远少于这些。"));
 }
 
 // More than 1000 runs in one text are refused at the 1001st; 1000 pushed in
@@ -380,6 +409,9 @@ void TestRuns::classPaste_data()
         << QStringLiteral("\r\n\r\n") + RunFixture::PupilCopy(QStringLiteral("小明"), 2, 30).replace(QLatin1Char('\n'), QLatin1Char('\r'))
                + RunFixture::PupilCopy(QStringLiteral("小红"), 1, 9).replace(QStringLiteral("\n"), QStringLiteral("\r\n"))
         << 3 << 2 << 0 << QString();
+    QTest::newRow("LF CR line ends")
+        << RunFixture::PupilCopy(QStringLiteral("小明"), 2, 30).replace(QStringLiteral("\n"), QStringLiteral("\n\r"))
+        << 2 << 1 << 0 << QString();
     QTest::newRow("copies with no name")
         << RunFixture::PupilCopy(QString(), 2, 30) + RunFixture::PupilCopy(QString(), 2, 30) + RunFixture::PupilCopy(QStringLiteral("小明"), 1, 5)
         << 5 << 1 << 0 << QString();
@@ -434,9 +466,17 @@ void TestRuns::classPaste()
     QCOMPARE(first.number, std::uint64_t(2));
     QCOMPARE(first.ownNumber, std::uint64_t(1));
     QCOMPARE(first.counts[0][1], first.throws);   // its run 1: every throw a 2
-    // The same text again: the named copies are already in.
-    if (names > 0)
-        QVERIFY(Runs.PasteRuns(text).fault.contains(QStringLiteral("已经粘贴过了")));
+    // The same text again (a chat pasted once more): every copy is here
+    // already, and passed over.
+    const QString kept = Runs.Text();
+    const PasteResult again = Runs.PasteRuns(text);
+    QCOMPARE(again.fault, QString());
+    QCOMPARE(again.runs, 0);
+    QCOMPARE(again.held, again.blocks);
+    QCOMPARE(Runs.Text(), kept);
+    // One pupil's copy changed: that name is taken already.
+    QVERIFY(Runs.PasteRuns(QString(text).replace(QStringLiteral("\t公平"), QStringLiteral("\t做了手脚")))
+                .fault.contains(QStringLiteral("已经粘贴过了")) == (names > 0));
 }
 
 // A class of forty, 25 runs each (the record's 1000), in one text.
@@ -490,6 +530,72 @@ void TestRuns::namesOnTheCopyAndThePools()
     QCOMPARE(Runs.Runs()[0].name, QStringLiteral("老师"));
     QCOMPARE(Runs.Runs()[5].name, QStringLiteral("小红"));
     QCOMPARE(Runs.Runs()[5].ownNumber, std::uint64_t(3));
+}
+
+// Names that would pass for another's, or for none: format characters
+// (direction overrides, zero-width ones) dropped, composed and decomposed
+// forms one name, and a name of nothing else refused as an empty one.
+void TestRuns::namesThatPassForOthers_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("zero-width space") << QStringLiteral("小\u200B明") << QStringLiteral("小明");
+    QTest::newRow("zero-width joiner and non-joiner") << QStringLiteral("\u200D小\u200C明\uFEFF") << QStringLiteral("小明");
+    QTest::newRow("right-to-left override") << QStringLiteral("\u202E明小\u202C") << QStringLiteral("明小");
+    QTest::newRow("isolates and marks") << QStringLiteral("\u2067小\u200F明\u2069\u061C") << QStringLiteral("小明");
+    QTest::newRow("decomposed") << QStringLiteral("Ame\u0301lie") << QStringLiteral("Am\u00E9lie");
+    QTest::newRow("only invisible") << QStringLiteral("\u200B\u200D\u2060") << QString();
+    QTest::newRow("a pair not cut at the end") << QString(19, QLatin1Char('x')) + QString::fromUtf8("\xF0\x9F\x8E\xB2")
+                                               << QString(19, QLatin1Char('x'));
+}
+
+void TestRuns::namesThatPassForOthers()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    Runs.SetName(typed);
+    QCOMPARE(Runs.Name(), kept);
+    Runs.SetName(QString());
+    // The same name on a pasted copy.
+    const PasteResult result = Runs.PasteRuns(QStringLiteral("名字\t") + typed + QLatin1Char('\n')
+                                              + RunFixture::PupilCopy(QString(), 1, 6));
+    if (kept.isEmpty()) {
+        QCOMPARE(result.fault, QStringLiteral("第 1 行：“名字”后面没有名字。"));
+        QVERIFY(Runs.Runs().empty());
+        return;
+    }
+    QCOMPARE(result.fault, QString());
+    QCOMPARE(Runs.Pupils(), QStringList{kept});
+    // The name as first written and as cleaned are one pupil: a second copy
+    // under it is refused.
+    QVERIFY(Runs.PasteRuns(RunFixture::PupilCopy(kept, 2, 6)).fault.contains(QStringLiteral("已经粘贴过了")));
+}
+
+// This machine's own copy pasted back adds nothing (its throws would count
+// twice), said as passed over; a pupil's copy under this machine's own name
+// is refused, as the teacher's copy could not be read again with two pupils
+// of one name in it.
+void TestRuns::thisMachinesNameAndCopy()
+{
+    Runs.SetName(QStringLiteral("老师"));
+    Cycle(2, 12);
+    Runs.Keep(History, Speed::Standard);
+    QCOMPARE(Runs.Paste(RunFixture::PupilCopy(QStringLiteral("小红"), 2, 6)), QString());
+    const QString copied = Runs.Text();
+    const PasteResult back = Runs.PasteRuns(copied);
+    QCOMPARE(back.fault, QString());
+    QCOMPARE(back.runs, 0);
+    QCOMPARE(back.held, 2);
+    QCOMPARE(Runs.Text(), copied);
+    // Without the name line too.
+    QCOMPARE(Runs.PasteRuns(copied.mid(copied.indexOf(QLatin1Char('\n')) + 1)).runs, 0);
+    const QString theirs = RunFixture::PupilCopy(QStringLiteral("老师"), 1, 9);
+    QCOMPARE(Runs.Paste(QStringLiteral("你好\n") + theirs),
+             QStringLiteral("从第 3 行起的各轮署名“老师”，和这台电脑在“名字”里写的一样。请那位同学改个名字，再复制一次。"));
+    QCOMPARE(Runs.Text(), copied);
+    // The copy still reads back whole elsewhere.
+    Runs.Clear();
+    QCOMPARE(Runs.PasteRuns(copied).runs, 3);
 }
 
 QTEST_GUILESS_MAIN(TestRuns)

@@ -393,6 +393,14 @@
         <source>，在统计图的“各轮比较”中每位同学一种记号。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>这些各轮这里已经有了，没有再加入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有 %1 份各轮这里已经有了，没有再加入。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClassroomBar</name>
@@ -1246,6 +1254,10 @@
     </message>
     <message>
         <source>%1和%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从第 %1 行起的各轮署名“%2”，和这台电脑在“名字”里写的一样。请那位同学改个名字，再复制一次。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

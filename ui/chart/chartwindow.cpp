@@ -637,7 +637,9 @@ bool ChartWindow::PasteRuns(QWidget *parent)
     for (const std::uint64_t number : added)
         named += !Module1::Runs.Find(number)->name.isEmpty();
     QString text;
-    if (result.names > 0) {
+    if (added.empty()) {
+        text = tr("这些各轮这里已经有了，没有再加入。");
+    } else if (result.names > 0) {
         text = tr("加入了 %1 位同学的 %2 轮").arg(result.names).arg(named);
         if (named < int(added.size()))
             text += tr("，另有 %1 轮没有署名").arg(int(added.size()) - named);
@@ -646,6 +648,8 @@ bool ChartWindow::PasteRuns(QWidget *parent)
     } else {
         text = tr("加入了 %1 轮（%2），在统计图的“各轮比较”中以橙点显示。").arg(added.size()).arg(Module1::PoolName(added));
     }
+    if (result.held > 0 && !added.empty())
+        text += tr("有 %1 份各轮这里已经有了，没有再加入。").arg(result.held);
     if (result.passedOver > 0)
         text += tr("有 %1 行不属于任何一份各轮，没有读。").arg(result.passedOver);
     if (Module1::Runs.Runs().size() < before + added.size())
