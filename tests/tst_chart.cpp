@@ -1365,6 +1365,20 @@ void TestChart::copiesTheShownPicture()
                 dark = qGray(copied.pixel(x, y)) < 100;
         QVERIFY(dark);
     }
+    // A chart on a large screen: what a printed sheet needs, at most 4096
+    // pixels on the longer side (three times a 7680-pixel screen's width
+    // held the window for seconds), still drawn afresh.
+    tabs->setCurrentIndex(0);
+    for (const QSize large : {QSize(7600, 1900), QSize(1400, 4000)}) {
+        chart.resize(large);
+        QTRY_VERIFY(views[0]->width() > large.width() / 2 && views[0]->height() > large.height() / 3);
+        QImage picture = chart.CurrentPicture();
+        QCOMPARE(std::max(picture.width(), picture.height()), 4096);
+        QImage afresh = views[0]->Picture(picture.devicePixelRatio(), titles[0]);
+        QCOMPARE(afresh.size(), picture.size());
+        QCOMPARE(afresh, picture);
+    }
+    chart.resize(700, 520);
     RecordTwoDice({{1, 2}, {3, 4}});
     chart.Refresh(2);
     tabs->setCurrentIndex(0);

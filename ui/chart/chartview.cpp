@@ -390,10 +390,14 @@ void ChartView::DrawBackground(QPainter &painter, const QString &key, const std:
     painter.restore();
 }
 
+QSize ChartView::PictureSize()
+{
+    return {width(), height() + int(std::ceil(PictureKeyHeight()))};
+}
+
 QImage ChartView::Picture(qreal ratio, const QString &title)
 {
-    const QSize size(width(), height() + int(std::ceil(PictureKeyHeight())));
-    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage image(PictureSize() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     DrawAsPicture(image, title);

@@ -81,6 +81,8 @@ public:
     // own, without the marks of the moment (the keyboard's focus, the runs
     // chosen and the one the main window shows).
     QImage Picture(qreal ratio, const QString &title);
+    // Its size at ratio 1, in logical pixels: the view and its key.
+    QSize PictureSize();
     // The same drawn on device (a printer, a recording of what is drawn),
     // which must be PictureKeyHeight() taller than the view.
     void DrawAsPicture(QPaintDevice &device, const QString &title);

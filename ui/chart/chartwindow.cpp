@@ -55,8 +55,12 @@ constexpr std::chrono::milliseconds ReadingEvery{1000};
 constexpr std::chrono::milliseconds TimerSlack{10};
 static_assert(Module1::Speeds[0].speed == Module1::Speed::Standard);
 
-// The least width of a copied picture, in pixels: sharp on a printed page.
+// The least width of a copied picture, in pixels: sharp on a printed page;
+// and the most on its longer side, which a printed sheet never needs more of
+// (on a large screen three times its pixels made a picture of 22908 x 5805,
+// whose encoding for another program held the window for seconds).
 constexpr int PictureWidth = 1800;
+constexpr int PictureLongestSide = 4096;
 
 // A page: its view taking the room, the controls in rows beneath.
 QWidget *PageOf(QWidget *view, std::initializer_list<QWidget *> below)
@@ -802,9 +806,11 @@ QImage ChartWindow::CurrentPicture() const
     // The view alone, without the window's controls, under one title that
     // says what it shows, drawn afresh at print size: for a worksheet or a
     // slide, at least 1800 pixels wide and at least three times the
-    // screen's pixels.
+    // screen's pixels, but at most 4096 on its longer side.
     ChartView *view = ViewOf(CurrentPage());
-    const qreal ratio = std::max(double(PictureWidth) / std::max(1, view->width()), 3 * view->devicePixelRatioF());
+    const QSize size = view->PictureSize();
+    const qreal ratio = std::min(std::max(double(PictureWidth) / std::max(1, size.width()), 3 * view->devicePixelRatioF()),
+                                 double(PictureLongestSide) / std::max({1, size.width(), size.height()}));
     return view->Picture(ratio, PictureTitle());
 }
 
