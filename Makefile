@@ -18,7 +18,10 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run test test-sanitize build configure deps bench fairness package screenshot clean
 
-run: build
+# The program alone: a teacher who asked for the window does not wait for the
+# tests and benchmarks to compile.
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target vorlat
 	$(BUILD_DIR)/vorlat
 
 test: build
