@@ -8,12 +8,16 @@
 
 #include "core/module1.h"
 #include "ui/main/form1.h"
+#include "ui/main/loadingdialog.h"
+#include "ui/main/weightbox.h"
 #include "tests/support/run.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -83,6 +87,8 @@ private slots:
     void throwCount();
     void diceCount_data();
     void diceCount();
+    void weights_data();
+    void weights();
 
 private:
     std::unique_ptr<Form1> form;
@@ -249,6 +255,78 @@ void TestBadInput::diceCount()
         AnswerModal([this] { form->findChild<QPushButton *>(QStringLiteral("Command3"))->click(); });
     QVERIFY(seen.runOpened);
     QCOMPARE(seen.runDice, shown.toInt());
+}
+
+// A weight typed into 骰子设置, then the field left (Tab) or Enter pressed:
+// a number of 0 to 1000 with at most two decimals is taken (full-width
+// digits as the same digits); anything else is refused where it was typed,
+// said under the dice, and never made into another number (a spin box made
+// "1,5" 15 and "1e300" 130), and Enter does not close the dialog on it.
+void TestBadInput::weights_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("weight");   // -1: refused, the old 1 kept
+    QTest::newRow("a weight") << QStringLiteral("2.5") << 2.5;
+    QTest::newRow("the largest") << QStringLiteral("1000") << 1000.0;
+    QTest::newRow("full-width digits") << QStringLiteral("１０００") << 1000.0;
+    QTest::newRow("a point first") << QStringLiteral(".5") << 0.5;
+    QTest::newRow("a comma") << QStringLiteral("1,5") << -1.0;
+    QTest::newRow("an exponent") << QStringLiteral("1e300") << -1.0;
+    QTest::newRow("a tiny exponent") << QStringLiteral("1e-320") << -1.0;
+    QTest::newRow("hexadecimal") << QStringLiteral("0x10") << -1.0;
+    QTest::newRow("not a number") << QStringLiteral("NaN") << -1.0;
+    QTest::newRow("infinity") << QStringLiteral("inf") << -1.0;
+    QTest::newRow("negative") << QStringLiteral("-1") << -1.0;
+    QTest::newRow("too large") << QStringLiteral("1000.01") << -1.0;
+    QTest::newRow("three decimals") << QStringLiteral("1.255") << -1.0;
+    QTest::newRow("Arabic-Indic digit") << QStringLiteral("٣") << -1.0;
+    QTest::newRow("a Chinese numeral") << QStringLiteral("五") << -1.0;
+}
+
+void TestBadInput::weights()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, weight);
+    for (const bool enter : {false, true}) {
+        LoadingDialog dialog;
+        dialog.findChild<QComboBox *>(QStringLiteral("Kind1"))->setCurrentIndex(2);   // 自定义权重
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *box = dialog.findChild<WeightBox *>(QStringLiteral("Weight1_2"));
+        box->setFocus();
+        box->selectAll();
+        for (const QChar c : typed)   // as a keyboard or an input method types it
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(box->text(), weight < 0 || typed.front().unicode() < 0x80 ? typed : box->text());
+        if (enter)
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            QTest::keyClick(&dialog, Qt::Key_Tab);
+        auto *problem = dialog.findChild<QLabel *>(QStringLiteral("Problem"));
+        if (weight >= 0) {
+            QCOMPARE(box->value(), weight);
+            QVERIFY(box->Refused().isEmpty());
+            QVERIFY(problem->isHidden());
+            continue;
+        }
+        QCOMPARE(box->value(), 1.0);
+        QCOMPARE(box->text(), QStringLiteral("1.00"));
+        QCOMPARE(box->Refused(), typed);
+        QCOMPARE(problem->text(), QStringLiteral("骰子1 点数2的权重：“%1”不是 0 到 1000 的数（最多两位小数），没有用它，还是 1.00。").arg(typed));
+        QVERIFY(!problem->isHidden());
+        QVERIFY(!dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled());
+        QVERIFY(dialog.isVisible());   // Enter did not take the dialog's OK
+        QCOMPARE(dialog.Dice()[0].weights[1], 1.0);
+        // A weight typed over it is taken, and the refusal goes.
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("3"));
+        QTest::keyClick(&dialog, Qt::Key_Tab);
+        QCOMPARE(box->value(), 3.0);
+        QVERIFY(box->Refused().isEmpty());
+        QVERIFY(problem->isHidden());
+        QVERIFY(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled());
+    }
 }
 
 QTEST_MAIN(TestBadInput)

@@ -1023,6 +1023,10 @@
         <source>随机选一枚骰子做手脚：谁也看不到是哪一枚、怎样做的，在统计图里按“揭晓”才说</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>骰子%1 点数%2的权重：“%3”不是 0 到 %4 的数（最多两位小数），没有用它，还是 %5。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Module1</name>

@@ -5,6 +5,7 @@
 #include "ui/main/loadingdialog.h"
 
 #include "ui/common/dropdown.h"
+#include "ui/main/weightbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,15 +48,14 @@ LoadingDialog::LoadingDialog(QWidget *parent) : QDialog(parent)
             row.factor->addItem(tr("机会是其他点数的 %1 倍").arg(factor), factor);
         auto *weights = new QHBoxLayout;
         for (int f = 0; f < 6; ++f) {
-            auto *weight = new QDoubleSpinBox;
+            auto *weight = new WeightBox;
             weight->setObjectName(QStringLiteral("Weight%1_%2").arg(d + 1).arg(f + 1));
-            weight->setRange(0, Loading::MaxWeight);
-            weight->setDecimals(2);
             weight->setValue(1);
             weight->setAccessibleName(tr("骰子%1 点数%2的权重").arg(d + 1).arg(f + 1));
             row.weights[std::size_t(f)] = weight;
             weights->addWidget(weight);
             connect(weight, &QDoubleSpinBox::valueChanged, this, &LoadingDialog::Update);
+            connect(weight, &WeightBox::RefusedChanged, this, &LoadingDialog::Update);
         }
         row.chances = new QLabel;
         row.chances->setObjectName(QStringLiteral("Chances%1").arg(d + 1));
@@ -145,8 +145,14 @@ void LoadingDialog::Update()
         const int kind = row.kind->currentIndex();
         row.face->setVisible(kind == OneFace);
         row.factor->setVisible(kind == OneFace);
-        for (QDoubleSpinBox *weight : row.weights)
+        for (int f = 0; f < 6; ++f) {
+            WeightBox *weight = row.weights[std::size_t(f)];
             weight->setVisible(kind == Weights);
+            if (kind == Weights && !weight->Refused().isEmpty() && problem.isEmpty())
+                problem = tr("骰子%1 点数%2的权重：“%3”不是 0 到 %4 的数（最多两位小数），没有用它，还是 %5。")
+                              .arg(QString::number(d + 1), QString::number(f + 1), weight->Refused(),
+                                   QString::number(Loading::MaxWeight), QString::number(weight->value(), 'f', 2));
+        }
         const Loading::Die die = DieOf(row);
         if (!die.Valid()) {
             row.chances->setText(tr("至少要有一个点数的权重大于 0。"));

@@ -20,6 +20,7 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class WeightBox;
 class QLabel;
 class QPushButton;
 
@@ -50,7 +51,7 @@ private:
         QComboBox *kind = nullptr;     // 公平, 一个点数做了手脚, 自定义权重
         QComboBox *face = nullptr;     // 点数1 to 6
         QComboBox *factor = nullptr;   // 1.1 to 3 倍
-        std::array<QDoubleSpinBox *, 6> weights{};
+        std::array<WeightBox *, 6> weights{};
         QLabel *chances = nullptr;
     };
     Loading::Die DieOf(const Row &row) const;
