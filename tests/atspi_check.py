@@ -104,6 +104,32 @@ if chart is None:
     fail("Ctrl+J did not open the chart as a frame")
 print("atspi: Ctrl+J opened the chart, a frame named 统计图")
 
+
+def said_of(box):
+    """What a screen reader says a drop-down list is for (its name is its
+    value): the label it is labelled by, or its description."""
+    for relation in box.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and relation.getNTargets() > 0:
+            return relation.getTarget(0).name
+    return box.description
+
+
+# Every drop-down list says what it is for, on every page of the chart too.
+# The pages one after another (Ctrl+Tab), as a keyboard user turns them:
+# a list is on the bus only while its page is shown.
+tabs = pyatspi.findDescendant(chart, lambda a: a is not None and a.getRole() == pyatspi.ROLE_PAGE_TAB_LIST)
+lists = {}
+for page in range(tabs.childCount if tabs else 0):
+    for window in (main, chart):
+        for box in pyatspi.findAllDescendants(window, lambda a: a is not None and a.getRole() == pyatspi.ROLE_COMBO_BOX):
+            lists[box.name] = said_of(box)
+    subprocess.run(["xdotool", "search", "--name", "^统计图$", "windowfocus", "--sync", "key", "ctrl+Tab"], check=True)
+    time.sleep(0.3)
+unsaid = [value for value, said in lists.items() if not said]
+if len(lists) < 5 or unsaid:
+    fail("drop-down lists that say nothing of what they are for: %r (of %r)" % (unsaid, lists))
+print("atspi: every drop-down list says what it is for: %s" % "; ".join("%s (%s)" % (s, v) for v, s in lists.items()))
+
 # A run of 1000 throws at 立即完成, chosen in the chart's open speed list with
 # the keyboard (End, Return: its last entry), read back from the published
 # table. A list's name is its value here: the speed list is the one that

@@ -1027,6 +1027,14 @@
         <source>骰子%1 点数%2的权重：“%3”不是 0 到 %4 的数（最多两位小数），没有用它，还是 %5。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>骰子%1做手脚的点数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子%1这个点数的机会</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Module1</name>

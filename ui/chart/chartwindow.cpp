@@ -182,13 +182,13 @@ QWidget *ChartWindow::BuildComparisonPage()
     auto *measure = new DropDown;
     measure->setObjectName(QStringLiteral("CompareMeasure"));
     measure->addItems({tr("点数的频率"), tr("与 1/6 的最大偏差")});
-    measure->setAccessibleName(tr("各轮比较的内容"));
+    measure->SetLabel(tr("各轮比较的内容"));
     auto *face = new DropDown;
     face->setObjectName(QStringLiteral("CompareFace"));
     for (int f = 1; f <= 6; ++f)
         face->addItem(tr("点数 %1").arg(f));
     face->setCurrentIndex(comparison_->Face() - 1);
-    face->setAccessibleName(tr("比较哪个点数的频率"));
+    face->SetLabel(tr("比较哪个点数的频率"));
     auto *perDie = new QCheckBox(tr("每枚骰子一个点"));
     perDie->setObjectName(QStringLiteral("ComparePerDie"));
     selectAll_ = Button(tr("全选"), "SelectAllRuns", tr("选中所有各轮，合计它们的抛掷"));
@@ -212,7 +212,7 @@ QWidget *ChartWindow::BuildComparisonPage()
     connect(name, &QLineEdit::textChanged, this, [](const QString &text) { Module1::Runs.SetName(text); });
     pupil_ = new DropDown;
     pupil_->setObjectName(QStringLiteral("Pupil"));
-    pupil_->setAccessibleName(tr("显示哪位同学的各轮"));
+    pupil_->SetLabel(tr("显示哪位同学的各轮"));
     pupil_->addItem(tr("全部同学"), QString());
     pupil_->setEnabled(false);
     selectPupil_ = Button(tr("选这位同学的全部"), "SelectPupil", tr("选中这位同学粘贴来的各轮，合计它们的抛掷"));

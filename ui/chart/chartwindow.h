@@ -34,6 +34,7 @@ class QAction;
 class QKeySequence;
 class QLayout;
 class QComboBox;
+class DropDown;
 class FairnessReading;
 class FrequencyView;
 class QCheckBox;
@@ -188,7 +189,7 @@ private:
     QWidget *speedRow_ = nullptr;
     QComboBox *speed_ = nullptr;
     QPushButton *selectAll_ = nullptr;   // "全选" in 各轮比较
-    QComboBox *pupil_ = nullptr;         // whose runs 各轮比较 shows
+    DropDown *pupil_ = nullptr;         // whose runs 各轮比较 shows
     QPushButton *selectPupil_ = nullptr; // "选这位同学的全部"
     QPushButton *pasteRuns_ = nullptr;
     QPushButton *reveal_ = nullptr;   // "揭晓", while a mystery die is kept

@@ -18,3 +18,9 @@ void DropDown::showPopup()
     if (PopupCanOpen(this))
         QComboBox::showPopup();
 }
+
+void DropDown::SetLabel(const QString &label)
+{
+    setAccessibleName(label);
+    setAccessibleDescription(label);
+}

@@ -21,6 +21,11 @@ public:
 
     void showPopup() override;
 
+    // What the list is, for a screen reader. On Linux Qt names a list by its
+    // value ("点数 6"); what it is for comes from a label whose buddy it is,
+    // or, where it has none beside it, from its description: both are set.
+    void SetLabel(const QString &label);
+
     // Whether a popup opened from window could take input.
     static bool PopupCanOpen(const QWidget *window);
 };

@@ -42,10 +42,12 @@ LoadingDialog::LoadingDialog(QWidget *parent) : QDialog(parent)
         for (int f = 1; f <= 6; ++f)
             row.face->addItem(tr("点数%1").arg(f));
         row.face->setCurrentIndex(5);
+        row.face->SetLabel(tr("骰子%1做手脚的点数").arg(d + 1));
         row.factor = new DropDown;
         row.factor->setObjectName(QStringLiteral("Factor%1").arg(d + 1));
         for (const double factor : Loading::Factors)
             row.factor->addItem(tr("机会是其他点数的 %1 倍").arg(factor), factor);
+        row.factor->SetLabel(tr("骰子%1这个点数的机会").arg(d + 1));
         auto *weights = new QHBoxLayout;
         for (int f = 0; f < 6; ++f) {
             auto *weight = new WeightBox;

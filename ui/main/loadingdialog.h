@@ -19,6 +19,7 @@
 
 class QCheckBox;
 class QComboBox;
+class DropDown;
 class QDoubleSpinBox;
 class WeightBox;
 class QLabel;
@@ -48,9 +49,9 @@ private:
     // a grid gives a line that spans its columns no more than one row.
     void FitChances();
     struct Row {
-        QComboBox *kind = nullptr;     // 公平, 一个点数做了手脚, 自定义权重
-        QComboBox *face = nullptr;     // 点数1 to 6
-        QComboBox *factor = nullptr;   // 1.1 to 3 倍
+        DropDown *kind = nullptr;     // 公平, 一个点数做了手脚, 自定义权重
+        DropDown *face = nullptr;     // 点数1 to 6
+        DropDown *factor = nullptr;   // 1.1 to 3 倍
         std::array<WeightBox *, 6> weights{};
         QLabel *chances = nullptr;
     };
