@@ -18,6 +18,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 from atspisupport import after_key, named, on_failure, wait_for
 
@@ -77,6 +78,19 @@ for name, role in [("取消", pyatspi.ROLE_PUSH_BUTTON), ("抛掷进度", pyatsp
     if named(app, name, role) is None:
         fail("no %s named %s in the run window" % (pyatspi.Role(role), name))
 print("atspi: found the run window's controls by their names")
+# What the run window holds for a screen reader: its controls and each die's
+# number, no unnamed filler (the shapes drawn for the eye) or unnamed label.
+run_window = named(app, "抛掷窗口", pyatspi.ROLE_DIALOG)
+if run_window is None:
+    fail("no dialog named 抛掷窗口")
+held = pyatspi.findAllDescendants(run_window, lambda a: a is not None)
+fillers = [a for a in held if a.getRole() in (pyatspi.ROLE_FILLER, pyatspi.ROLE_UNKNOWN)]
+unnamed = [a for a in held if not a.name and a.getRole() != pyatspi.ROLE_PANEL]
+if fillers or unnamed:
+    fail("the run window holds %d fillers and %d unnamed objects (%s)"
+         % (len(fillers), len(unnamed), ", ".join(sorted({a.getRoleName() for a in unnamed}))))
+print("atspi: the run window holds %d objects, every one named: %s"
+      % (len(held), ", ".join(sorted({a.getRoleName() for a in held}))))
 # The progress bar is read-only to a screen reader: the run moves it, nothing else.
 bar = named(app, "抛掷进度", pyatspi.ROLE_PROGRESS_BAR)
 if pyatspi.STATE_READ_ONLY not in bar.getState().getStates():
@@ -182,8 +196,13 @@ if (grid.nRows, grid.nColumns) != (2, 7):
     fail("the results table has %d rows and %d columns" % (grid.nRows, grid.nColumns))
 rows = [grid.getRowDescription(r) for r in range(2)]
 columns = [grid.getColumnDescription(c) for c in range(7)]
-if rows != ["出现的频数", "出现的频率"] or columns != ["点数%d" % c for c in range(1, 8)]:
+if rows != ["出现的频数", "出现的频率"] or \
+        columns != ["点数%d" % c for c in range(1, 7)] + ["点数7（骰子没有这个点数，总是 0）"]:
     fail("the results table's rows are %r, its columns %r" % (rows, columns))
+# Its headers are objects of their own, read with each cell.
+heads = ([grid.getRowHeader(r) for r in range(2)], [grid.getColumnHeader(c) for c in range(7)])
+if [h.name if h else None for h in heads[0]] != rows or [h.name if h else None for h in heads[1]] != columns:
+    fail("the results table's headers read %r" % ([[h.name if h else None for h in part] for part in heads],))
 counts = []
 for face in range(1, 7):
     cell = grid.getAccessibleAt(0, face - 1)
@@ -201,6 +220,39 @@ if sum(counts) != 1000:
     fail("the published counts %s add up to %d, not 1000" % (counts, sum(counts)))
 print("atspi: the published table (%s by %s) %s adds up to 1000 throws, each share its count's"
       % ("/".join(rows), "/".join(columns), counts))
+
+# With a screen reader on, Tab from Start reaches the table, and the arrows
+# go from cell to cell, each said as the focus (what a screen reader reads).
+focused = []
+pyatspi.Registry.registerEventListener(lambda e: focused.append(e.source.name if e.detail1 else None),
+                                       "object:state-changed:focused")
+
+
+def focus_heard(name):
+    """Whether the focus reached an object of that name, events pumped."""
+    end = time.time() + 5
+    while time.time() < end:
+        GLib.MainContext.default().iteration(False)
+        if name in focused:
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def tab_to_table():
+    subprocess.run(["xdotool", "search", "--name", "^Vorlat程序$", "windowfocus", "--sync"], check=True)
+    start.queryComponent().grabFocus()
+    time.sleep(0.2)
+    subprocess.run(["xdotool", "key", "Tab"], check=True)
+
+
+if after_key(tab_to_table, lambda: table if pyatspi.STATE_FOCUSED in table.getState().getStates() else None) is None:
+    fail("Tab from Start did not reach the results table")
+subprocess.run(["xdotool", "key", "Right", "Right", "Down"], check=True)
+third = grid.getAccessibleAt(1, 2).name
+if not focus_heard(third):
+    fail("Right, Right, Down in the table did not say %r (said %r)" % (third, focused))
+print("atspi: Tab reached the results table; Right, Right, Down said %s" % third)
 
 # Both runs are kept, and 各轮比较 names each one's point to the screen
 # reader: its run, throws and share.

@@ -66,6 +66,7 @@ private slots:
     void accessibleNames_data();
     void accessibleNames();
     void cellsAndSummaryRead();
+    void tableByKeyboard();
     void diceAndProgressRead();
     void copyResults();
     void copyWithoutRunKeepsClipboard();
@@ -226,7 +227,8 @@ void TestAccess::cellsAndSummaryRead()
     QCOMPARE(table->childCount(), 14);
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 7; ++column) {
-            QCOMPARE(cells->columnDescription(column), QStringLiteral("点数%1").arg(column + 1));
+            QCOMPARE(cells->columnDescription(column),
+                     column < 6 ? QStringLiteral("点数%1").arg(column + 1) : QStringLiteral("点数7（骰子没有这个点数，总是 0）"));
             QAccessibleInterface *cell = cells->cellAt(row, column);
             QVERIFY(cell && cell->isValid());
             QCOMPARE(cell->role(), QAccessible::Cell);
@@ -235,6 +237,16 @@ void TestAccess::cellsAndSummaryRead()
             QCOMPARE(cell->parent(), table);
             QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
             QCOMPARE(cell->tableCellInterface()->columnIndex(), column);
+            // Each cell read with its headers, objects of their own.
+            const QList<QAccessibleInterface *> columnHeads = cell->tableCellInterface()->columnHeaderCells();
+            const QList<QAccessibleInterface *> rowHeads = cell->tableCellInterface()->rowHeaderCells();
+            QCOMPARE(columnHeads.size(), 1);
+            QCOMPARE(rowHeads.size(), 1);
+            QCOMPARE(columnHeads[0]->role(), QAccessible::ColumnHeader);
+            QCOMPARE(columnHeads[0]->text(QAccessible::Name), cells->columnDescription(column));
+            QCOMPARE(rowHeads[0]->role(), QAccessible::RowHeader);
+            QCOMPARE(rowHeads[0]->text(QAccessible::Name), cells->rowDescription(row));
+            QCOMPARE(columnHeads[0]->parent(), table);
             QWidget *label = control(QStringLiteral("%1(%2)").arg(row == 0 ? "Label4" : "Label5").arg(column));
             QCOMPARE(cell->text(QAccessible::Name), NameOf(label));
             QCOMPARE(cell->rect(), QRect(label->mapToGlobal(QPoint(0, 0)), label->size()));
@@ -253,6 +265,45 @@ void TestAccess::cellsAndSummaryRead()
     control<QLineEdit>(QStringLiteral("Text1"))->clear();
     RunFixture::AnswerModal([&] { control<QPushButton>(QStringLiteral("Command3"))->click(); });
     QCOMPARE(NameOf(control(QStringLiteral("Label4(2)"))), QStringLiteral("点数3 频数"));
+}
+
+// While a screen reader runs, Tab reaches the results table after Start and
+// the arrows, Home and End go from cell to cell, the cell reached being the
+// table's focused child (what a screen reader reads); without one the
+// window's keys are as designed. (Offscreen Qt passes no event on to a
+// screen reader: tests/atspi_check.py hears the cells said.)
+void TestAccess::tableByKeyboard()
+{
+    QWidget *table = control(QStringLiteral("Image1"));
+    QCOMPARE(table->focusPolicy(), Qt::NoFocus);
+    QAccessible::setActive(true);   // what a screen reader's arrival tells Qt
+    QCOMPARE(table->focusPolicy(), Qt::TabFocus);
+    LoadRun(2, 40, TwoDice);
+    main->PublishRun();
+    control(QStringLiteral("Command3"))->setFocus();
+    QTest::keyClick(main->windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), table);
+    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(table);
+    const auto reached = [&] { return access->focusChild() ? access->focusChild()->text(QAccessible::Name) : QString(); };
+    // The name of the cell's label, at row and column.
+    const auto cell = [&](int row, int column) {
+        return NameOf(control(QStringLiteral("%1(%2)").arg(row == 0 ? "Label4" : "Label5").arg(column)));
+    };
+    QCOMPARE(reached(), cell(0, 0));
+    QVERIFY(reached().startsWith(QStringLiteral("点数1 频数：")));
+    const QList<std::pair<Qt::Key, QString>> keys{{Qt::Key_Right, cell(0, 1)}, {Qt::Key_Right, cell(0, 2)},
+                                                  {Qt::Key_Down, cell(1, 2)},  {Qt::Key_End, cell(1, 6)},
+                                                  {Qt::Key_Right, cell(1, 6)}, {Qt::Key_Home, cell(1, 0)},
+                                                  {Qt::Key_Up, cell(0, 0)},    {Qt::Key_Left, cell(0, 0)}};
+    for (const auto &[key, name] : keys) {
+        QTest::keyClick(table, key);
+        QCOMPARE(reached(), name);
+    }
+    QTest::keyClick(main->windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command2"));
+    QVERIFY(!access->focusChild());
+    QAccessible::setActive(false);
+    QCOMPARE(table->focusPolicy(), Qt::NoFocus);
 }
 
 void TestAccess::diceAndProgressRead()

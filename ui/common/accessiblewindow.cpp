@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QDialog>
 #include <QWidget>
 
 namespace {
@@ -17,7 +18,12 @@ constexpr char Elsewhere[] = "vorlatAccessibleElsewhere";
 // read within another item.
 class WindowAccessible : public QAccessibleWidget {
 public:
-    explicit WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+    explicit WindowAccessible(QWidget *window)
+        : QAccessibleWidget(window, !window->isWindow()             ? QAccessible::Grouping
+                                    : qobject_cast<QDialog *>(window) ? QAccessible::Dialog
+                                                                      : QAccessible::Window)
+    {
+    }
 
     int childCount() const override { return int(Children().size()); }
     QAccessibleInterface *child(int index) const override
@@ -71,4 +77,9 @@ void AnnounceAsWindow(QWidget *window)
 void AccessibleElsewhere(QWidget *widget)
 {
     widget->setProperty(Elsewhere, true);
+}
+
+void AnnounceAsGroup(QWidget *panel)
+{
+    AnnounceAsWindow(panel);
 }

@@ -14,6 +14,12 @@ class QWidget;
 void AnnounceAsWindow(QWidget *window);
 
 // Marks widget, a child of a window marked so, as read to a screen reader
-// within another item (a cell of a table), not among the window's own
-// children: where the screen reader finds it once.
+// within another item (a cell of a table), or not at all (a shape drawn
+// for the eye, whose meaning a label says), not among the window's own
+// children: where the screen reader finds it once, or never.
 void AccessibleElsewhere(QWidget *widget);
+
+// Marks a plain widget that holds others (a panel) as a group whose children
+// are found as a window's are, less those read elsewhere; a plain widget
+// passes for a filler.
+void AnnounceAsGroup(QWidget *panel);

@@ -109,7 +109,14 @@ void Form1::BuildControls()
 
     setTabOrder(Combo1, Text1);
     setTabOrder(Text1, Command3);
-    setTabOrder(Command3, Command2);
+    // The results table, after Start, is reached only while a screen
+    // reader runs (it takes the focus then alone); Qt places in the order
+    // only a widget that takes it, so it does for the placing.
+    const Qt::FocusPolicy tablePolicy = Image1->focusPolicy();
+    Image1->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(Command3, Image1);
+    setTabOrder(Image1, Command2);
+    Image1->setFocusPolicy(tablePolicy);
     setTabOrder(Command2, Command4);
     setTabOrder(Command4, Command1);
     Combo1->setFocus();

@@ -14,9 +14,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QLabel>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Module1;
@@ -53,8 +56,36 @@ QString CellName(int k, const char *row, const QString &text)
 // The table's rows, as its picture names them.
 constexpr const char *RowNames[] = {QT_TRANSLATE_NOOP("Form1", "出现的频数"), QT_TRANSLATE_NOOP("Form1", "出现的频率")};
 constexpr char TableMark[] = "vorlatResultsTable";
+constexpr char CurrentMark[] = "vorlatCurrentCell";   // row * 7 + column
+
+int CurrentCell(const QWidget *picture)
+{
+    return picture->property(CurrentMark).toInt();
+}
 
 class TableAccessible;
+
+// A row's or a column's header to a screen reader ("出现的频数", "点数3"),
+// read with each cell under it.
+class HeaderAccessible : public AccessibleItem {
+public:
+    HeaderAccessible(TableAccessible *table, QAccessible::Role role, int index)
+        : table_(table), role_(role), index_(index)
+    {
+    }
+
+    bool isValid() const override;
+    QWindow *window() const override;
+    QAccessibleInterface *parent() const override;
+    QAccessible::Role role() const override { return role_; }
+    QRect rect() const override;
+    QString text(QAccessible::Text t) const override;
+
+private:
+    TableAccessible *table_;
+    QAccessible::Role role_;
+    int index_;
+};
 
 // One cell of the table to a screen reader: its label's name and value
 // ("点数3 频数：7"), at its row and column.
@@ -74,8 +105,8 @@ public:
     }
 
     bool isSelected() const override { return false; }
-    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override;
+    QList<QAccessibleInterface *> rowHeaderCells() const override;
     int columnIndex() const override { return column_; }
     int rowIndex() const override { return row_; }
     int columnExtent() const override { return 1; }
@@ -100,6 +131,37 @@ public:
     {
         for (const QAccessible::Id id : cells_)
             QAccessible::deleteAccessibleInterface(id);
+        for (const QAccessible::Id id : headers_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    // Column headers 0 to 6, then row headers 0 and 1.
+    QAccessibleInterface *Header(QAccessible::Role role, int index) const
+    {
+        if (headers_.empty()) {
+            for (int k = 0; k < columnCount(); ++k)
+                headers_.push_back(QAccessible::registerAccessibleInterface(
+                    new HeaderAccessible(const_cast<TableAccessible *>(this), QAccessible::ColumnHeader, k)));
+            for (int k = 0; k < rowCount(); ++k)
+                headers_.push_back(QAccessible::registerAccessibleInterface(
+                    new HeaderAccessible(const_cast<TableAccessible *>(this), QAccessible::RowHeader, k)));
+        }
+        const int at = role == QAccessible::ColumnHeader ? index : columnCount() + index;
+        return QAccessible::accessibleInterface(headers_[std::size_t(at)]);
+    }
+
+    // With the keyboard's focus (while a screen reader runs), the cell
+    // the arrow keys have reached.
+    QAccessibleInterface *focusChild() const override
+    {
+        return widget()->hasFocus() ? cellAt(CurrentCell(widget()) / columnCount(), CurrentCell(widget()) % columnCount())
+                                    : nullptr;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
     }
 
     void *interface_cast(QAccessible::InterfaceType type) override
@@ -153,7 +215,12 @@ public:
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface *> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override { return Words::tr("点数%1").arg(column + 1); }
+    QString columnDescription(int column) const override
+    {
+        // The seventh column is a face no die has: said so, not read as one.
+        return column == ResultCells::Faces - 1 ? Words::tr("点数%1（骰子没有这个点数，总是 0）").arg(column + 1)
+                                                : Words::tr("点数%1").arg(column + 1);
+    }
     QString rowDescription(int row) const override
     {
         return row >= 0 && row < rowCount() ? Words::tr(RowNames[row]) : QString();
@@ -174,7 +241,47 @@ public:
 
 private:
     mutable std::vector<QAccessible::Id> cells_;
+    mutable std::vector<QAccessible::Id> headers_;
 };
+
+bool HeaderAccessible::isValid() const
+{
+    return table_->isValid();
+}
+
+QWindow *HeaderAccessible::window() const
+{
+    return table_->window();
+}
+
+QAccessibleInterface *HeaderAccessible::parent() const
+{
+    return table_;
+}
+
+QRect HeaderAccessible::rect() const
+{
+    // Where its cells are, in the table's picture.
+    const QAccessibleInterface *first = role_ == QAccessible::ColumnHeader ? table_->cellAt(0, index_) : table_->cellAt(index_, 0);
+    return first ? first->rect() : QRect();
+}
+
+QString HeaderAccessible::text(QAccessible::Text t) const
+{
+    if (t != QAccessible::Name)
+        return QString();
+    return role_ == QAccessible::ColumnHeader ? table_->columnDescription(index_) : table_->rowDescription(index_);
+}
+
+QList<QAccessibleInterface *> CellAccessible::columnHeaderCells() const
+{
+    return {table_->Header(QAccessible::ColumnHeader, column_)};
+}
+
+QList<QAccessibleInterface *> CellAccessible::rowHeaderCells() const
+{
+    return {table_->Header(QAccessible::RowHeader, row_)};
+}
 
 bool CellAccessible::isValid() const
 {
@@ -221,16 +328,74 @@ QAccessibleInterface *TableFor(const QString &className, QObject *object)
     return new TableAccessible(static_cast<QWidget *>(object));
 }
 
+
+// The table's keys, with the keyboard's focus: the arrows, Home and End move
+// from cell to cell, and the screen reader reads the cell reached.
+class TableKeys : public QObject {
+public:
+    explicit TableKeys(QWidget *picture) : QObject(picture) { picture->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *picture = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::FocusIn) {
+            Tell(picture);
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            const int at = CurrentCell(picture);
+            int row = at / ResultCells::Faces, column = at % ResultCells::Faces;
+            switch (key) {
+            case Qt::Key_Left: column = std::max(0, column - 1); break;
+            case Qt::Key_Right: column = std::min(ResultCells::Faces - 1, column + 1); break;
+            case Qt::Key_Up: row = 0; break;
+            case Qt::Key_Down: row = 1; break;
+            case Qt::Key_Home: column = 0; break;
+            case Qt::Key_End: column = ResultCells::Faces - 1; break;
+            default: return false;
+            }
+            picture->setProperty(CurrentMark, row * ResultCells::Faces + column);
+            Tell(picture);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static void Tell(QWidget *picture)
+    {
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(picture);
+        if (QAccessibleInterface *cell = table ? table->child(CurrentCell(picture)) : nullptr) {
+            QAccessibleEvent focus(cell, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+};
+
+// The table takes the keyboard's focus (Tab reaches it) only while a screen
+// reader is at work: without one, the window's keys are as designed.
+class TableFocus : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (widget->property(TableMark).toBool())
+                widget->setFocusPolicy(active ? Qt::TabFocus : Qt::NoFocus);
+    }
+};
+
 } // namespace
 
 void ResultCells::AnnounceAsTable(QWidget *picture)
 {
     static const bool installed = [] {
         QAccessible::installFactory(TableFor);
+        QAccessible::installActivationObserver(new TableFocus);
         return true;
     }();
     Q_UNUSED(installed);
     picture->setProperty(TableMark, true);
+    picture->setFocusPolicy(QAccessible::isActive() ? Qt::TabFocus : Qt::NoFocus);
+    new TableKeys(picture);
 }
 
 ResultCells ResultCells::Build(QWidget *window)
@@ -290,8 +455,13 @@ void ResultCells::ShowDie(std::int32_t n)
 void ResultCells::ShowRunEnd()
 {
     SetSizedText(Label3, SummaryText(DiceCount, ThrowCount));
-    // The summary's new name is how a screen reader hears that the run is over.
+    // The summary's new name is how a screen reader hears that the run is
+    // over; where Qt can (6.8 on), it is said at once, wherever the focus is.
     Label3->setAccessibleName(Words::tr("抛掷结束。") + Label3->text());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent said(Label3, Label3->accessibleName());
+    QAccessible::updateAccessibility(&said);
+#endif
     SetCount(6, QStringLiteral("0"));
     SetPercent(6, QStringLiteral("0%"));
 }

@@ -6,6 +6,7 @@
 
 #include "core/module1.h"
 #include "core/runhistory.h"
+#include "ui/common/accessiblewindow.h"
 #include "ui/common/appearance.h"
 #include "ui/common/fontnames.h"
 #include "ui/common/dragwindow.h"
@@ -148,6 +149,14 @@ void Form2::BuildControls()
         slots_[s] = DieSlot::Build(panel, QPoint(0, 0), s);
     }
 
+    // To a screen reader: the buttons, the bar and each die's number, which
+    // says its face; the shapes are drawn for the eye (they passed for 72
+    // unnamed fillers).
+    AnnounceAsWindow(this);
+    for (QWidget *panel : Picture1)
+        AnnounceAsGroup(panel);
+    for (Shape *shape : findChildren<Shape *>())
+        AccessibleElsewhere(shape);
     setAccessibleName(tr("抛掷窗口"));
     Command2->setAccessibleDescription(tr("开始、暂停或继续抛掷"));
     Command1->setAccessibleDescription(tr("结束这次抛掷，显示已完成的结果"));
@@ -183,6 +192,9 @@ void Form2::Form_Load()
         for (int dot = 2; dot <= 9; ++dot)
             slots_[s].Dots[dot]->hide();
     }
+    // The dice not thrown are named too (in their hidden panels).
+    for (int s = SlotsInUse(); s < SlotCount; ++s)
+        ShowNumber(s, 0);
     Tally.Clear();
     History.Start(SlotsInUse(), J);
     // The dice's loading is fixed for the run when it starts; a change in
