@@ -9,6 +9,7 @@
 #include "core/module1.h"
 #include "ui/common/windowplace.h"
 #include "ui/main/form1.h"
+#include "ui/throw/form2.h"
 #include "tests/support/controls.h"
 #include "tests/support/design.h"
 #include "tests/support/keys.h"
@@ -31,6 +32,7 @@
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
 #include <memory>
@@ -79,6 +81,7 @@ private slots:
     void startQueuedBehindCloseStartsNothing_data();
     void startQueuedBehindCloseStartsNothing();
     void closeEndsProgram();
+    void aTranslationKeepsToItsRoom();
 
 private:
     template <typename T>
@@ -653,6 +656,70 @@ void TestForm1::closeEndsProgram()
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(form->isHidden());
     QCOMPARE(lastClosed.size(), 1);
+}
+
+namespace {
+
+// English as a translator might write it, longer than the Chinese its
+// places were made for.
+class English : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        static const QHash<QString, QString> words{
+            {QStringLiteral("骰子数目"), QStringLiteral("Number of dice")},
+            {QStringLiteral("投掷次数"), QStringLiteral("Number of throws")},
+            {QStringLiteral("抛掷进度："), QStringLiteral("Throwing progress:")},
+            {QStringLiteral("骰子%1"), QStringLiteral("Die %1")}};
+        Q_UNUSED(context);
+        return words.value(QString::fromUtf8(source));
+    }
+};
+
+} // namespace
+
+// A translation longer than the Chinese stays in the room the design gives
+// it: smaller where it must be, cut with its whole text as the tooltip
+// where even that is not enough, never over the control beside it; the die's
+// caption is one text ("Die %1"), the same at start and after a run. The
+// Chinese keeps its own font.
+void TestForm1::aTranslationKeepsToItsRoom()
+{
+    const QFont own = label(QStringLiteral("Label1"))->font();
+    QCOMPARE(own, label(QStringLiteral("Label1"))->parentWidget()->font());
+    form.reset();
+    English english;
+    QCoreApplication::installTranslator(&english);
+    form = std::make_unique<Form1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    for (const char *name : {"Label1", "Label2"}) {
+        QLabel *caption = label(QLatin1String(name));
+        QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->width(), name);
+        QVERIFY2(caption->font().pointSizeF() < own.pointSizeF() || !caption->toolTip().isEmpty(), name);
+        QVERIFY(caption->toolTip().isEmpty() || caption->text().endsWith(QChar(0x2026)));
+    }
+    QCOMPARE(label(QStringLiteral("Label1"))->text() + label(QStringLiteral("Label1"))->toolTip(),
+             label(QStringLiteral("Label1"))->toolTip().isEmpty() ? QStringLiteral("Number of dice")
+                                                                   : label(QStringLiteral("Label1"))->text() + QStringLiteral("Number of dice"));
+    QCOMPARE(label(QStringLiteral("Label6"))->text(), QStringLiteral("Die 1"));
+    text1()->setText(QStringLiteral("2"));
+    bool seen = false;
+    RunFixture::DuringRun(*form, [&](Form2 &run) {
+        auto *progress = Controls::Find<QLabel>(&run, "Label2");
+        const QWidget *bar = Controls::Find<QWidget>(&run, "Shape11");
+        QCOMPARE(progress->text() + progress->toolTip(),
+                 progress->toolTip().isEmpty() ? QStringLiteral("Throwing progress:") : progress->text() + QStringLiteral("Throwing progress:"));
+        QVERIFY(progress->geometry().right() < bar->geometry().left());
+        seen = true;
+        RunFixture::StartDrivenRun(run);
+        while (run.isVisible())
+            RunFixture::Tick(run);
+    });
+    QVERIFY(seen);
+    QCOMPARE(label(QStringLiteral("Label6"))->text(), QStringLiteral("Die 1"));
+    QCoreApplication::removeTranslator(&english);
 }
 
 QTEST_MAIN(TestForm1)

@@ -699,19 +699,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>骰子</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Vorlat&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;模拟抛掷 1 到 6 枚骰子、统计各点数出现的频数和频率的课堂教学工具。&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Vorlat developers&lt;/p&gt;&lt;p&gt;许可证：GPL-3.0-or-later&lt;br&gt;&lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;p&gt;主页：&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>骰子1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -849,6 +841,10 @@
     </message>
     <message>
         <source>点数%1（骰子没有这个点数，总是 0）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -19,3 +19,9 @@ void MakeTransparentLabel(QLabel *label, const QString &objectName, const QColor
 // Gives a label that is sized to its text a new text, and its size; the
 // top-left corner stays where it is.
 void SetSizedText(QLabel *label, const QString &text);
+
+// Gives a label a text kept within width pixels: a translation may be longer
+// than the designed text its place was made for. A text that fits keeps the
+// label's own font; a longer one is set smaller (to 6 points at least), and
+// what is still too wide is cut with "…", the whole text then its tooltip.
+void SetFittedText(QLabel *label, const QString &text, int width);

@@ -270,7 +270,7 @@ void Form1::ClearResults()
 
 void Form1::ShowDieCaption()
 {
-    SetSizedText(Label6, tr("骰子") + QString::number(CurrentDie));
+    SetSizedText(Label6, tr("骰子%1").arg(CurrentDie));
 }
 
 void Form1::PressDefaultButton()

@@ -86,7 +86,7 @@ Form1Controls Form1Controls::Build(QWidget *window)
     c.Image1->setGeometry(At(Layout, "Image1"));
     c.cells = ResultCells::Build(window);
 
-    c.Label6 = NewSizedLabel(window, "Label6", At(Layout, "Label6"), windowText, Words::tr("骰子1"));
+    c.Label6 = NewSizedLabel(window, "Label6", At(Layout, "Label6"), windowText, Words::tr("骰子%1").arg(1));
     // The title: "Vorlat" in bold 宋体, light cyan; its kerning shows, so it is shaped.
     QFont title = Appearance::WithShaping(QFont(FontNames::SongTi));
     title.setPointSizeF(21.75);

@@ -41,10 +41,12 @@ SettingsFrame SettingsFrame::Build(QWidget *window)
     frame.Frame1 = new CaptionFrame(Words::tr("设置"), Qt::white, QColor::fromRgb(0x0000C0), window);
     frame.Frame1->setObjectName(QStringLiteral("Frame1"));
     frame.Frame1->setGeometry(At(Layout, "Frame1"));
-    frame.Label1 = NewTransparentLabel(frame.Frame1, QStringLiteral("Label1"), text, Words::tr("骰子数目"));
+    frame.Label1 = NewTransparentLabel(frame.Frame1, QStringLiteral("Label1"), text);
     frame.Label1->setGeometry(At(Layout, "Label1"));
-    frame.Label2 = NewTransparentLabel(frame.Frame1, QStringLiteral("Label2"), text, Words::tr("投掷次数"));
+    SetFittedText(frame.Label1, Words::tr("骰子数目"), frame.Label1->width());
+    frame.Label2 = NewTransparentLabel(frame.Frame1, QStringLiteral("Label2"), text);
     frame.Label2->setGeometry(At(Layout, "Label2"));
+    SetFittedText(frame.Label2, Words::tr("投掷次数"), frame.Label2->width());
 
     QComboBox *combo = frame.Combo1 = new DropDown(frame.Frame1);
     combo->setObjectName(QStringLiteral("Combo1"));

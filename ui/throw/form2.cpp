@@ -181,7 +181,9 @@ void Form2::Form_Load()
     SetBackground(this, RunBackground);
     for (PictureButton *button : {Command1, Command2})
         button->SetBackground(RunBackground);
-    SetSizedText(Label2, tr("抛掷进度："));
+    // Its room ends where the bar's frame begins.
+    SetFittedText(Label2, tr("抛掷进度："), Shape11->x() - Label2->x() - 2);
+    Label2->adjustSize();
     for (int s = 0; s < SlotsInUse(); ++s) {
         if (s > 0) {
             QWidget *panel = Picture1[s - 1];
