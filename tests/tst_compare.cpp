@@ -84,6 +84,7 @@ private slots:
     void axisNumbersNeverRunTogether();
     void copyAndPasteFromTheMenus();
     void pupilsToldApart();
+    void countsOfStackedPointsApart();
     void eachPupilAMarkByName();
 };
 
@@ -654,6 +655,46 @@ void TestCompare::eachPupilAMarkByName()
     QCOMPARE(drawn.Outside(), QStringList());
     const QImage copied = chart.CurrentPicture();
     QCOMPARE(copied.height(), int((view->height() + int(std::ceil(key))) * copied.devicePixelRatio()));
+}
+
+// Stacks of points alike close together (18 runs of 30 throws with 3
+// sixes, 24 of 31 with 3, and more beside them) have their counts apart at
+// every zoom: one drawn over another read as a third ("×18" over "×24",
+// "×28"). Any count drawn is one of the stacks'.
+void TestCompare::countsOfStackedPointsApart()
+{
+    QString text = QStringLiteral("轮次\t骰子数目\t骰子\t抛掷次数\t点数1\t点数2\t点数3\t点数4\t点数5\t点数6\t骰子设置\n");
+    int number = 0;
+    const QList<std::pair<int, int>> stacks{{30, 18}, {31, 24}, {32, 5}, {33, 7}};   // throws, runs
+    for (const auto &[throws, runs] : stacks)
+        for (int k = 0; k < runs; ++k)
+            text += QStringLiteral("%1\t1\t1\t%2\t%3\t0\t0\t0\t0\t3\t公平\n").arg(++number).arg(throws).arg(throws - 3);
+    QCOMPARE(Runs.PasteRuns(text).fault, QString());
+    ChartWindow chart;
+    chart.resize(640, 480);
+    ComparisonView *view = ShowComparison(chart, 0);
+    QVERIFY(view);
+    for (const double zoom : {1.0, 2.0, 3.0}) {
+        view->SetZoom(zoom);
+        DrawnText drawn(view->size());
+        view->render(&drawn);
+        QStringList counts;
+        std::vector<QRectF> boxes;
+        for (const DrawnText::Piece &piece : drawn.Pieces()) {
+            if (!piece.text.startsWith(QStringLiteral("×")) || piece.text.contains(QStringLiteral("：")))   // not the legend's line
+                continue;
+            counts << piece.text;
+            for (const QRectF &box : boxes)
+                QVERIFY2(!box.adjusted(1, 1, -1, -1).intersects(piece.box),
+                         qPrintable(QStringLiteral("zoom %1: %2 over another count").arg(zoom).arg(piece.text)));
+            boxes.push_back(piece.box);
+        }
+        QVERIFY2(!counts.isEmpty(), qPrintable(QString::number(zoom)));
+        for (const QString &count : counts)
+            QVERIFY2(QStringList({QStringLiteral("×18"), QStringLiteral("×24"), QStringLiteral("×5"), QStringLiteral("×7")}).contains(count),
+                     qPrintable(count));
+        QVERIFY2(counts.contains(QStringLiteral("×24")), qPrintable(counts.join(QLatin1Char(' '))));
+    }
 }
 
 QTEST_MAIN(TestCompare)

@@ -652,6 +652,7 @@ bool ComparisonView::PaintAlike(QPainter &painter, const Layout &layout, const s
     painter.setPen(palette().color(QPalette::WindowText));
     const double high = QFontMetricsF(font()).height();
     const QRectF &plot = layout.plot;
+    std::vector<QRectF> taken;   // the counts drawn so far
     for (const auto &[where, count] : alike) {
         if (count < 2)
             continue;
@@ -660,15 +661,31 @@ bool ComparisonView::PaintAlike(QPainter &painter, const Layout &layout, const s
         p.throws = where.first;
         p.value = where.second;
         // Right of the point, or left of it at the plot's right edge, and
-        // within the plot's height: clear of the axes' numbers.
+        // within the plot's height: clear of the axes' numbers. Where
+        // another count is drawn there already (stacks close together, at
+        // a large zoom), a line higher or lower, or on the other side; one
+        // drawn over another read as a third ("×18" over "×24", "×28"), so a
+        // count with no free place nearby is left out.
         const QPointF at = PositionOf(layout, p);
         const QString text = tr("×%1").arg(count);
         const double wide = ShortTextWidth(text);
-        double left = at.x() + 10 * u;
-        if (left + wide > plot.right())
-            left = at.x() - 10 * u - wide;
-        const double top = std::clamp(at.y() - high / 2, plot.top(), plot.bottom() - high);
-        DrawShortText(painter, QPointF(left, top), text);
+        const double right = at.x() + 10 * u + wide <= plot.right() ? at.x() + 10 * u : at.x() - 10 * u - wide;
+        const double other = right > at.x() ? at.x() - 10 * u - wide : at.x() + 10 * u;
+        const auto free = [&](const QRectF &box) {
+            return plot.contains(box) && std::none_of(taken.begin(), taken.end(), [&](const QRectF &t) { return t.intersects(box); });
+        };
+        std::optional<QRectF> place;
+        for (int step = 0; step <= 6 && !place; ++step) {
+            const double dy = (step + 1) / 2 * high * (step % 2 ? -1 : 1);
+            const double top = std::clamp(at.y() - high / 2 + dy, plot.top(), plot.bottom() - high);
+            for (const double left : {right, other})
+                if (!place && free(QRectF(left, top, wide, high)))
+                    place = QRectF(left, top, wide, high);
+        }
+        if (!place)
+            continue;
+        taken.push_back(*place);
+        DrawShortText(painter, place->topLeft(), text);
     }
     return together;
 }
