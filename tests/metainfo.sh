@@ -48,9 +48,20 @@ grep -q 'xml:lang="zh-CN"' "$file" && fail "a text is tagged zh-CN, which AppStr
 for wanted in '<name xml:lang="zh_CN">' '<summary xml:lang="zh_CN">' '<p xml:lang="zh_CN">' \
               '<keyword xml:lang="zh_CN">骰子</keyword>' '<keyword xml:lang="zh_CN">概率</keyword>' \
               '<keyword xml:lang="zh_CN">频率</keyword>' '<keyword>dice</keyword>' \
-              '<developer_name>' '<release version='; do
+              '<release version='; do
   grep -qF "$wanted" "$file" || fail "no $wanted"
 done
+# Who made it, in the form this release's AppStream reads: <developer> from
+# 1.0 on, <developer_name> before; nothing said of it at any level (Debian
+# 13's calls <developer_name> deprecated, Debian 12's <developer> unknown).
+version=$(appstreamcli --version | sed -n 's/.*version: *\([0-9]*\)\..*/\1/p')
+if [ "${version:-0}" -ge 1 ]; then
+  grep -q '<developer id="io.github.vorlat">' "$file" || fail "no <developer id=...> for AppStream $version"
+  grep -q '<developer_name>' "$file" && fail "a <developer_name>, which AppStream $version calls deprecated"
+else
+  grep -q '<developer_name>' "$file" || fail "no <developer_name> for AppStream $version"
+fi
+appstreamcli validate --pedantic --no-net "$file" 2>&1 | grep -E '^[EWIP]: .*developer' && fail "AppStream says the above of the developer"
 # The release has notes in both languages.
 sed -n '/<release /,/<\/release>/p' "$file" | grep -q 'xml:lang="zh_CN"' || fail "the release notes have no Chinese"
 grep -q 'example\.org' "$file" && fail "a placeholder address is in the description"
