@@ -318,9 +318,15 @@ namespace Module1 {
 
 RunRecord Runs;
 
-void RunRecord::SetName(const QString &name)
+bool RunRecord::SetName(const QString &name)
 {
-    name_ = CleanName(name);
+    const QString clean = CleanName(name);
+    // A pupil's name would put two copies of one name in Text(), which no
+    // program could read back.
+    if (!clean.isEmpty() && Pupils().contains(clean))
+        return false;
+    name_ = clean;
+    return true;
 }
 
 std::uint64_t RunRecord::Keep(const RunHistory &history, Speed speed)

@@ -96,7 +96,9 @@ public:
     // dropped, and it is composed (NFC), trimmed and at most MaxNameChars
     // long; the names on pasted copies alike.
     static constexpr int MaxNameChars = 20;
-    void SetName(const QString &name);
+    // False, and the name kept as it was, for a name a pupil's pasted runs
+    // carry.
+    bool SetName(const QString &name);
     const QString &Name() const { return name_; }
 
     // "复制各轮": the name line when there is a name ("名字", a tab, the

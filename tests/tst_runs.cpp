@@ -593,6 +593,13 @@ void TestRuns::thisMachinesNameAndCopy()
     QCOMPARE(Runs.Paste(QStringLiteral("你好\n") + theirs),
              QStringLiteral("从第 3 行起的各轮署名“老师”，和这台电脑在“名字”里写的一样。请那位同学改个名字，再复制一次。"));
     QCOMPARE(Runs.Text(), copied);
+    // Nor does this machine take a pupil's name: its copy would hold two
+    // copies of one name.
+    QVERIFY(!Runs.SetName(QStringLiteral(" 小红 ")));
+    QCOMPARE(Runs.Name(), QStringLiteral("老师"));
+    QCOMPARE(Runs.Text(), copied);
+    QVERIFY(Runs.SetName(QStringLiteral("小红老师")));
+    QVERIFY(Runs.SetName(QStringLiteral("老师")));
     // The copy still reads back whole elsewhere.
     Runs.Clear();
     QCOMPARE(Runs.PasteRuns(copied).runs, 3);

@@ -401,6 +401,10 @@
         <source>有 %1 份各轮这里已经有了，没有再加入。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>“%1”是粘贴来的一位同学的名字，这台电脑的各轮不能也用它。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClassroomBar</name>

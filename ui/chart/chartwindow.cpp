@@ -209,7 +209,12 @@ QWidget *ChartWindow::BuildComparisonPage()
     name->setAccessibleName(tr("名字"));
     auto *nameLabel = new QLabel(tr("名字"));
     nameLabel->setBuddy(name);
-    connect(name, &QLineEdit::textChanged, this, [](const QString &text) { Module1::Runs.SetName(text); });
+    connect(name, &QLineEdit::textChanged, this, [this, name](const QString &text) {
+        // A pupil's name is not this machine's: said where it is typed.
+        const bool taken = !Module1::Runs.SetName(text);
+        name->setStyleSheet(taken ? QStringLiteral("QLineEdit { background: #FFD8D8; }") : QString());
+        name->setToolTip(taken ? tr("“%1”是粘贴来的一位同学的名字，这台电脑的各轮不能也用它。").arg(text.trimmed()) : QString());
+    });
     pupil_ = new DropDown;
     pupil_->setObjectName(QStringLiteral("Pupil"));
     pupil_->SetLabel(tr("显示哪位同学的各轮"));
