@@ -389,7 +389,8 @@ void ResultCells::AnnounceAsTable(QWidget *picture)
 {
     static const bool installed = [] {
         QAccessible::installFactory(TableFor);
-        QAccessible::installActivationObserver(new TableFocus);
+        static TableFocus focus;   // for the program's life
+        QAccessible::installActivationObserver(&focus);
         return true;
     }();
     Q_UNUSED(installed);
