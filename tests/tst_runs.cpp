@@ -31,6 +31,18 @@ QString FromAnotherMachine(QString copy)
     return copy.replace(row, QStringLiteral("10\\1\t"));
 }
 
+// Pasting text adds nothing: its held copies are passed over, counted, and
+// the record's own copy stays as it was.
+void PassedOver(const QString &text, int held)
+{
+    const QString kept = Runs.Text();
+    const PasteResult result = Runs.PasteRuns(text);
+    QCOMPARE(result.fault, QString());
+    QCOMPARE(result.runs, 0);
+    QCOMPARE(result.held, held);
+    QCOMPARE(Runs.Text(), kept);
+}
+
 void Cycle(int dice, std::int32_t throws)
 {
     RecordRun(dice, throws, [](std::int32_t t, int s) { return int((t + s) % 6) + 1; });
@@ -322,11 +334,9 @@ void TestRuns::pasting()
     QCOMPARE(Runs.Runs().back().number, std::uint64_t(1 + added));
     // This machine's copy pasted back is passed over: its runs are here.
     const QString copied = Runs.Text();
-    const PasteResult again = Runs.PasteRuns(copied);
-    QCOMPARE(again.fault, QString());
-    QCOMPARE(again.runs, 0);
-    QCOMPARE(again.held, 1);
-    QCOMPARE(Runs.Text(), copied);
+    PassedOver(copied, 1);
+    if (QTest::currentTestFailed())
+        return;
     // From another machine, it comes in as it was, under new numbers.
     QVERIFY(Runs.Paste(FromAnotherMachine(copied)).isEmpty());
     QCOMPARE(int(Runs.Runs().size()), 2 * (1 + added));
@@ -468,12 +478,9 @@ void TestRuns::classPaste()
     QCOMPARE(first.counts[0][1], first.throws);   // its run 1: every throw a 2
     // The same text again (a chat pasted once more): every copy is here
     // already, and passed over.
-    const QString kept = Runs.Text();
-    const PasteResult again = Runs.PasteRuns(text);
-    QCOMPARE(again.fault, QString());
-    QCOMPARE(again.runs, 0);
-    QCOMPARE(again.held, again.blocks);
-    QCOMPARE(Runs.Text(), kept);
+    PassedOver(text, result.blocks);
+    if (QTest::currentTestFailed())
+        return;
     // One pupil's copy changed: that name is taken already.
     QVERIFY(Runs.PasteRuns(QString(text).replace(QStringLiteral("\t公平"), QStringLiteral("\t做了手脚")))
                 .fault.contains(QStringLiteral("已经粘贴过了")) == (names > 0));
@@ -582,13 +589,10 @@ void TestRuns::thisMachinesNameAndCopy()
     Runs.Keep(History, Speed::Standard);
     QCOMPARE(Runs.Paste(RunFixture::PupilCopy(QStringLiteral("小红"), 2, 6)), QString());
     const QString copied = Runs.Text();
-    const PasteResult back = Runs.PasteRuns(copied);
-    QCOMPARE(back.fault, QString());
-    QCOMPARE(back.runs, 0);
-    QCOMPARE(back.held, 2);
-    QCOMPARE(Runs.Text(), copied);
-    // Without the name line too.
-    QCOMPARE(Runs.PasteRuns(copied.mid(copied.indexOf(QLatin1Char('\n')) + 1)).runs, 0);
+    PassedOver(copied, 2);
+    PassedOver(copied.mid(copied.indexOf(QLatin1Char('\n')) + 1), 2);   // without the name line too
+    if (QTest::currentTestFailed())
+        return;
     const QString theirs = RunFixture::PupilCopy(QStringLiteral("老师"), 1, 9);
     QCOMPARE(Runs.Paste(QStringLiteral("你好\n") + theirs),
              QStringLiteral("从第 3 行起的各轮署名“老师”，和这台电脑在“名字”里写的一样。请那位同学改个名字，再复制一次。"));
