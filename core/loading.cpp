@@ -123,6 +123,18 @@ Secret RandomSecret(std::uint64_t seed, int dice)
     return secret;
 }
 
+int SecretDieAmong(int die, int from, int to, std::uint64_t seed)
+{
+    from = std::max(1, from);
+    to = std::max(1, to);
+    std::mt19937_64 random(seed);
+    if (to < from)
+        return die < to ? die : std::uniform_int_distribution<int>(0, to - 1)(random);
+    if (to > from && std::uniform_int_distribution<int>(0, to - 1)(random) >= from)
+        return std::uniform_int_distribution<int>(from, to - 1)(random);
+    return die;
+}
+
 int OddFace(const Die &die)
 {
     // The one face whose weight differs from the other five, which agree.

@@ -62,6 +62,13 @@ struct Secret {
 };
 Secret RandomSecret(std::uint64_t seed, int dice);
 
+// The secret die (0-based) when a run throws to dice where it was hidden
+// among from: so that it is always thrown, and each of the to dice alike
+// likely. Fewer dice: the same die while it is still thrown, else one of
+// them at random; more: the same die with the chance from / to, else one of
+// the new ones at random. The same number: the same die.
+int SecretDieAmong(int die, int from, int to, std::uint64_t seed);
+
 // The one face (1 to 6) loaded against five alike, as "一个点数做了手脚" makes
 // it; 0 for any other die.
 int OddFace(const Die &die);

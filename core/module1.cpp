@@ -146,6 +146,21 @@ Speed ThrowSpeed = Speed::Standard;
 std::array<Loading::Die, MaxDice> DiceLoadings{};
 bool MysteryDice = false;
 bool SecretDie = false;
+int SecretDice = 1;
+
+void FitSecretDie(std::uint64_t seed)
+{
+    if (!SecretDie || SecretDice == DiceCount)
+        return;
+    int die = 0;
+    for (int s = 0; s < MaxDice; ++s)
+        if (!DiceLoadings[std::size_t(s)].Fair())
+            die = s;
+    const Loading::Die loading = DiceLoadings[std::size_t(die)];
+    DiceLoadings = {};
+    DiceLoadings[std::size_t(Loading::SecretDieAmong(die, SecretDice, DiceCount, seed))] = loading;
+    SecretDice = DiceCount;
+}
 
 const SpeedEntry &EntryOf(Speed speed)
 {
@@ -171,6 +186,7 @@ void Reset()
     DiceLoadings = {};
     MysteryDice = false;
     SecretDie = false;
+    SecretDice = 1;
     DiceCount = 1;
     ThrowCount = 0;
     CurrentDie = 1;

@@ -72,8 +72,14 @@ extern std::array<Loading::Die, MaxDice> DiceLoadings;
 extern bool MysteryDice;
 // Whether the loaded die was chosen at random (Loading::RandomSecret) and has
 // not been revealed: then nothing shows which it is, the dice settings
-// neither.
+// neither. SecretDice is how many dice it is hidden among; a run of another
+// number moves it (FitSecretDie) so that it is thrown.
 extern bool SecretDie;
+extern int SecretDice;
+// Before a run of DiceCount dice: the secret die moved among them where it
+// was hidden among another number (Loading::SecretDieAmong, from seed), its
+// loading the same. Nothing without a secret die.
+void FitSecretDie(std::uint64_t seed);
 
 // The 7 x 7 table of counters, indexed (face, die slot), both 0 to 6.
 // Only faces 1 to 6 and slots 0 to 5 are ever counted; row 0 and slot 6 stay 0.

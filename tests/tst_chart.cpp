@@ -237,6 +237,7 @@ private slots:
     void speedFromTheChart();
     void diceSettingsDialog();
     void randomSecretCoversEveryChoice();
+    void secretDieAlwaysThrown();
     void secretDieToldOnlyAtReveal();
     void loadedDieShownUnlessMystery();
     void throwsToCatchTheLoadedDie();
@@ -1579,6 +1580,54 @@ void TestChart::randomSecretCoversEveryChoice()
     }
 }
 
+// The secret die hidden among one number of dice and thrown with another:
+// it is always among the dice thrown, each of them alike likely (within 4
+// standard errors over 12,000 seeds), for every change of count; and a
+// class that goes on with the same count keeps the same die. Through
+// FitSecretDie as a run's start calls it, its loading unchanged.
+void TestChart::secretDieAlwaysThrown()
+{
+    constexpr int seeds = 12000;
+    for (int from = 1; from <= MaxDice; ++from) {
+        for (int to = 1; to <= MaxDice; ++to) {
+            std::map<int, int> seen;
+            for (int seed = 0; seed < seeds; ++seed) {
+                const Loading::Secret secret = Loading::RandomSecret(std::uint64_t(seed) * 0x9E3779B97F4A7C15ULL, from);
+                Reset();
+                DiceLoadings[std::size_t(secret.die)] = secret.loading;
+                SecretDie = true;
+                SecretDice = from;
+                DiceCount = to;
+                FitSecretDie(std::uint64_t(seed) * 0xD1B54A32D192ED03ULL + 1);
+                int loaded = 0, which = -1;
+                for (int s = 0; s < MaxDice; ++s)
+                    if (!DiceLoadings[std::size_t(s)].Fair()) {
+                        ++loaded;
+                        which = s;
+                    }
+                QCOMPARE(loaded, 1);
+                QVERIFY2(which < to, qPrintable(QStringLiteral("%1 -> %2: die %3").arg(from).arg(to).arg(which + 1)));
+                QCOMPARE(DiceLoadings[std::size_t(which)], secret.loading);
+                QCOMPARE(SecretDice, to);
+                if (from == to || (to < from && secret.die < to))
+                    QCOMPARE(which, secret.die);
+                ++seen[which];
+            }
+            const double expected = double(seeds) / to;
+            QCOMPARE(int(seen.size()), to);
+            for (const auto &[die, count] : seen)
+                QVERIFY2(std::abs(count - expected) <= 4 * std::sqrt(expected * (1 - 1.0 / to)) + 0.5,
+                         qPrintable(QStringLiteral("%1 -> %2 dice: die %3 %4 times of %5").arg(from).arg(to).arg(die + 1).arg(count).arg(seeds)));
+        }
+    }
+    // Without a secret die nothing moves.
+    Reset();
+    DiceLoadings[4] = Loading::OneFace(6, 2);
+    DiceCount = 2;
+    FitSecretDie(7);
+    QCOMPARE(DiceLoadings[4], Loading::OneFace(6, 2));
+}
+
 // "随机选一枚骰子做手脚": one die of the dice chosen is loaded, and nothing
 // shows which (the dice settings hide their rows, the chart names no die
 // loaded) until "揭晓" in the chart tells it; then the chart shows it.
@@ -1599,13 +1648,17 @@ void TestChart::secretDieToldOnlyAtReveal()
         Controls::Find<QAction>(&main, "DiceSettings")->trigger();
         return opened;
     };
-    bool rowsShown = true;
+    bool rowsShown = true, noteShown = false;
     QVERIFY(inDialog([&](LoadingDialog &dialog) {
         Controls::Find<QCheckBox>(&dialog, "Secret")->setChecked(true);
         rowsShown = Controls::Find<QComboBox>(&dialog, "Kind1")->isVisibleTo(&dialog);
+        // It says that the die follows the dice count.
+        noteShown = Controls::Find<QLabel>(&dialog, "SecretNote")->isVisibleTo(&dialog);
         dialog.accept();
     }));
     QVERIFY(!rowsShown);
+    QVERIFY(noteShown);
+    QCOMPARE(SecretDice, 3);
     QVERIFY(SecretDie && MysteryDice);
     int loaded = 0, which = -1;
     for (int s = 0; s < MaxDice; ++s)

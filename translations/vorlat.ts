@@ -1039,6 +1039,10 @@
         <source>骰子%1这个点数的机会</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>骰子数目改了的话，做手脚的那枚就在新的骰子里重新随机选，做法不变：它总会被抛到。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Module1</name>

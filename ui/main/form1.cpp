@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRandomGenerator>
 #include <QPainter>
 #include <QPushButton>
 
@@ -166,6 +167,9 @@ void Form1::Command3_Click()
         box.exec();
         return;
     }
+    // A die loaded in secret among another number of dice is moved among
+    // this run's, so that it is thrown.
+    FitSecretDie(QRandomGenerator::global()->generate64());
     // A window of its own for every run, gone when Start returns. It lives
     // on this frame, so nothing that runs while it is open can delete it.
     Form2 window(this);

@@ -193,6 +193,7 @@ void Form1::ShowLoading()
             DiceLoadings = {};
             DiceLoadings[std::size_t(secret.die)] = secret.loading;
             SecretDie = true;
+            SecretDice = Combo1->currentIndex() + 1;
         }
     } else {
         SecretDie = false;

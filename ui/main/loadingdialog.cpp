@@ -73,6 +73,10 @@ LoadingDialog::LoadingDialog(QWidget *parent) : QDialog(parent)
     }
     secret_ = new QCheckBox(tr("随机选一枚骰子做手脚：谁也看不到是哪一枚、怎样做的，在统计图里按“揭晓”才说"));
     secret_->setObjectName(QStringLiteral("Secret"));
+    secretNote_ = new QLabel(tr("骰子数目改了的话，做手脚的那枚就在新的骰子里重新随机选，做法不变：它总会被抛到。"));
+    secretNote_->setObjectName(QStringLiteral("SecretNote"));
+    secretNote_->setWordWrap(true);
+    secretNote_->hide();
     connect(secret_, &QCheckBox::toggled, this, &LoadingDialog::SetSecret);
     mystery_ = new QCheckBox(tr("神秘骰子：统计图不显示哪枚骰子做了手脚（取消勾选即揭晓）"));
     mystery_->setObjectName(QStringLiteral("Mystery"));
@@ -93,6 +97,7 @@ LoadingDialog::LoadingDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(rows_box_);
     layout->addWidget(mystery_);
     layout->addWidget(secret_);
+    layout->addWidget(secretNote_);
     layout->addWidget(new QLabel(tr("改动从下一轮抛掷开始生效；程序关闭后不保存，每次启动时骰子都是公平的。")));
     layout->addWidget(problem_);
     layout->addWidget(buttons);
@@ -212,6 +217,7 @@ void LoadingDialog::SetSecret(bool secret)
     secret_->setChecked(secret);
     rows_box_->setVisible(!secret);
     mystery_->setVisible(!secret);
+    secretNote_->setVisible(secret);
     adjustSize();
 }
 

@@ -62,6 +62,7 @@ private:
     QCheckBox *mystery_ = nullptr;
     QCheckBox *secret_ = nullptr;
     QWidget *rows_box_ = nullptr;   // the dice's own settings
+    QLabel *secretNote_ = nullptr;  // that a secret die follows the dice count
     QLabel *problem_ = nullptr;
     QPushButton *ok_ = nullptr;
 };
