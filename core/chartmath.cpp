@@ -251,12 +251,21 @@ QString PercentWords(double chance)
     return Words::tr("不到 0.1%");
 }
 
+// Below 0.001 a p is said as a bound, at the same steps as the groups of the
+// plain sentence: "p < 0.001", "p < 0.0001", "p < 0.000001".
+QString PText(double shownP)
+{
+    if (shownP >= 0.001)
+        return QStringLiteral("p = ") + QString::number(shownP, 'f', 3);
+    return shownP >= 1e-4 ? QStringLiteral("p < 0.001") : shownP >= 1e-6 ? QStringLiteral("p < 0.0001") : QStringLiteral("p < 0.000001");
+}
+
 QString Statistics(const Fairness &f, double shownP)
 {
     return Words::tr("卡方检验：卡方值 %1，自由度 %2，%3。")
         .arg(f.statistic, 0, 'f', 2)
         .arg(f.degreesOfFreedom)
-        .arg(shownP < 0.001 ? QStringLiteral("p < 0.001") : QStringLiteral("p = ") + QString::number(shownP, 'f', 3));
+        .arg(PText(shownP));
 }
 
 // How often a fair die (fair dice) deviates this far: "公平的骰子每抛 600
@@ -275,12 +284,22 @@ QString InGroups(double p, std::int64_t throws, bool dice)
     case Evidence::VeryRare:
         break;
     }
+    // Past 1 in 1000, in larger groups, so that a die far off is not said
+    // in the words of one just past the line.
+    if (shown < 1e-6)
+        return Words::tr("%1，100 万组里也不到 1 组").arg(group);
+    if (shown < 1e-4)
+        return Words::tr("%1，1 万组里也不到 1 组").arg(group);
     return Words::tr("%1，1000 组里还不到 1 组").arg(group);
 }
 
-// What the step of the evidence means for the die (dice).
-QString Verdict(Evidence evidence, bool sums)
+// What the step of the evidence means for the die (dice); p: the shown p,
+// under 1 in a million the verdict is all but certain.
+QString Verdict(Evidence evidence, bool sums, double p)
 {
+    if (evidence == Evidence::VeryRare && p < 1e-6)
+        return sums ? Words::tr("这样的结果非常少见：公平的骰子几乎不可能这样，骰子几乎一定不公平。")
+                    : Words::tr("这样的结果非常少见：公平的骰子几乎不可能这样，这枚骰子几乎一定不公平。");
     switch (evidence) {
     case Evidence::Common:
         return sums ? Words::tr("这很平常，看不出骰子不公平。") : Words::tr("这很平常，看不出这枚骰子不公平。");
@@ -310,17 +329,22 @@ Reading FairnessText(const Fairness &f, int dice)
     reading.details = Statistics(f, ShownP(f.p));
     reading.plain = ExpectedEach(f.throws)
         + Words::tr("%1，各点数的次数离预期这么远，甚至更远。").arg(InGroups(f.p, f.throws, true))
-        + Verdict(evidence, false);
+        + Verdict(evidence, false, ShownP(f.p));
     if (evidence == Evidence::Common) {
         // Not a proof of a fair die: a slightly loaded one takes many throws.
         reading.plain += Words::tr("但这不能证明它公平：一个点数的机会是其他点数 %1 倍的骰子，要抛约 %2 次才容易看出来。")
                              .arg(Loading::Factors.front())
                              .arg(Rounded(double(ThrowsToRevealFactors().front().throws)));
     } else if (dice > 1) {
-        reading.plain += Words::tr("这一轮有 %1 枚骰子：即使都是公平的，其中至少一枚偏得这么远的机会也有%2"
+        // "也有" of a chance worth heeding, "只有" of a small one.
+        const double any = AnyDieAsFarChance(f.p, dice);
+        const QString chance = any >= RareP  ? Words::tr("也有%1").arg(PercentWords(any))
+                             : any >= 0.001 ? Words::tr("只有%1").arg(PercentWords(any))
+                                            : Words::tr("还不到 0.1%");
+        reading.plain += Words::tr("这一轮有 %1 枚骰子：即使都是公平的，其中至少一枚偏得这么远的机会%2"
                                    "（至少一枚显得“少见”的机会%3）。")
                              .arg(dice)
-                             .arg(PercentWords(AnyDieAsFarChance(f.p, dice)))
+                             .arg(chance)
                              .arg(PercentWords(AnyDieRareChance(dice)));
     }
     return reading;
@@ -376,7 +400,7 @@ Reading SumFairnessText(const Fairness &f)
               .arg(LeastExpected);
     reading.plain = Words::tr("%1，点数之和的次数离理论概率给出的预期这么远，甚至更远。")
                         .arg(InGroups(f.p, f.throws, false))
-        + Verdict(EvidenceOf(f.p), true);
+        + Verdict(EvidenceOf(f.p), true, ShownP(f.p));
     if (EvidenceOf(f.p) == Evidence::Common)
         reading.plain += Words::tr("但这不能证明骰子公平：略有偏向的骰子要抛很多次才看得出来。");
     return reading;

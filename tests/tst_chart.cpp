@@ -194,6 +194,7 @@ private slots:
     void readingFollowsTheShownP();
     void oneOfSeveralFairDiceLooksLopsided();
     void fairRunsReadEachStepAsOftenAsSaid();
+    void decisiveWordsHoldForFairDice();
     void readingInRunsOfAHundred_data();
     void readingInRunsOfAHundred();
     void wordsAndNumbersAgree();
@@ -341,7 +342,7 @@ void TestChart::fairnessReading_data()
                                              << QStringLiteral("公平的骰子每抛 60 次算一组，1000 组里只有大约 23 组");
     // 60 throws, all sixes: 5 x 10^2 / 10 + 50^2 / 10.
     QTest::newRow("lopsided") << QList<int>{0, 0, 0, 0, 0, 60} << 300.0 << true
-                              << QStringLiteral("公平的骰子每抛 60 次算一组，1000 组里还不到 1 组");
+                              << QStringLiteral("公平的骰子每抛 60 次算一组，100 万组里也不到 1 组");
 }
 
 void TestChart::fairnessReading()
@@ -428,11 +429,12 @@ void TestChart::oneOfSeveralFairDiceLooksLopsided()
                  QStringLiteral("这一轮有 6 枚骰子：即使都是公平的，其中至少一枚偏得这么远的机会也有约 19%"
                                 "（至少一枚显得“少见”的机会约 26%）。")),
              qPrintable(ChartMath::FairnessText(rare, 6).plain));
+    // A small chance in the words of a small one: "只有", "还不到".
     rare.p = 0.0009;
-    QVERIFY2(ChartMath::FairnessText(rare, 6).plain.contains(QStringLiteral("偏得这么远的机会也有约 0.5%")),
+    QVERIFY2(ChartMath::FairnessText(rare, 6).plain.contains(QStringLiteral("偏得这么远的机会只有约 0.5%")),
              qPrintable(ChartMath::FairnessText(rare, 6).plain));
     rare.p = 1e-6;
-    QVERIFY2(ChartMath::FairnessText(rare, 6).plain.contains(QStringLiteral("偏得这么远的机会也有不到 0.1%")),
+    QVERIFY2(ChartMath::FairnessText(rare, 6).plain.contains(QStringLiteral("偏得这么远的机会还不到 0.1%（")),
              qPrintable(ChartMath::FairnessText(rare, 6).plain));
     QVERIFY(!ChartMath::FairnessText(rare, 1).plain.contains(QStringLiteral("枚骰子：")));
     rare.p = 0.5;
@@ -462,6 +464,34 @@ void TestChart::fairRunsReadEachStepAsOftenAsSaid()
     }
 }
 
+// What the words past 1 in 1000 promise of fair dice, on fair runs of the
+// program's own dice at the shortest judged length and a longer one: "1 万组
+// 里也不到 1 组" (or further) in at most 1 run of 10,000, "100 万组" in at
+// most 1 of a million (so in none of these), within 3 standard errors of
+// the bound.
+void TestChart::decisiveWordsHoldForFairDice()
+{
+    constexpr int runs = 300000;
+    for (const int throws : {30, 120}) {
+        int tenThousand = 0, million = 0;
+        for (int r = 0; r < runs; ++r) {
+            std::array<std::int64_t, 6> counts{};
+            for (int t = 0; t < throws; ++t)
+                ++counts[std::size_t(DrawFace() - 1)];
+            const ChartMath::Fairness fairness = ChartMath::FairnessOf(counts);
+            if (fairness.p >= 1e-4)
+                continue;
+            const QString plain = ChartMath::FairnessText(fairness).plain;
+            tenThousand += plain.contains(QStringLiteral("1 万组里也不到 1 组")) || plain.contains(QStringLiteral("100 万组里也不到 1 组"));
+            million += plain.contains(QStringLiteral("100 万组里也不到 1 组"));
+        }
+        const double most = 1e-4 * runs + 3 * std::sqrt(1e-4 * runs);
+        QVERIFY2(tenThousand <= most, qPrintable(QStringLiteral("%1 throws: %2 of %3 fair runs read past 1 in 10,000")
+                                                     .arg(throws).arg(tenThousand).arg(runs)));
+        QVERIFY2(million <= 1, qPrintable(QStringLiteral("%1 throws: %2 fair runs read past 1 in a million").arg(throws).arg(million)));
+    }
+}
+
 void TestChart::readingInRunsOfAHundred_data()
 {
     QTest::addColumn<double>("p");
@@ -472,6 +502,7 @@ void TestChart::readingInRunsOfAHundred_data()
                                           "1.1 倍的骰子，要抛约 9700 次才容易看出来。");
     const QString rare = QStringLiteral("这样的结果少见，骰子可能不公平。但公平的骰子偶尔也会这样：再抛一轮，看看是否还这样。");
     const QString veryRare = QStringLiteral("这样的结果非常少见：公平的骰子几乎不会这样，这枚骰子很可能不公平。");
+    const QString decisive = QStringLiteral("这样的结果非常少见：公平的骰子几乎不可能这样，这枚骰子几乎一定不公平。");
     const auto row = [](const char *name, double p, ChartMath::Evidence evidence, const QString &says,
                         const QString &andThen) {
         QTest::newRow(name) << p << int(evidence) << says << andThen;
@@ -485,7 +516,13 @@ void TestChart::readingInRunsOfAHundred_data()
     row("0.023", 0.023, E::Rare, QStringLiteral("1000 组里只有大约 23 组，"), rare);
     row("0.001", 0.001, E::Rare, QStringLiteral("1000 组里只有大约 1 组，"), rare);
     row("0.0009", 0.0009, E::VeryRare, QStringLiteral("1000 组里还不到 1 组，"), veryRare);
-    row("1e-9", 1e-9, E::VeryRare, QStringLiteral("1000 组里还不到 1 组，"), veryRare);
+    row("0.0001", 0.0001, E::VeryRare, QStringLiteral("1000 组里还不到 1 组，"), veryRare);
+    // Past 1 in 1000 in larger groups, and past 1 in a million all but sure.
+    row("0.00009", 0.00009, E::VeryRare, QStringLiteral("1 万组里也不到 1 组，"), veryRare);
+    row("1e-6", 1e-6, E::VeryRare, QStringLiteral("1 万组里也不到 1 组，"), veryRare);
+    row("3.7e-10 (a die loaded 2 x, 600 throws)", 3.7e-10, E::VeryRare, QStringLiteral("100 万组里也不到 1 组，"), decisive);
+    row("1e-231 (a chi-square of 1084)", 1e-231, E::VeryRare, QStringLiteral("100 万组里也不到 1 组，"), decisive);
+    row("0", 0.0, E::VeryRare, QStringLiteral("100 万组里也不到 1 组，"), decisive);
 }
 
 // The plain sentence leads, in groups of a hundred (or a thousand) of the
@@ -511,9 +548,12 @@ void TestChart::readingInRunsOfAHundred()
     QVERIFY(!reading.Whole().contains(QStringLiteral("公平吗")));
     QVERIFY2(reading.details.startsWith(QStringLiteral("卡方检验：卡方值 5.00，自由度 5，p ")),
              qPrintable(reading.details));
-    QVERIFY2(reading.details.endsWith(p < 0.001 ? QStringLiteral("p < 0.001。")
-                                                : QStringLiteral("p = %1。").arg(p, 0, 'f', 3)),
-             qPrintable(reading.details));
+    // The p as a bound at the steps of the groups.
+    const QString bound = p >= 0.001 ? QStringLiteral("p = %1。").arg(p, 0, 'f', 3)
+                        : p >= 1e-4  ? QStringLiteral("p < 0.001。")
+                        : p >= 1e-6  ? QStringLiteral("p < 0.0001。")
+                                     : QStringLiteral("p < 0.000001。");
+    QVERIFY2(reading.details.endsWith(bound), qPrintable(reading.details));
     // Counts as counts.
     fairness.throws = 100;
     QVERIFY(ChartMath::FairnessText(fairness).plain.startsWith(QStringLiteral("每个点数预期出现约 17 次。")));
@@ -539,8 +579,12 @@ void TestChart::wordsAndNumbersAgree()
             const int m = thousand.captured(1).toInt();
             QVERIFY2(m >= 1 && m < 50 && plain.contains(QStringLiteral("这样的结果少见")), qPrintable(plain));
         } else {
-            QVERIFY2(plain.contains(QStringLiteral("1000 组里还不到 1 组")) && plain.contains(QStringLiteral("非常少见")),
-                     qPrintable(plain));
+            // The group said is one the p is under: 1000, 1 万, 100 万.
+            const double under = plain.contains(QStringLiteral("100 万组里也不到 1 组")) ? 1e-6
+                               : plain.contains(QStringLiteral("1 万组里也不到 1 组"))   ? 1e-4
+                               : plain.contains(QStringLiteral("1000 组里还不到 1 组")) ? 1e-3
+                                                                                         : -1;
+            QVERIFY2(fairness.p < under && plain.contains(QStringLiteral("非常少见")), qPrintable(plain));
         }
     }
 }
@@ -614,8 +658,9 @@ void TestChart::sumsJudgedAgainstExactChances()
     // All 36 throws on 7: the one pool that is not empty is far off.
     const std::vector<std::int64_t> sevens{0, 0, 0, 0, 0, 36, 0, 0, 0, 0, 0};
     const ChartMath::Fairness lopsided = ChartMath::SumFairnessOf(sevens, 2);
-    QVERIFY(lopsided.p < 0.001);
-    QVERIFY(ChartMath::SumFairnessText(lopsided).plain.contains(QStringLiteral("1000 组里还不到 1 组")));
+    QVERIFY(lopsided.p < 1e-6);
+    QVERIFY(ChartMath::SumFairnessText(lopsided).plain.contains(QStringLiteral("100 万组里也不到 1 组")));
+    QVERIFY(ChartMath::SumFairnessText(lopsided).plain.contains(QStringLiteral("骰子几乎一定不公平")));
 
     constexpr int runs = 2000;
     int rare = 0;

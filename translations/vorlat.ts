@@ -104,10 +104,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>这一轮有 %1 枚骰子：即使都是公平的，其中至少一枚偏得这么远的机会也有%2（至少一枚显得“少见”的机会%3）。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>点数之和从最小的起按顺序分组：每组预期至少出现 %1 次，不够就和后面的合在一起；最后剩下不够的，并入最后一组。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -153,6 +149,38 @@
     </message>
     <message>
         <source>抛掷还在进行：点数之和目前的次数见上图。等这一轮抛完，再判断点数之和是否符合理论概率。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，100 万组里也不到 1 组</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，1 万组里也不到 1 组</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这样的结果非常少见：公平的骰子几乎不可能这样，骰子几乎一定不公平。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这样的结果非常少见：公平的骰子几乎不可能这样，这枚骰子几乎一定不公平。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>也有%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只有%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>还不到 0.1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这一轮有 %1 枚骰子：即使都是公平的，其中至少一枚偏得这么远的机会%2（至少一枚显得“少见”的机会%3）。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
