@@ -68,6 +68,17 @@ double FaceBandHolds(std::int64_t n)
     return boost::math::cdf(faces, double(band.high)) - below;
 }
 
+double FaceCountHolds(std::int64_t n, std::int64_t low, std::int64_t high)
+{
+    low = std::max<std::int64_t>(0, low);
+    high = std::min(n, high);
+    if (n < 1 || high < low)
+        return n < 1 ? 1 : 0;
+    const boost::math::binomial faces(double(n), FairShare);
+    const double below = low > 0 ? boost::math::cdf(faces, double(low - 1)) : 0.0;
+    return boost::math::cdf(faces, double(high)) - below;
+}
+
 double FairLargestDeviation(std::int64_t n)
 {
     if (n < 1)

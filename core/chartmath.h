@@ -55,6 +55,8 @@ std::int64_t FaceBandHigh(std::int64_t n, double level);
 // The chance that a face's count of n throws of a fair die lies in
 // FaceBand(n, FairBandLevel), exactly (at least FairBandLevel).
 double FaceBandHolds(std::int64_t n);
+// The chance that it lies from low to high (whole counts), exactly.
+double FaceCountHolds(std::int64_t n, std::int64_t low, std::int64_t high);
 // The largest deviation of a fair die's six shares from 1/6 in n throws
 // that FairBand allows: at most this in at least FairBandLevel of runs.
 double FairLargestDeviation(std::int64_t n);

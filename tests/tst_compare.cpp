@@ -80,6 +80,8 @@ private slots:
     void bandsHoldForFairRuns();
     void bandAsDrawnHoldsAtEveryLength();
     void saysWhatFairPointsDo();
+    void legendSaysWhatFairPointsDo_data();
+    void legendSaysWhatFairPointsDo();
     void pictureWithoutTheMarksOfTheMoment();
     void axisNumbersNeverRunTogether();
     void copyAndPasteFromTheMenus();
@@ -278,43 +280,154 @@ void TestCompare::bandsHoldForFairRuns()
     }
 }
 
-// The band as drawn holds each length's fair range, at every whole length
-// to the axis' end (all up to 3000, every 37th beyond), for both measures;
-// and each length's range holds at least 95% of a fair die's counts, exactly
-// (where round lengths joined by straight lines dipped to 94.72% at 694).
+// The band as drawn lies inside each length's own fair range, at every whole
+// length to the axis' end, for both measures and at the narrowest, a middle
+// and a wide chart: a point outside its own range is always drawn outside.
+// Where it is drawn, a fair die's point falls in it about 95% of the time
+// (at least 94% at every length); and each length's own range holds at least
+// 95% of a fair die's counts, exactly (where round lengths joined by straight
+// lines dipped to 94.72% at 694). The band of a column once held 1521 to 1821
+// sixes of 10,000 throws (99.99%), and a run with 1530 was drawn inside.
 void TestCompare::bandAsDrawnHoldsAtEveryLength()
 {
+    constexpr std::int64_t most = 99999;
+    std::vector<ComparisonView::Range> ownShare(most + 1), ownDeviation(most + 1);
+    for (std::int64_t n = 1; n <= most; ++n) {
+        const ChartMath::CountRange range = ChartMath::FaceBand(n, ChartMath::FairBandLevel);
+        ownShare[std::size_t(n)] = {double(range.low) / double(n), double(range.high) / double(n)};
+        ownDeviation[std::size_t(n)] = {0, ChartMath::FairLargestDeviation(n)};
+    }
     KeepRun(1, 60000, [](std::int32_t t, int) { return int(t % 6) + 1; });
-    ComparisonView view;
-    view.resize(560, 360);
-    for (const auto measure : {ComparisonView::Measure::Share, ComparisonView::Measure::LargestDeviation}) {
-        view.SetMeasure(measure);
-        const ComparisonView::Layout layout = view.LayoutFor(view.size(), view.Points());
-        QCOMPARE(layout.end, 100000.0);
-        const QPainterPath band = view.Band(layout);
-        for (std::int64_t n = 1; n < std::int64_t(layout.end); n += n < 3000 ? 1 : 37) {
-            double low = 0, high = 0;
-            if (measure == ComparisonView::Measure::Share) {
-                const ChartMath::CountRange range = ChartMath::FaceBand(n, ChartMath::FairBandLevel);
-                low = double(range.low) / double(n);
-                high = double(range.high) / double(n);
-            } else {
-                high = ChartMath::FairLargestDeviation(n);
+    for (const QSize size : {QSize(324, 200), QSize(600, 200), QSize(1400, 600)}) {
+        ComparisonView view;
+        view.resize(size);
+        for (const auto measure : {ComparisonView::Measure::Share, ComparisonView::Measure::LargestDeviation}) {
+            view.SetMeasure(measure);
+            const ComparisonView::Layout layout = view.LayoutFor(view.size(), view.Points());
+            QCOMPARE(layout.end, 100000.0);
+            const bool share = measure == ComparisonView::Measure::Share;
+            double least = 1;
+            for (std::int64_t n = 1; n <= most; ++n) {
+                const ComparisonView::Range drawn = view.BandAt(n);
+                const ComparisonView::Range &own = (share ? ownShare : ownDeviation)[std::size_t(n)];
+                QVERIFY2(drawn.low >= own.low - 1e-12 && drawn.high <= own.high + 1e-12,
+                         qPrintable(QStringLiteral("%1 wide, %2 throws: drawn %3 to %4, its own %5 to %6")
+                                        .arg(size.width()).arg(n).arg(drawn.low).arg(drawn.high).arg(own.low).arg(own.high)));
+                if (share && n >= ChartMath::JudgedFrom)
+                    least = std::min(least, view.ChanceIn(drawn, n));
             }
-            const double x = ComparisonView::ThrowsX(layout.plot, double(n), layout.end);
-            // A hair inside the range's ends, which lie on the band's edge
-            // where the range is drawn exactly.
-            for (const double share : {low, high}) {
-                const double y = ComparisonView::ShareY(layout.plot, share, layout.maximum);
-                const double inward = share == low ? -0.01 : 0.01;
-                if (share > 0 && share < layout.maximum)
-                    QVERIFY2(band.contains(QPointF(x, y + inward)),
-                             qPrintable(QStringLiteral("%1 throws, share %2").arg(n).arg(share)));
+            if (share)
+                QVERIFY2(least >= 0.94, qPrintable(QStringLiteral("%1 wide: %2 at the least").arg(size.width()).arg(least)));
+            // The path is the ranges: a hair inside each end, and a pixel
+            // outside it, in the middle of its length's step or column
+            // (where that is wide enough to find).
+            const QPainterPath band = view.Band(layout);
+            for (std::int64_t n = 1; n < most; n += n < 3000 ? 1 : 37) {
+                const ComparisonView::Range drawn = view.BandAt(n);
+                const std::int64_t k = ComparisonView::ColumnOf(n);
+                const double from = n <= ComparisonView::ExactUpTo ? double(n) : double(ComparisonView::ColumnStart(k));
+                const double to = n <= ComparisonView::ExactUpTo ? double(n) : double(ComparisonView::ColumnStart(k + 1) - 1);
+                const double left = ComparisonView::ThrowsX(layout.plot, from - 0.5, layout.end);
+                const double right = ComparisonView::ThrowsX(layout.plot, to + 0.5, layout.end);
+                if (right - left < 0.2 || left < layout.plot.left() || right > layout.plot.right())
+                    continue;
+                const double x = (left + right) / 2;
+                for (const double value : {drawn.low, drawn.high}) {
+                    const double y = ComparisonView::ShareY(layout.plot, value, layout.maximum);
+                    const double inward = value == drawn.low ? -0.01 : 0.01;
+                    if (value > 0 && value < layout.maximum && drawn.high - drawn.low > 1e-6) {
+                        QVERIFY2(band.contains(QPointF(x, y + inward)),
+                                 qPrintable(QStringLiteral("%1 throws, value %2").arg(n).arg(value)));
+                        QVERIFY2(!band.contains(QPointF(x, y - 100 * inward)),
+                                 qPrintable(QStringLiteral("%1 throws, a pixel beyond %2").arg(n).arg(value)));
+                    }
+                }
             }
         }
     }
+    // A run's point of its six dice together goes to 6 x 99,999 throws.
+    ComparisonView view;
+    for (std::int64_t n = 100000; n <= 6 * most; n += 101) {
+        const ComparisonView::Range drawn = view.BandAt(n);
+        const ChartMath::CountRange range = ChartMath::FaceBand(n, ChartMath::FairBandLevel);
+        QVERIFY2(drawn.low >= double(range.low) / double(n) - 1e-12 && drawn.high <= double(range.high) / double(n) + 1e-12,
+                 qPrintable(QString::number(n)));
+    }
     for (std::int64_t n = 1; n <= 99999; n += n < 2000 ? 1 : 13)
         QVERIFY2(ChartMath::FaceBandHolds(n) >= ChartMath::FairBandLevel, qPrintable(QString::number(n)));
+}
+
+// The legend's figures against the band as drawn, on the lesson's shapes:
+// lessons of fair runs of the program's own dice, each point in or out as
+// InBand() draws it; the points outside on average, and how often any is,
+// within 4 standard errors of what the legend says (for the deviation, whose
+// chance is each face's to the sixth power, a hundredth of a point more a
+// point). Once it said 1.7 points and 82% for 40 runs of 1000 throws, where
+// 0.4 and 36% fell outside what was drawn.
+void TestCompare::legendSaysWhatFairPointsDo_data()
+{
+    QTest::addColumn<QList<int>>("lengths");
+    QTest::addColumn<int>("measure");
+    QTest::addColumn<int>("lessons");
+    const auto times = [](int count, int throws) { return QList<int>(count, throws); };
+    const int share = int(ComparisonView::Measure::Share), deviation = int(ComparisonView::Measure::LargestDeviation);
+    QTest::newRow("10 runs of 30 to 99,999") << QList<int>{30, 60, 100, 300, 1000, 3000, 10000, 30000, 60000, 99999} << share << 300;
+    QTest::newRow("20 x 100") << times(20, 100) << share << 1500;
+    QTest::newRow("40 x 1000") << times(40, 1000) << share << 600;
+    QTest::newRow("a class of 40 x 5 runs of 200") << times(200, 200) << share << 400;
+    QTest::newRow("6 dice x 10 runs of 600, a point per die") << times(60, 600) << share << 500;
+    QTest::newRow("20 x 100, the deviation") << times(20, 100) << deviation << 1500;
+    QTest::newRow("40 x 1000, the deviation") << times(40, 1000) << deviation << 600;
+}
+
+void TestCompare::legendSaysWhatFairPointsDo()
+{
+    QFETCH(QList<int>, lengths);
+    QFETCH(int, measure);
+    QFETCH(int, lessons);
+    ComparisonView view;
+    view.SetMeasure(ComparisonView::Measure(measure));
+    const bool share = measure == int(ComparisonView::Measure::Share);
+    std::vector<ComparisonView::Point> points;
+    double expected = 0, allIn = 1, variance = 0;
+    for (const int n : lengths) {
+        ComparisonView::Point point;
+        point.throws = n;
+        points.push_back(point);
+        const double q = view.ChanceIn(view.BandAt(n), n);
+        expected += 1 - q;
+        allIn *= q;
+        variance += q * (1 - q);
+    }
+    // The legend says what is worked out here.
+    const QString said = view.OutsideText(points);
+    QVERIFY2(said.contains(expected < 0.05 ? QStringLiteral("不到 0.1")
+                                           : QStringLiteral("约 %1").arg(expected, 0, 'f', expected < 10 ? 1 : 0)),
+             qPrintable(said));
+    int outside = 0, some = 0;
+    for (int l = 0; l < lessons; ++l) {
+        int here = 0;
+        for (const int n : lengths) {
+            std::array<int, 6> counts{};
+            for (int t = 0; t < n; ++t)
+                ++counts[std::size_t(DrawFace() - 1)];
+            double value = double(counts[5]) / n;
+            if (!share) {
+                value = 0;
+                for (const int c : counts)
+                    value = std::max(value, std::abs(double(c) / n - ChartMath::FairShare));
+            }
+            here += !ComparisonView::InBand(view.BandAt(n), value);
+        }
+        outside += here;
+        some += here > 0;
+    }
+    const double mean = double(outside) / lessons, any = double(some) / lessons;
+    const double slack = share ? 0 : 0.0001 * lengths.size();
+    QVERIFY2(std::abs(mean - expected) < 4 * std::sqrt(variance / lessons) + slack,
+             qPrintable(QStringLiteral("%1 outside on average, the legend says %2").arg(mean).arg(expected)));
+    QVERIFY2(std::abs(any - (1 - allIn)) < 4 * std::sqrt((1 - allIn) * allIn / lessons) + slack,
+             qPrintable(QStringLiteral("some outside in %1 of lessons, the legend says %2").arg(any).arg(1 - allIn)));
 }
 
 // With many points, a fair die's points fall outside now and then, and the
@@ -353,8 +466,8 @@ void TestCompare::saysWhatFairPointsDo()
     QVERIFY2(std::abs(double(some) / lessons - anyChance) < 3 * std::sqrt(anyChance * (1 - anyChance) / lessons),
              qPrintable(QStringLiteral("%1 against %2").arg(double(some) / lessons).arg(anyChance)));
     view.SetMeasure(ComparisonView::Measure::LargestDeviation);
-    QVERIFY2(view.OutsideText(view.Points()).startsWith(QStringLiteral("20 个点里，公平骰子平均最多约 1.0 个落在带外")),
-             qPrintable(view.OutsideText(view.Points())));
+    const QString most = view.OutsideText(view.Points());
+    QVERIFY2(most.startsWith(QStringLiteral("20 个点里，公平骰子平均约 0.2 个落在带外")), qPrintable(most));
 }
 
 // Ctrl+C in 各轮比较 copies the points without the marks of the moment: the

@@ -488,14 +488,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>绿色带：公平骰子的点落在带内的机会至少 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>绿色带：公平骰子的最大偏差在带内的机会至少 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>，与 1/6 的最大偏差 %1%</source>
         <translation type="unfinished"></translation>
     </message>
@@ -581,10 +573,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 个点里，公平骰子平均最多%2 个落在带外</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>第 %1 轮</source>
         <translation type="unfinished"></translation>
     </message>
@@ -635,6 +623,18 @@
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>绿色带：公平骰子的点落在带内的机会约 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绿色带：公平骰子的最大偏差在带内的机会约 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 个点里，公平骰子平均%2 个落在带外</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -278,8 +278,8 @@ QString ComparisonView::Title() const
 QString ComparisonView::BandText() const
 {
     return measure_ == Measure::Share
-        ? tr("绿色带：公平骰子的点落在带内的机会至少 %1").arg(ChartMath::FairBandLevelText())
-        : tr("绿色带：公平骰子的最大偏差在带内的机会至少 %1").arg(ChartMath::FairBandLevelText());
+        ? tr("绿色带：公平骰子的点落在带内的机会约 %1").arg(ChartMath::FairBandLevelText())
+        : tr("绿色带：公平骰子的最大偏差在带内的机会约 %1").arg(ChartMath::FairBandLevelText());
 }
 
 QString ComparisonView::ItemText(const Point &p) const
@@ -458,69 +458,159 @@ void ComparisonView::Paint(QPainter &painter)
     PaintLegend(painter, layout, points, at, alike);
 }
 
-ComparisonView::Range ComparisonView::BandOver(std::int64_t a, std::int64_t b) const
+namespace {
+
+// A length's own fair range: the share's (ChartMath::FaceBand at
+// FairBandLevel), or the largest deviation's (0 to FairLargestDeviation).
+ComparisonView::Range OwnRange(bool share, std::int64_t n)
 {
-    // The fair range of every length from a to b at once: a range of whole
-    // counts grows with the length (its ends never fall), so its share at
-    // any length between lies within these.
-    a = std::max<std::int64_t>(1, a);
-    b = std::max(a, b);
-    const double perFace = measure_ == Measure::Share ? ChartMath::FairBandLevel
-                                                      : std::pow(ChartMath::FairBandLevel, 1.0 / 6);
-    const auto low = double(ChartMath::FaceBandLow(a, perFace));
-    const auto high = double(ChartMath::FaceBandHigh(b, perFace));
-    if (measure_ == Measure::Share)
-        return {low / double(b), high / double(a)};
-    // The largest deviation FairBand allows, at most.
-    return {0, std::max(high - double(a) * ChartMath::FairShare, double(b) * ChartMath::FairShare - low) / double(a)};
+    if (!share)
+        return {0, ChartMath::FairLargestDeviation(n)};
+    const ChartMath::CountRange range = ChartMath::FaceBand(n, ChartMath::FairBandLevel);
+    return {double(range.low) / double(n), double(range.high) / double(n)};
+}
+
+// Up to ComparisonView::ExactUpTo, worked out once a program (about 50 ms
+// for all of them), as a band asks for them.
+const ComparisonView::Range &KeptOwnRange(bool share, std::int64_t n)
+{
+    static std::array<std::vector<std::optional<ComparisonView::Range>>, 2> kept{
+        std::vector<std::optional<ComparisonView::Range>>(std::size_t(ComparisonView::ExactUpTo) + 1),
+        std::vector<std::optional<ComparisonView::Range>>(std::size_t(ComparisonView::ExactUpTo) + 1)};
+    std::optional<ComparisonView::Range> &at = kept[share][std::size_t(n)];
+    if (!at)
+        at = OwnRange(share, n);
+    return *at;
+}
+
+} // namespace
+
+ComparisonView::Range ComparisonView::BandOver(std::int64_t from, std::int64_t to) const
+{
+    from = std::max<std::int64_t>(1, from);
+    to = std::max(from, to);
+    const bool share = measure_ == Measure::Share;
+    const std::array<std::int64_t, 3> key{share, from, to};
+    if (const auto known = columns_.find(key); known != columns_.end())
+        return known->second;
+    Range range{0, 1};
+    const auto within = [&](const Range &own) {
+        range.low = std::max(range.low, own.low);
+        range.high = std::min(range.high, own.high);
+    };
+    if (to <= ExactUpTo) {
+        for (std::int64_t n = from; n <= to; ++n)
+            within(KeptOwnRange(share, n));
+    } else {
+        // A range's whole counts grow with the length, and its share's ends
+        // move slowly: between the two ends of a column, a length's own
+        // range differs from theirs by less than one count of from
+        // (tst_compare checks every length to 99,999).
+        within(OwnRange(share, from));
+        within(OwnRange(share, to));
+        const double count = 1 / double(from);
+        range.low = share ? range.low + count : 0;
+        range.high -= count;
+        if (range.high < range.low)
+            range.low = range.high = (range.low + range.high) / 2;
+    }
+    if (columns_.size() > 10000)
+        columns_.clear();
+    columns_.emplace(key, range);
+    return range;
+}
+
+std::int64_t ComparisonView::ColumnStart(std::int64_t k)
+{
+    return std::int64_t(std::floor(double(ExactUpTo + 1) * std::pow(ColumnRatio, double(k))));
+}
+
+std::int64_t ComparisonView::ColumnOf(std::int64_t n)
+{
+    auto k = std::int64_t(std::floor(std::log(double(n) / double(ExactUpTo + 1)) / std::log(ColumnRatio)));
+    k = std::max<std::int64_t>(0, k);
+    while (k > 0 && ColumnStart(k) > n)
+        --k;
+    while (ColumnStart(k + 1) <= n)
+        ++k;
+    return k;
+}
+
+ComparisonView::Range ComparisonView::BandAt(std::int64_t n) const
+{
+    if (n <= ExactUpTo)
+        return BandOver(n, n);
+    const std::int64_t k = ColumnOf(n);
+    return BandOver(ColumnStart(k), ColumnStart(k + 1) - 1);
 }
 
 QPainterPath ComparisonView::Band(const Layout &layout) const
 {
-    // Where lengths lie two pixels or more apart, a step for each, centred
-    // on its length; further right, where a pixel holds many, a column two
-    // pixels wide for the lengths it holds. Either way each length's point
-    // lies in a band that holds at least 95% of a fair die's points there.
+    // One polygon: the band's top edge from left to right, then its bottom
+    // edge back, a step for each length or column.
     const QRectF &plot = layout.plot;
-    const double decades = std::log10(layout.end);
-    const auto x = [&](double n) { return ThrowsX(plot, n, layout.end); };
-    const auto throwsAt = [&](double at) { return std::pow(10.0, (at - plot.left()) / plot.width() * decades); };
-    QPainterPath band;
-    band.setFillRule(Qt::WindingFill);
-    const auto add = [&](double left, double right, const Range &range) {
-        band.addRect(QRectF(QPointF(std::max(plot.left(), left), ShareY(plot, range.high, layout.maximum)),
-                            QPointF(std::min(plot.right(), right), ShareY(plot, range.low, layout.maximum))));
+    const auto x = [&](double n) { return std::clamp(ThrowsX(plot, n, layout.end), plot.left(), plot.right()); };
+    QPolygonF top, bottom;
+    const auto add = [&](double from, double to, const Range &range) {
+        const double left = x(from - 0.5), right = x(to + 0.5);
+        if (right <= left)
+            return;
+        const double high = ShareY(plot, range.high, layout.maximum), low = ShareY(plot, range.low, layout.maximum);
+        top << QPointF(left, high) << QPointF(right, high);
+        bottom << QPointF(left, low) << QPointF(right, low);
     };
-    std::int64_t n = 1;
-    for (; x(double(n) + 0.5) - x(double(n) - 0.5) >= 2 && x(double(n)) < plot.right(); ++n)
-        add(x(double(n) - 0.5), x(double(n) + 0.5), BandOver(n, n));
-    for (double at = x(double(n) - 0.5); at < plot.right(); at += 2) {
-        const auto from = std::int64_t(std::floor(throwsAt(at)));
-        const auto to = std::int64_t(std::ceil(throwsAt(at + 2)));
-        add(at, at + 2, BandOver(from, to));
-    }
+    const auto end = std::int64_t(std::ceil(layout.end));
+    for (std::int64_t n = 1; n <= std::min(ExactUpTo, end); ++n)
+        add(double(n), double(n), BandOver(n, n));
+    for (std::int64_t k = 0; ColumnStart(k) <= end; ++k)
+        add(double(ColumnStart(k)), double(ColumnStart(k + 1) - 1), BandOver(ColumnStart(k), ColumnStart(k + 1) - 1));
+    std::reverse(bottom.begin(), bottom.end());
+    QPainterPath band;
+    band.addPolygon(top + bottom);
+    band.closeSubpath();
     return band;
 }
 
-double ComparisonView::BandHolds(std::int64_t throws) const
+ComparisonView::Counts ComparisonView::CountsIn(const Range &range, std::int64_t n) const
 {
-    // About 20 us a length, for every point at every repaint: a thousand
-    // runs took 21 ms. Kept by length (a class's runs share a few).
-    if (const double *known = holds_.object(throws))
-        return *known;
-    const double holds = ChartMath::FaceBandHolds(throws);
-    holds_.insert(throws, new double(holds));
-    return holds;
+    // A hair of slack: a share's end at a whole count is that count.
+    constexpr double Hair = 1e-9;
+    if (measure_ == Measure::Share)
+        return {std::int64_t(std::ceil(range.low * double(n) - Hair)), std::int64_t(std::floor(range.high * double(n) + Hair))};
+    const double expected = double(n) * ChartMath::FairShare;
+    return {std::int64_t(std::ceil(expected - range.high * double(n) - Hair)),
+            std::int64_t(std::floor(expected + range.high * double(n) + Hair))};
+}
+
+bool ComparisonView::InBand(const Range &range, double value)
+{
+    constexpr double Hair = 1e-9;
+    return value >= range.low - Hair && value <= range.high + Hair;
+}
+
+double ComparisonView::ChanceIn(const Range &range, std::int64_t n) const
+{
+    const Counts counts = CountsIn(range, n);
+    const std::array<std::int64_t, 4> key{int(measure_), n, counts.low, counts.high};
+    if (const auto known = chances_.find(key); known != chances_.end())
+        return known->second;
+    const double face = ChartMath::FaceCountHolds(n, counts.low, counts.high);
+    // The six faces' deviations together: at least each one's chance to the
+    // sixth power (as the deviation's own range is made).
+    const double chance = measure_ == Measure::Share ? face : std::pow(face, 6);
+    if (chances_.size() > 100000)
+        chances_.clear();
+    chances_.emplace(key, chance);
+    return chance;
 }
 
 QString ComparisonView::OutsideText(const std::vector<Point> &points) const
 {
-    // How many points of fair dice fall outside on average, and the chance
-    // that any does (runs and dice are thrown apart; the deviation's band
-    // holds at least its 95%, so there at most).
+    // How many points of fair dice fall outside the band as drawn, on
+    // average, and the chance that any does (runs and dice are thrown apart).
     double outside = 0, allIn = 1;
     for (const Point &p : points) {
-        const double holds = measure_ == Measure::Share ? BandHolds(p.throws) : ChartMath::FairBandLevel;
+        const double holds = ChanceIn(BandAt(p.throws), p.throws);
         outside += 1 - holds;
         allIn *= holds;
     }
@@ -528,7 +618,7 @@ QString ComparisonView::OutsideText(const std::vector<Point> &points) const
     return measure_ == Measure::Share
         ? tr("%1 个点里，公平骰子平均%2 个落在带外（至少一个落在带外的机会约 %3%）")
               .arg(points.size()).arg(mean).arg(std::llround((1 - allIn) * 100))
-        : tr("%1 个点里，公平骰子平均最多%2 个落在带外").arg(points.size()).arg(mean);
+        : tr("%1 个点里，公平骰子平均%2 个落在带外").arg(points.size()).arg(mean);
 }
 
 void ComparisonView::PaintBackground(QPainter &p, const Layout &layout)

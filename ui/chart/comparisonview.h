@@ -24,6 +24,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -86,17 +87,38 @@ public:
     // Where a point is drawn.
     static QPointF PositionOf(const Layout &layout, const Point &point);
 
-    // The band of a fair die on layout's plot: at every whole length, a
-    // range that holds at least 95% of a fair die's points there.
+    // The band of a fair die on layout's plot, one polygon: up to
+    // ExactUpTo throws each length's own fair range (ChartMath::FaceBand at
+    // FairBandLevel for the share, FairLargestDeviation for the deviation);
+    // beyond, columns of lengths about ColumnRatio apart, each inside every
+    // one of their own ranges (BandOver). So a point outside its own range
+    // is always drawn outside, and a fair die's point falls in it about 95%
+    // of the time at every length, however many lengths a pixel holds.
     QPainterPath Band(const Layout &layout) const;
-    // The fair band's shares over the lengths a to b at once.
     struct Range {
         double low = 0;
         double high = 0;
     };
-    Range BandOver(std::int64_t a, std::int64_t b) const;
+    static constexpr std::int64_t ExactUpTo = 4096;
+    static constexpr double ColumnRatio = 1.005;
+    // The first length of column k (0 from ExactUpTo + 1), and n's column.
+    static std::int64_t ColumnStart(std::int64_t k);
+    static std::int64_t ColumnOf(std::int64_t n);
+    // The band drawn over the lengths from to to: inside each one's own
+    // range (exactly their common part up to ExactUpTo; beyond, the two
+    // ends' common part less one count of from at each side, which covers
+    // the lengths between).
+    Range BandOver(std::int64_t from, std::int64_t to) const;
+    // The band drawn at a point of n throws: its own range, or its column's.
+    Range BandAt(std::int64_t n) const;
+    // Whether a point's value lies in range (on its edge counts as in), as
+    // it is drawn; and the chance that a fair die's point of n throws does,
+    // exactly for the share, and for the deviation each face's chance to the
+    // sixth power (within a few tenths of a point of fair runs').
+    static bool InBand(const Range &range, double value);
+    double ChanceIn(const Range &range, std::int64_t n) const;
     // "20 个点里，公平骰子平均约 1.0 个落在带外…": what the points shown
-    // should expect of a fair die.
+    // should expect of a fair die, against the band as drawn.
     QString OutsideText(const std::vector<Point> &points) const;
 
     QStringList AccessibleItems() const override;
@@ -127,9 +149,17 @@ protected:
     void PaintPictureKey(QPainter &painter, const QRectF &room) const override;
 
 private:
-    // ChartMath::FaceBandHolds(throws), kept by length.
-    double BandHolds(std::int64_t throws) const;
-    mutable QCache<std::int64_t, double> holds_{4096};
+    // A point's fair counts: from low to high of n, for a range.
+    struct Counts {
+        std::int64_t low = 0;
+        std::int64_t high = 0;
+    };
+    Counts CountsIn(const Range &range, std::int64_t n) const;
+    // ChanceIn, kept by what it depends on (a class's runs share a few
+    // lengths, and a repaint asks for every point's).
+    mutable std::map<std::array<std::int64_t, 4>, double> chances_;
+    // BandOver, kept by its lengths: a column's lengths ask for one.
+    mutable std::map<std::array<std::int64_t, 3>, Range> columns_;
     // The axes, the band, the captions: what changes only with the scales
     // and what is measured.
     void PaintBackground(QPainter &painter, const Layout &layout);
