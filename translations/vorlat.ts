@@ -629,11 +629,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>绿色带：公平骰子的最大偏差在带内的机会约 %1</source>
+        <source>%1 个点里，公平骰子平均%2 个落在带外</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 个点里，公平骰子平均%2 个落在带外</source>
+        <source>绿色带：公平骰子的最大偏差在带内的机会约 %1 或更高</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

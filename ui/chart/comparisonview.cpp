@@ -279,7 +279,7 @@ QString ComparisonView::BandText() const
 {
     return measure_ == Measure::Share
         ? tr("绿色带：公平骰子的点落在带内的机会约 %1").arg(ChartMath::FairBandLevelText())
-        : tr("绿色带：公平骰子的最大偏差在带内的机会约 %1").arg(ChartMath::FairBandLevelText());
+        : tr("绿色带：公平骰子的最大偏差在带内的机会约 %1 或更高").arg(ChartMath::FairBandLevelText());
 }
 
 QString ComparisonView::ItemText(const Point &p) const
