@@ -181,8 +181,11 @@ void Form2::Form_Load()
     SetBackground(this, RunBackground);
     for (PictureButton *button : {Command1, Command2})
         button->SetBackground(RunBackground);
-    // Its room ends where the bar's frame begins.
-    SetFittedText(Label2, tr("抛掷进度："), Shape11->x() - Label2->x() - 2);
+    // Its room ends where the bar's frame begins, or as far as the Chinese
+    // reaches (which the frame, drawn over it, meets by a few pixels).
+    static const QString Designed = QStringLiteral("抛掷进度：");
+    SetFittedText(Label2, tr("抛掷进度："),
+                  std::max(Shape11->x() - Label2->x() - 2, Label2->fontMetrics().horizontalAdvance(Designed)));
     Label2->adjustSize();
     for (int s = 0; s < SlotsInUse(); ++s) {
         if (s > 0) {
