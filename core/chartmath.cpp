@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <random>
 #include <utility>
 #include <vector>
@@ -135,17 +136,87 @@ double PathZ(std::int64_t length, double allowed)
     return high;
 }
 
+// Short runs are few and discrete, where the path's approximation falls a
+// point short (93.7% at 38 throws): up to ExactFunnelUpTo throws z is worked
+// out exactly, as the least z whose funnel a fair line stays inside with the
+// chance wanted, from the line's distribution throw by throw.
+constexpr std::int64_t ExactFunnelUpTo = 150;
+
+// The chance that a fair die's one face's share (share) or the mean of its
+// faces (!share) stays inside the funnel of z from FunnelStart to length.
+double LineStays(bool share, std::int64_t length, double z)
+{
+    // The distribution of the face's count, or of the faces' total, after n
+    // throws, less what has left the funnel.
+    const std::size_t most = std::size_t(share ? length : 6 * length) + 1;
+    std::vector<double> at(most, 0.0), next(most, 0.0);
+    at[0] = 1;
+    for (std::int64_t n = 1; n <= length; ++n) {
+        std::fill(next.begin(), next.end(), 0.0);
+        const std::size_t top = std::size_t(share ? n : 6 * n);
+        for (std::size_t k = 0; k <= top; ++k) {
+            if (share) {
+                next[k] = (k < top ? at[k] * (1 - FairShare) : 0) + (k > 0 ? at[k - 1] * FairShare : 0);
+            } else {
+                for (std::size_t face = 1; face <= 6 && face <= k; ++face)
+                    next[k] += at[k - face] / 6;
+            }
+        }
+        if (n >= FunnelStart) {
+            const double half = share ? FunnelHalfWidth(double(n), z) : MeanHalfWidth(double(n), z);
+            const double centre = share ? FairShare : FairMean;
+            for (std::size_t k = 0; k <= top; ++k)
+                if (std::abs(double(k) / double(n) - centre) > half)
+                    next[k] = 0;
+        }
+        std::swap(at, next);
+    }
+    double stays = 0;
+    for (const double chance : at)
+        stays += chance;
+    return stays;
+}
+
+double ExactZ(bool share, std::int64_t length, double wanted)
+{
+    // The chance grows with z in steps (whole counts): the least z with it.
+    double low = 0.5, high = 6;
+    for (int i = 0; i < 40; ++i) {
+        const double middle = (low + high) / 2;
+        (LineStays(share, length, middle) >= wanted ? high : low) = middle;
+    }
+    return high;
+}
+
+// Each length's exact z, worked out once a program (a few milliseconds each
+// for the shares, tens for the mean), on any thread.
+double KeptExactZ(bool share, std::int64_t length, double wanted)
+{
+    static std::mutex guard;
+    static std::array<std::array<double, ExactFunnelUpTo + 1>, 2> kept{};
+    const std::lock_guard<std::mutex> lock(guard);
+    double &z = kept[share][std::size_t(length)];
+    if (z == 0)
+        z = ExactZ(share, length, wanted);
+    return z;
+}
+
 } // namespace
 
 double FunnelZ(std::int64_t length)
 {
     // A face's share is the mean of whether each throw showed it; the six
     // lines together at FairBandLevel, each at its sixth root.
-    return PathZ(length, 1 - std::pow(FairBandLevel, 1.0 / 6.0));
+    const double perLine = std::pow(FairBandLevel, 1.0 / 6.0);
+    if (length >= FunnelStart && length <= ExactFunnelUpTo)
+        return KeptExactZ(true, length, perLine);
+    return PathZ(length, 1 - perLine);
 }
 
 double MeanFunnelZ(std::int64_t length)
 {
+    if (length >= FunnelStart && length <= ExactFunnelUpTo)
+        return KeptExactZ(false, length, FairBandLevel);
     return PathZ(length, 1 - FairBandLevel);
 }
 

@@ -716,19 +716,37 @@ void TestChart::fairBandHoldsAllSixBars()
     QVERIFY2(coverage <= 0.995, qPrintable(QString::number(coverage)));
 }
 
+namespace {
+
+// Whether a funnel's coverage on runs fair runs of length is "约 95%": within
+// 3 standard errors and half a point; for short runs, worked out exactly for
+// each line, never under by more than 3 standard errors and a few tenths
+// (the approximation fell a point short, 93.7% at 38 throws), over by at
+// most a point and a half (whole counts make steps: 96.1% at 38).
+bool Covers(double coverage, int runs, int length)
+{
+    const double error = 3 * std::sqrt(0.95 * 0.05 / runs);
+    if (length <= 150)
+        return coverage >= ChartMath::FairBandLevel - error - 0.003 && coverage <= ChartMath::FairBandLevel + error + 0.015;
+    return std::abs(coverage - ChartMath::FairBandLevel) <= error + 0.005;
+}
+
+} // namespace
+
 void TestChart::funnelHoldsAllSixLines_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("runs");
-    QTest::newRow("31 throws") << 31 << 3000;
-    QTest::newRow("100 throws") << 100 << 3000;
+    // Short runs closely (where the approximation fell a point short:
+    // 93.7% at 38), longer ones as before.
+    for (const int length : {31, 35, 38, 42, 50, 60, 80, 100})
+        QTest::addRow("%d throws", length) << length << 20000;
     QTest::newRow("1000 throws") << 1000 << 1000;
 }
 
 // What the funnel's caption says, on fair runs of the program's own dice: all
 // six share lines stay inside it from throw 30 to the run's end, throw after
-// throw, in about 95% of runs (3 standard errors, and half a point for the
-// approximation the funnel is worked out by).
+// throw, in about 95% of runs (Covers).
 void TestChart::funnelHoldsAllSixLines()
 {
     QFETCH(int, length);
@@ -751,9 +769,7 @@ void TestChart::funnelHoldsAllSixLines()
         }
         inside += in;
     }
-    const double coverage = double(inside) / runs;
-    const double slack = 3 * std::sqrt(0.95 * 0.05 / runs) + 0.005;
-    QVERIFY2(std::abs(coverage - ChartMath::FairBandLevel) <= slack, qPrintable(QString::number(coverage)));
+    QVERIFY2(Covers(double(inside) / runs, runs, length), qPrintable(QStringLiteral("%1 throws: %2").arg(length).arg(double(inside) / runs)));
 }
 
 void TestChart::meanFunnelHolds_data()
@@ -781,9 +797,7 @@ void TestChart::meanFunnelHolds()
         }
         inside += in;
     }
-    const double coverage = double(inside) / runs;
-    const double slack = 3 * std::sqrt(0.95 * 0.05 / runs) + 0.005;
-    QVERIFY2(std::abs(coverage - ChartMath::FairBandLevel) <= slack, qPrintable(QString::number(coverage)));
+    QVERIFY2(Covers(double(inside) / runs, runs, length), qPrintable(QStringLiteral("%1 throws: %2").arg(length).arg(double(inside) / runs)));
 }
 
 // "平均点数" in 频率的变化: one line of the shown die's mean face, to a screen
