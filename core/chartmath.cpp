@@ -292,6 +292,16 @@ namespace {
 
 // A whole number of throws or runs as a class reads it: 2 significant digits
 // from 100 on (6415 as 6400), whole below.
+// The same, rounded up: throws said as enough are at least as many as found.
+QString RoundedUp(double value)
+{
+    if (value >= 100) {
+        const double unit = std::pow(10.0, std::floor(std::log10(value)) - 1);
+        value = std::ceil(value / unit) * unit;
+    }
+    return QString::number(qint64(std::llround(value)));
+}
+
 QString Rounded(double value)
 {
     if (value >= 100) {
@@ -530,10 +540,10 @@ namespace {
 // more). The doubling stops at MostThrowsToReveal: a die too near fair to be
 // caught there is told so without a search past it.
 template <typename Chance>
-Reveal SearchThrows(const Chance &chance, bool toOneThrow)
+Reveal SearchThrows(const Chance &chance, bool toOneThrow, double target = Power)
 {
     Reveal found{JudgedFrom, chance(JudgedFrom)};
-    if (found.chance >= Power)
+    if (found.chance >= target)
         return found;
     std::int64_t low = JudgedFrom;   // chance(low) < Power <= chance(found.throws)
     do {
@@ -542,12 +552,12 @@ Reveal SearchThrows(const Chance &chance, bool toOneThrow)
         low = found.throws;
         found.throws = std::min(2 * found.throws, MostThrowsToReveal);
         found.chance = chance(found.throws);
-    } while (found.chance < Power);
+    } while (found.chance < target);
     while (found.throws - low > 1 && (toOneThrow || double(found.throws) / double(low) > 1.01)) {
         const std::int64_t middle = toOneThrow ? low + (found.throws - low) / 2
                                                : std::llround(std::sqrt(double(low) * double(found.throws)));
         const double atMiddle = chance(middle);
-        if (atMiddle >= Power)
+        if (atMiddle >= target)
             found = {middle, atMiddle};
         else
             low = middle;
@@ -569,7 +579,7 @@ double ChanceToRevealChances(const std::array<double, 6> &chances, std::int64_t 
     if (n < 1 || runs < 1)
         return 0;
     const double critical =
-        boost::math::quantile(boost::math::complement(boost::math::chi_squared(5), RareP));
+        boost::math::quantile(boost::math::complement(boost::math::chi_squared(5), SaidRareBelow));
     // The chi-square exceeds critical where the squares of the counts exceed
     // (critical + n) x n / 6.
     const double squaresOver = (critical + double(n)) * double(n) / 6;
@@ -598,7 +608,11 @@ double ChanceToRevealChances(const std::array<double, 6> &chances, std::int64_t 
 
 Reveal ThrowsToRevealChances(const std::array<double, 6> &chances)
 {
-    return SearchThrows([&chances](std::int64_t n) { return ChanceToRevealChances(chances, n); }, false);
+    // A simulated chance of 80% wobbles by 0.37 points in its 12000 runs:
+    // the search aims 3 of those higher, so that the throws it finds reach
+    // Power (it had found throws that caught a die in 78.6% of runs).
+    constexpr double Wobble = 0.011;
+    return SearchThrows([&chances](std::int64_t n) { return ChanceToRevealChances(chances, n); }, false, Power + Wobble);
 }
 
 QString RevealText()
@@ -645,13 +659,17 @@ QString LoadedDieText(const Loading::Die &die, const Fairness &f, std::optional<
     // Power: that chance, rounded down.
     if (throws->throws == JudgedFrom && throws->chance > Power)
         return told
-            + Words::tr("像这样的骰子，抛满 %1 次就有约 %2% 的机会显得“少见”；")
-                  .arg(JudgedFrom)
-                  .arg(std::floor(throws->chance * 100))
+            + (throws->chance > 0.99 ? Words::tr("像这样的骰子，抛满 %1 次就有超过 99% 的机会显得“少见”；").arg(JudgedFrom)
+                                     : Words::tr("像这样的骰子，抛满 %1 次就有约 %2% 的机会显得“少见”；")
+                                           .arg(JudgedFrom)
+                                           .arg(std::floor(throws->chance * 100)))
             + thisRun;
+    // Simulated throws (weights of the teacher's own) rounded up, so that as
+    // many as said are enough; exact ones to the nearest.
+    const double found = double(throws->throws);
     return told
         + Words::tr("像这样的骰子，约抛 %1 次就有 %2% 的机会显得“少见”；")
-              .arg(Rounded(double(throws->throws)))
+              .arg(Loading::OddFace(die) ? Rounded(found) : RoundedUp(found))
               .arg(Power * 100)
         + thisRun;
 }

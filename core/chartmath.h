@@ -133,6 +133,9 @@ Reading SumFairnessText(const Fairness &fairness);
 // (under it), so that the number said never crosses a step's edge.
 inline constexpr double RareP = 0.05;
 inline constexpr double VeryRareP = 0.001;
+// The p under which the reading says 少见: RareP less the half of the third
+// place that rounds up to it (0.0496 is shown as 0.050, and is 很平常).
+inline constexpr double SaidRareBelow = RareP - 0.0005;
 enum class Evidence { Common, Rare, VeryRare };
 double ShownP(double p);   // to three places; under 0.001 as it is
 Evidence EvidenceOf(double p);
@@ -157,8 +160,9 @@ static_assert(double(JudgedFrom) / 6 >= LeastExpected && double(JudgedFrom - 1) 
 //
 // ChanceToReveal: the chance that n throws of a die whose one face comes up
 // with faceChance (the other five sharing the rest alike) read under level
-// (RareP for the chart's), exactly, from the binomial distribution of that
-// face and the chi-square of the other five (Boost.Math). The loadings the
+// (SaidRareBelow: what the chart calls 少见), exactly, from the binomial
+// distribution of that face and the chi-square of the other five
+// (Boost.Math). The loadings the
 // reading lists are Loading::Factors, each face that many times as likely
 // as each other face, as the dice settings make them; RevealText() says it
 // for a class.
@@ -168,7 +172,7 @@ struct Reveal {
     std::int64_t throws = 0;
     double chance = 0;
 };
-double ChanceToReveal(double faceChance, std::int64_t n, double level = RareP);
+double ChanceToReveal(double faceChance, std::int64_t n, double level = SaidRareBelow);
 Reveal ThrowsToReveal(double faceChance);
 QString RevealText();
 

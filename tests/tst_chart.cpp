@@ -1831,6 +1831,8 @@ void TestChart::throwsToCatchADieOfOwnWeights_data()
                           << QStringLiteral("这枚骰子做了手脚：点数1：0（0%）；");
     QTest::newRow("a ramp") << Weights{1, 2, 3, 4, 5, 6}
                             << QStringLiteral("这枚骰子做了手脚：点数1：1/21（4.76%）；");
+    QTest::newRow("a little here and there") << Weights{1.1, 0.9, 1.05, 0.95, 1, 1}
+                                             << QStringLiteral("这枚骰子做了手脚：点数1：");
     QTest::newRow("slightly uneven") << Weights{1, 1, 1.2, 1, 1, 0.8}
                                      << QStringLiteral("这枚骰子做了手脚：点数1：1/6（16.67%）；");
 }
@@ -1867,6 +1869,13 @@ void TestChart::throwsToCatchADieOfOwnWeights()
     const double atBelow = below >= ChartMath::JudgedFrom ? RareShare(die, below, runs) : 0.0;
     QVERIFY2(atStated > ChartMath::Power - slack,
              qPrintable(QStringLiteral("%1 throws caught it in %2 of runs").arg(throws).arg(atStated)));
+    // At the throws the reading states (rounded up), at least 80% within 3
+    // standard errors of 4000 runs: "约 3000" had caught a die in 78.6%.
+    const auto said = std::int64_t(stated.captured(1).toLongLong());
+    QVERIFY(said >= throws);
+    const double atSaid = RareShare(die, said, 4000);
+    QVERIFY2(atSaid >= ChartMath::Power - 3 * std::sqrt(0.16 / 4000),
+             qPrintable(QStringLiteral("%1 throws stated caught it in %2 of runs").arg(said).arg(atSaid)));
     QVERIFY2(atBelow < ChartMath::Power + slack,
              qPrintable(QStringLiteral("%1 throws caught it in %2 of runs").arg(below).arg(atBelow)));
 }
@@ -1926,7 +1935,11 @@ void TestChart::revealNeverBelowTheJudgingRule()
     ChartMath::Fairness none;
     none.throws = 10;
     const QString text = ChartMath::LoadedDieText(die, none, reveal);
-    if (reveal.throws == ChartMath::JudgedFrom && reveal.chance > ChartMath::Power)
+    // Over 99% said as that (a die 1000 times as likely to show one face
+    // was "约 99%" at 99.99999999%).
+    if (reveal.throws == ChartMath::JudgedFrom && reveal.chance > 0.99)
+        QVERIFY2(text.contains(QStringLiteral("抛满 30 次就有超过 99% 的机会显得“少见”")), qPrintable(text));
+    else if (reveal.throws == ChartMath::JudgedFrom && reveal.chance > ChartMath::Power)
         QVERIFY2(text.contains(QStringLiteral("抛满 30 次就有约 %1% 的机会显得“少见”").arg(std::floor(reveal.chance * 100))),
                  qPrintable(text));
     else

@@ -183,6 +183,10 @@
         <source>这一轮有 %1 枚骰子：即使都是公平的，其中至少一枚偏得这么远的机会%2（至少一枚显得“少见”的机会%3）。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>像这样的骰子，抛满 %1 次就有超过 99% 的机会显得“少见”；</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChartView</name>
