@@ -156,6 +156,19 @@ QImage Rendered(QWidget *view, qreal ratio)
 // Runs of n throws each of the program's own loaded draw for die: the share
 // of them that the reading calls rare ("少见"). each, if given, sees every
 // run's reading and whether it was rare.
+// The one die of DiceLoadings that is loaded (its slot), or -1 where none
+// or more than one is.
+int TheLoadedDie()
+{
+    int loaded = 0, which = -1;
+    for (int s = 0; s < MaxDice; ++s)
+        if (!DiceLoadings[std::size_t(s)].Fair()) {
+            ++loaded;
+            which = s;
+        }
+    return loaded == 1 ? which : -1;
+}
+
 double RareShare(const Loading::Die &die, std::int64_t n, int runs,
                  const std::function<void(const ChartMath::Fairness &, bool)> &each = {})
 {
@@ -1658,14 +1671,8 @@ void TestChart::secretDieAlwaysThrown()
                 SecretDice = from;
                 DiceCount = to;
                 FitSecretDie(std::uint64_t(seed) * 0xD1B54A32D192ED03ULL + 1);
-                int loaded = 0, which = -1;
-                for (int s = 0; s < MaxDice; ++s)
-                    if (!DiceLoadings[std::size_t(s)].Fair()) {
-                        ++loaded;
-                        which = s;
-                    }
-                QCOMPARE(loaded, 1);
-                QVERIFY2(which < to, qPrintable(QStringLiteral("%1 -> %2: die %3").arg(from).arg(to).arg(which + 1)));
+                const int which = TheLoadedDie();
+                QVERIFY2(which >= 0 && which < to, qPrintable(QStringLiteral("%1 -> %2: die %3").arg(from).arg(to).arg(which + 1)));
                 QCOMPARE(DiceLoadings[std::size_t(which)], secret.loading);
                 QCOMPARE(SecretDice, to);
                 if (from == to || (to < from && secret.die < to))
@@ -1719,13 +1726,7 @@ void TestChart::secretDieToldOnlyAtReveal()
     QVERIFY(noteShown);
     QCOMPARE(SecretDice, 3);
     QVERIFY(SecretDie && MysteryDice);
-    int loaded = 0, which = -1;
-    for (int s = 0; s < MaxDice; ++s)
-        if (!DiceLoadings[std::size_t(s)].Fair()) {
-            ++loaded;
-            which = s;
-        }
-    QCOMPARE(loaded, 1);
+    const int which = TheLoadedDie();
     QVERIFY(which >= 0 && which < 3);
     // Opened again, the dialog shows nothing of it.
     QStringList shown;
