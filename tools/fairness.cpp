@@ -38,7 +38,9 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/kolmogorov_smirnov.hpp>
+#include <boost/math/distributions/non_central_chi_squared.hpp>
 #include <boost/math/distributions/normal.hpp>
 
 #include <algorithm>
@@ -654,6 +656,54 @@ Dieharder RunDieharder(const QStringList &tests)
 
 // What the checks would see: the loading of one face that the chi-square of
 // draws draws finds (below the threshold) half the time.
+// How long a class would throw to see the mapping's largest bias (a face
+// bias x as likely as 1/6 of the time, the others alike): the draws at which
+// the reading calls it 少见 half the time (the noncentral chi-square of 5
+// degrees of freedom, its noncentrality draws x bias^2 / 5), and the years or
+// days that takes at each speed of 6 dice; 立即完成 at the generator's own
+// pace (a run draws slower, so at least that).
+struct MappingTime {
+    double draws = 0;
+    double standardYears = 0, fastYears = 0, instantDays = 0, drawsPerSecond = 0;
+};
+
+// A large figure to two significant digits, in digits: "330000".
+QString TwoDigits(double value)
+{
+    if (!(value > 0))
+        return QStringLiteral("0");
+    const double unit = std::pow(10.0, std::floor(std::log10(value)) - 1);
+    return QString::number(qint64(std::llround(std::round(value / unit) * unit)));
+}
+
+MappingTime TimeToSeeMapping(double bias)
+{
+    MappingTime time;
+    if (!(bias > 0))
+        return time;
+    const double critical = boost::math::quantile(boost::math::complement(boost::math::chi_squared(5), ChartMath::SaidRareBelow));
+    double low = 0, high = 100;   // the noncentrality seen half the time
+    for (int i = 0; i < 60; ++i) {
+        const double middle = (low + high) / 2;
+        (boost::math::cdf(boost::math::complement(boost::math::non_central_chi_squared(5, middle), critical)) < 0.5 ? low : high) = middle;
+    }
+    time.draws = 5 * high / (bias * bias);
+    constexpr double Year = 365.25 * 24 * 3600;
+    const auto drawsPerSecond = [](Module1::Speed speed) { return 6 * 1000.0 / Module1::TickMilliseconds(speed); };
+    time.standardYears = time.draws / drawsPerSecond(Module1::Speed::Standard) / Year;
+    time.fastYears = time.draws / drawsPerSecond(Module1::Speed::Fast) / Year;
+    UseRealGenerator();
+    constexpr int Draws = 20'000'000;
+    const auto start = std::chrono::steady_clock::now();
+    int sink = 0;
+    for (int i = 0; i < Draws; ++i)
+        sink += Module1::DrawFace();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    time.drawsPerSecond = sink > 0 && seconds > 0 ? Draws / seconds : 0;
+    time.instantDays = time.drawsPerSecond > 0 ? time.draws / time.drawsPerSecond / 86400 : 0;
+    return time;
+}
+
 double SmallestSeenLoading(std::int64_t draws)
 {
     double low = 1, high = 2;
@@ -726,6 +776,10 @@ Outcome CheckGenerator(const QString &faulty, const Settings &settings)
     UseGenerator(faulty.isEmpty() ? Uniform() : Faulty(faulty, clock));
     Outcome outcome;
     FaceShares(settings.draws, int(settings.runs), settings.runDraws, outcome.repeats);
+    // The throws begin with a fresh generator: a faulty one that works on a
+    // die by its place in a throw counts its places from the first.
+    if (!faulty.isEmpty())
+        UseGenerator(Faulty(faulty, clock));
     WithinThrows(QStringLiteral("2 throws"), settings.throws, [] { QCoreApplication::processEvents(); },
                  [&clock] { clock.NextTick(); }, true);
 
@@ -959,13 +1013,25 @@ int main(int argc, char *argv[])
         md << "\nWhat the checks can see: a face loaded by " << QString::number(seenLoading, 'f', 5)
            << " times its fair chance is found half the time by the chi-square of the " << settings.draws
            << " draws (a p under " << QString::number(Threshold, 'g', 2)
-           << "), from the binomial distribution of that face and the chi-square of the other five.\n"
+           << "), from the binomial distribution of that face and the chi-square of the other five. "
+              "What they cannot see: a fault that begins after the draws checked here; and a dependence among "
+              "three dice of one throw whose every pair is independent (die 3 = (die 1 + die 2) mod 6 + 1 in "
+              "1 throw of 10), which only the sums' chi-square of about a million throws shows.\n"
               "\nThe mapping of r to a face is as even as a 24-bit r allows: each face gets "
               "2796202 or 2796203 of the 16777216 values, a bias of at most about 1 in "
            << (largestMappingBias > 0 ? Fixed(1 / largestMappingBias / 1e6, 1) : QStringLiteral("4.2"))
-           << " million (the faces of 2796202 values; half that for the others). "
-              "A class would have to throw for thousands of years to see a difference that "
-              "small, far below the ordinary luck of any run.\n";
+           << " million (the faces of 2796202 values; half that for the others). ";
+        const MappingTime mapping = TimeToSeeMapping(largestMappingBias);
+        if (mapping.draws > 0)
+            md << "The reading would call a difference that small 少见 half the time after about "
+           << QString::number(mapping.draws, 'g', 2) << " draws: with 6 dice at the standard speed (60 draws a second) about "
+           << TwoDigits(mapping.standardYears) << " years of throwing, at 快 (600 a second) about "
+           << TwoDigits(mapping.fastYears) << " years; at 立即完成, whose runs draw as fast as the machine "
+              "can (the generator alone drew "
+           << QString::number(mapping.drawsPerSecond / 1e6, 'f', 0) << " million a second here, a run less), at least "
+           << QString::number(mapping.instantDays, 'f', 0)
+           << " days of runs back to back, without a pause. Far below the ordinary luck of any run a class makes.";
+        md << "\n";
         md << "\n## dieharder\n\n";
         if (outcome.dieharder.skipped) {
             md << "Skipped (`--dieharder none`).\n";
