@@ -14,11 +14,13 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QThreadPool>
 #include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -99,6 +101,11 @@ double LargestDeviation(const std::array<std::int64_t, 6> &counts, std::int64_t 
 
 } // namespace
 
+namespace {
+struct BandTable;
+const BandTable &TableOf(bool share);
+} // namespace
+
 ComparisonView::ComparisonView(QWidget *parent) : ChartView(parent)
 {
     setObjectName(QStringLiteral("ComparisonView"));
@@ -106,6 +113,14 @@ ComparisonView::ComparisonView(QWidget *parent) : ChartView(parent)
     setAccessibleDescription(tr("每一轮一个点：抛掷次数越多，频率越有可能接近 1/6。点击或用左右键和空格键选择一轮，"
                                 "Ctrl 加选，Shift 连选，Ctrl+A 全选，Esc 全不选。"));
     setFocusPolicy(Qt::StrongFocus);
+    static const bool started = [] {
+        QThreadPool::globalInstance()->start([] {
+            TableOf(true);
+            TableOf(false);
+        });
+        return true;
+    }();
+    Q_UNUSED(started);
 }
 
 void ComparisonView::SetMeasure(Measure measure)
@@ -470,55 +485,50 @@ ComparisonView::Range OwnRange(bool share, std::int64_t n)
     return {double(range.low) / double(n), double(range.high) / double(n)};
 }
 
-// Up to ComparisonView::ExactUpTo, worked out once a program (about 50 ms
-// for all of them), as a band asks for them.
-const ComparisonView::Range &KeptOwnRange(bool share, std::int64_t n)
+// The band of a measure, whatever the layout: each length's own range up to
+// ExactUpTo ([n]), then each column's ([k]) as far as a point can go (a run
+// of six dice together). About 100 ms of quantiles a measure: worked out
+// once a program, on a thread of the pool from the first view made, so that
+// the first band drawn does not wait for them (one that comes sooner waits
+// for the rest).
+struct BandTable {
+    std::vector<ComparisonView::Range> lengths;
+    std::vector<ComparisonView::Range> columns;
+};
+
+constexpr std::int64_t FarthestPoint = std::int64_t(Module1::MaxDice) * Module1::MaxThrows;
+
+BandTable Fill(bool share)
 {
-    static std::array<std::vector<std::optional<ComparisonView::Range>>, 2> kept{
-        std::vector<std::optional<ComparisonView::Range>>(std::size_t(ComparisonView::ExactUpTo) + 1),
-        std::vector<std::optional<ComparisonView::Range>>(std::size_t(ComparisonView::ExactUpTo) + 1)};
-    std::optional<ComparisonView::Range> &at = kept[share][std::size_t(n)];
-    if (!at)
-        at = OwnRange(share, n);
-    return *at;
+    BandTable table;
+    table.lengths.resize(std::size_t(ComparisonView::ExactUpTo) + 1);
+    for (std::int64_t n = 1; n <= ComparisonView::ExactUpTo; ++n)
+        table.lengths[std::size_t(n)] = OwnRange(share, n);
+    for (std::int64_t k = 0; ComparisonView::ColumnStart(k) <= FarthestPoint; ++k) {
+        // A range's whole counts grow with the length, and its share's ends
+        // move slowly: between the two ends of a column, a length's own
+        // range differs from theirs by less than one count of its first
+        // (tst_compare checks every length to 99,999).
+        const std::int64_t from = ComparisonView::ColumnStart(k), to = ComparisonView::ColumnStart(k + 1) - 1;
+        const ComparisonView::Range first = OwnRange(share, from), last = OwnRange(share, to);
+        const double count = 1 / double(from);
+        ComparisonView::Range range{share ? std::max(first.low, last.low) + count : 0, std::min(first.high, last.high) - count};
+        if (range.high < range.low)
+            range.low = range.high = (range.low + range.high) / 2;
+        table.columns.push_back(range);
+    }
+    return table;
+}
+
+const BandTable &TableOf(bool share)
+{
+    static std::array<std::once_flag, 2> once;
+    static std::array<BandTable, 2> tables;
+    std::call_once(once[share], [share] { tables[share] = Fill(share); });
+    return tables[share];
 }
 
 } // namespace
-
-ComparisonView::Range ComparisonView::BandOver(std::int64_t from, std::int64_t to) const
-{
-    from = std::max<std::int64_t>(1, from);
-    to = std::max(from, to);
-    const bool share = measure_ == Measure::Share;
-    const std::array<std::int64_t, 3> key{share, from, to};
-    if (const auto known = columns_.find(key); known != columns_.end())
-        return known->second;
-    Range range{0, 1};
-    const auto within = [&](const Range &own) {
-        range.low = std::max(range.low, own.low);
-        range.high = std::min(range.high, own.high);
-    };
-    if (to <= ExactUpTo) {
-        for (std::int64_t n = from; n <= to; ++n)
-            within(KeptOwnRange(share, n));
-    } else {
-        // A range's whole counts grow with the length, and its share's ends
-        // move slowly: between the two ends of a column, a length's own
-        // range differs from theirs by less than one count of from
-        // (tst_compare checks every length to 99,999).
-        within(OwnRange(share, from));
-        within(OwnRange(share, to));
-        const double count = 1 / double(from);
-        range.low = share ? range.low + count : 0;
-        range.high -= count;
-        if (range.high < range.low)
-            range.low = range.high = (range.low + range.high) / 2;
-    }
-    if (columns_.size() > 10000)
-        columns_.clear();
-    columns_.emplace(key, range);
-    return range;
-}
 
 std::int64_t ComparisonView::ColumnStart(std::int64_t k)
 {
@@ -538,10 +548,9 @@ std::int64_t ComparisonView::ColumnOf(std::int64_t n)
 
 ComparisonView::Range ComparisonView::BandAt(std::int64_t n) const
 {
-    if (n <= ExactUpTo)
-        return BandOver(n, n);
-    const std::int64_t k = ColumnOf(n);
-    return BandOver(ColumnStart(k), ColumnStart(k + 1) - 1);
+    const BandTable &table = TableOf(measure_ == Measure::Share);
+    n = std::clamp<std::int64_t>(n, 1, FarthestPoint);
+    return n <= ExactUpTo ? table.lengths[std::size_t(n)] : table.columns[std::size_t(ColumnOf(n))];
 }
 
 QPainterPath ComparisonView::Band(const Layout &layout) const
@@ -551,19 +560,20 @@ QPainterPath ComparisonView::Band(const Layout &layout) const
     const QRectF &plot = layout.plot;
     const auto x = [&](double n) { return std::clamp(ThrowsX(plot, n, layout.end), plot.left(), plot.right()); };
     QPolygonF top, bottom;
-    const auto add = [&](double from, double to, const Range &range) {
-        const double left = x(from - 0.5), right = x(to + 0.5);
+    const auto add = [&](std::int64_t from, std::int64_t to) {
+        const double left = x(double(from) - 0.5), right = x(double(to) + 0.5);
         if (right <= left)
             return;
+        const Range range = BandAt(from);
         const double high = ShareY(plot, range.high, layout.maximum), low = ShareY(plot, range.low, layout.maximum);
         top << QPointF(left, high) << QPointF(right, high);
         bottom << QPointF(left, low) << QPointF(right, low);
     };
-    const auto end = std::int64_t(std::ceil(layout.end));
+    const auto end = std::min(std::int64_t(std::ceil(layout.end)), FarthestPoint);
     for (std::int64_t n = 1; n <= std::min(ExactUpTo, end); ++n)
-        add(double(n), double(n), BandOver(n, n));
+        add(n, n);
     for (std::int64_t k = 0; ColumnStart(k) <= end; ++k)
-        add(double(ColumnStart(k)), double(ColumnStart(k + 1) - 1), BandOver(ColumnStart(k), ColumnStart(k + 1) - 1));
+        add(ColumnStart(k), ColumnStart(k + 1) - 1);
     std::reverse(bottom.begin(), bottom.end());
     QPainterPath band;
     band.addPolygon(top + bottom);
@@ -571,10 +581,15 @@ QPainterPath ComparisonView::Band(const Layout &layout) const
     return band;
 }
 
+namespace {
+
+// A hair of slack: a share's end at a whole count is that count.
+constexpr double Hair = 1e-9;
+
+} // namespace
+
 ComparisonView::Counts ComparisonView::CountsIn(const Range &range, std::int64_t n) const
 {
-    // A hair of slack: a share's end at a whole count is that count.
-    constexpr double Hair = 1e-9;
     if (measure_ == Measure::Share)
         return {std::int64_t(std::ceil(range.low * double(n) - Hair)), std::int64_t(std::floor(range.high * double(n) + Hair))};
     const double expected = double(n) * ChartMath::FairShare;
@@ -584,7 +599,6 @@ ComparisonView::Counts ComparisonView::CountsIn(const Range &range, std::int64_t
 
 bool ComparisonView::InBand(const Range &range, double value)
 {
-    constexpr double Hair = 1e-9;
     return value >= range.low - Hair && value <= range.high + Hair;
 }
 

@@ -16,15 +16,14 @@
 
 #include "ui/chart/chartview.h"
 
-#include <QCache>
 #include <QIcon>
 #include <QPainterPath>
 #include <QPixmap>
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -91,9 +90,11 @@ public:
     // ExactUpTo throws each length's own fair range (ChartMath::FaceBand at
     // FairBandLevel for the share, FairLargestDeviation for the deviation);
     // beyond, columns of lengths about ColumnRatio apart, each inside every
-    // one of their own ranges (BandOver). So a point outside its own range
-    // is always drawn outside, and a fair die's point falls in it about 95%
-    // of the time at every length, however many lengths a pixel holds.
+    // one of their own ranges (the two ends' common part less one count of
+    // its first at each side, which covers the lengths between). So a point
+    // outside its own range is always drawn outside, and a fair die's point
+    // falls in it about 95% of the time at every length, however many
+    // lengths a pixel holds.
     QPainterPath Band(const Layout &layout) const;
     struct Range {
         double low = 0;
@@ -104,11 +105,6 @@ public:
     // The first length of column k (0 from ExactUpTo + 1), and n's column.
     static std::int64_t ColumnStart(std::int64_t k);
     static std::int64_t ColumnOf(std::int64_t n);
-    // The band drawn over the lengths from to to: inside each one's own
-    // range (exactly their common part up to ExactUpTo; beyond, the two
-    // ends' common part less one count of from at each side, which covers
-    // the lengths between).
-    Range BandOver(std::int64_t from, std::int64_t to) const;
     // The band drawn at a point of n throws: its own range, or its column's.
     Range BandAt(std::int64_t n) const;
     // Whether a point's value lies in range (on its edge counts as in), as
@@ -158,8 +154,6 @@ private:
     // ChanceIn, kept by what it depends on (a class's runs share a few
     // lengths, and a repaint asks for every point's).
     mutable std::map<std::array<std::int64_t, 4>, double> chances_;
-    // BandOver, kept by its lengths: a column's lengths ask for one.
-    mutable std::map<std::array<std::int64_t, 3>, Range> columns_;
     // The axes, the band, the captions: what changes only with the scales
     // and what is measured.
     void PaintBackground(QPainter &painter, const Layout &layout);
