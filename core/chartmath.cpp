@@ -64,9 +64,7 @@ double FaceBandHolds(std::int64_t n)
     if (n < 1)
         return 1;
     const CountRange band = FaceBand(n, FairBandLevel);
-    const boost::math::binomial faces(double(n), FairShare);
-    const double below = band.low > 0 ? boost::math::cdf(faces, double(band.low - 1)) : 0.0;
-    return boost::math::cdf(faces, double(band.high)) - below;
+    return FaceCountHolds(n, band.low, band.high);
 }
 
 double FaceCountHolds(std::int64_t n, std::int64_t low, std::int64_t high)
@@ -140,7 +138,6 @@ double PathZ(std::int64_t length, double allowed)
 // point short (93.7% at 38 throws): up to ExactFunnelUpTo throws z is worked
 // out exactly, as the least z whose funnel a fair line stays inside with the
 // chance wanted, from the line's distribution throw by throw.
-constexpr std::int64_t ExactFunnelUpTo = 150;
 
 // The chance that a fair die's one face's share (share) or the mean of its
 // faces (!share) stays inside the funnel of z from FunnelStart to length.
@@ -179,9 +176,11 @@ double LineStays(bool share, std::int64_t length, double z)
 
 double ExactZ(bool share, std::int64_t length, double wanted)
 {
-    // The chance grows with z in steps (whole counts): the least z with it.
+    // The chance grows with z in steps (whole counts): the least z with it,
+    // to within 3e-7 (each step of the search a pass over the run: the
+    // mean's 150 throws took 17 ms for 40 of them, on the window's thread).
     double low = 0.5, high = 6;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 24; ++i) {
         const double middle = (low + high) / 2;
         (LineStays(share, length, middle) >= wanted ? high : low) = middle;
     }
@@ -349,7 +348,9 @@ QString PText(double shownP)
 {
     if (shownP >= 0.001)
         return QStringLiteral("p = ") + QString::number(shownP, 'f', 3);
-    return shownP >= 1e-4 ? QStringLiteral("p < 0.001") : shownP >= 1e-6 ? QStringLiteral("p < 0.0001") : QStringLiteral("p < 0.000001");
+    return shownP >= TenThousandthP ? QStringLiteral("p < 0.001")
+         : shownP >= MillionthP     ? QStringLiteral("p < 0.0001")
+                                    : QStringLiteral("p < 0.000001");
 }
 
 QString Statistics(const Fairness &f, double shownP)
@@ -378,9 +379,9 @@ QString InGroups(double p, std::int64_t throws, bool dice)
     }
     // Past 1 in 1000, in larger groups, so that a die far off is not said
     // in the words of one just past the line.
-    if (shown < 1e-6)
+    if (shown < MillionthP)
         return Words::tr("%1，100 万组里也不到 1 组").arg(group);
-    if (shown < 1e-4)
+    if (shown < TenThousandthP)
         return Words::tr("%1，1 万组里也不到 1 组").arg(group);
     return Words::tr("%1，1000 组里还不到 1 组").arg(group);
 }
@@ -389,7 +390,7 @@ QString InGroups(double p, std::int64_t throws, bool dice)
 // under 1 in a million the verdict is all but certain.
 QString Verdict(Evidence evidence, bool sums, double p)
 {
-    if (evidence == Evidence::VeryRare && p < 1e-6)
+    if (evidence == Evidence::VeryRare && p < MillionthP)
         return sums ? Words::tr("这样的结果非常少见：公平的骰子几乎不可能这样，骰子几乎一定不公平。")
                     : Words::tr("这样的结果非常少见：公平的骰子几乎不可能这样，这枚骰子几乎一定不公平。");
     switch (evidence) {

@@ -69,6 +69,9 @@ double FairLargestDeviation(std::int64_t n);
 // Gaussian process in the logarithm of the throws), the six lines taken
 // together at the level FairBandLevel^(1/6).
 inline constexpr std::int64_t FunnelStart = 30;
+// Up to this length the funnels' z is worked out exactly for one line
+// (throw by throw), beyond from the path's approximation.
+inline constexpr std::int64_t ExactFunnelUpTo = 150;
 double FunnelZ(std::int64_t length);
 double FunnelHalfWidth(double n, double z);
 
@@ -133,6 +136,10 @@ Reading SumFairnessText(const Fairness &fairness);
 // (under it), so that the number said never crosses a step's edge.
 inline constexpr double RareP = 0.05;
 inline constexpr double VeryRareP = 0.001;
+// Past VeryRareP the words go on in larger groups: under 1 in 10,000 ("1 万组
+// 里也不到 1 组") and under 1 in a million (then all but certain).
+inline constexpr double TenThousandthP = 1e-4;
+inline constexpr double MillionthP = 1e-6;
 // The p under which the reading says 少见: RareP less the half of the third
 // place that rounds up to it (0.0496 is shown as 0.050, and is 很平常).
 inline constexpr double SaidRareBelow = RareP - 0.0005;

@@ -6,6 +6,7 @@
 // pasted, dropped, or committed by an input method. Each row says what the
 // field holds afterwards and what Start then does with it.
 
+#include "core/loading.h"
 #include "core/module1.h"
 #include "ui/main/form1.h"
 #include "ui/main/loadingdialog.h"
@@ -267,7 +268,7 @@ void TestBadInput::weights_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("weight");   // -1: refused, the old 1 kept
     QTest::newRow("a weight") << QStringLiteral("2.5") << 2.5;
-    QTest::newRow("the largest") << QStringLiteral("1000") << 1000.0;
+    QTest::newRow("the largest") << QString::number(Loading::MaxWeight) << Loading::MaxWeight;
     QTest::newRow("full-width digits") << QStringLiteral("１０００") << 1000.0;
     QTest::newRow("a point first") << QStringLiteral(".5") << 0.5;
     QTest::newRow("a comma") << QStringLiteral("1,5") << -1.0;
@@ -277,7 +278,7 @@ void TestBadInput::weights_data()
     QTest::newRow("not a number") << QStringLiteral("NaN") << -1.0;
     QTest::newRow("infinity") << QStringLiteral("inf") << -1.0;
     QTest::newRow("negative") << QStringLiteral("-1") << -1.0;
-    QTest::newRow("too large") << QStringLiteral("1000.01") << -1.0;
+    QTest::newRow("too large") << QString::number(Loading::MaxWeight) + QStringLiteral(".01") << -1.0;
     QTest::newRow("three decimals") << QStringLiteral("1.255") << -1.0;
     QTest::newRow("Arabic-Indic digit") << QStringLiteral("٣") << -1.0;
     QTest::newRow("a Chinese numeral") << QStringLiteral("五") << -1.0;
@@ -297,7 +298,8 @@ void TestBadInput::weights()
         box->selectAll();
         for (const QChar c : typed)   // as a keyboard or an input method types it
             QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QCOMPARE(box->text(), weight < 0 || typed.front().unicode() < 0x80 ? typed : box->text());
+        // As typed, full-width digits as the same digits.
+        QCOMPARE(box->text(), typed.front().unicode() < 0x80 || weight < 0 ? typed : QString::number(weight));
         if (enter)
             QTest::keyClick(box, Qt::Key_Return);
         else
@@ -312,7 +314,8 @@ void TestBadInput::weights()
         QCOMPARE(box->value(), 1.0);
         QCOMPARE(box->text(), QStringLiteral("1.00"));
         QCOMPARE(box->Refused(), typed);
-        QCOMPARE(problem->text(), QStringLiteral("骰子1 点数2的权重：“%1”不是 0 到 1000 的数（最多两位小数），没有用它，还是 1.00。").arg(typed));
+        QCOMPARE(problem->text(), QStringLiteral("骰子1 点数2的权重：“%1”不是 0 到 %2 的数（最多两位小数），没有用它，还是 1.00。")
+                                      .arg(typed, QString::number(Loading::MaxWeight)));
         QVERIFY(!problem->isHidden());
         QVERIFY(!dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled());
         QVERIFY(dialog.isVisible());   // Enter did not take the dialog's OK

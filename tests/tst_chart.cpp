@@ -492,13 +492,13 @@ void TestChart::decisiveWordsHoldForFairDice()
             for (int t = 0; t < throws; ++t)
                 ++counts[std::size_t(DrawFace() - 1)];
             const ChartMath::Fairness fairness = ChartMath::FairnessOf(counts);
-            if (fairness.p >= 1e-4)
+            if (fairness.p >= ChartMath::TenThousandthP)
                 continue;
             const QString plain = ChartMath::FairnessText(fairness).plain;
             tenThousand += plain.contains(QStringLiteral("1 万组里也不到 1 组")) || plain.contains(QStringLiteral("100 万组里也不到 1 组"));
             million += plain.contains(QStringLiteral("100 万组里也不到 1 组"));
         }
-        const double most = 1e-4 * runs + 3 * std::sqrt(1e-4 * runs);
+        const double most = ChartMath::TenThousandthP * runs + 3 * std::sqrt(ChartMath::TenThousandthP * runs);
         QVERIFY2(tenThousand <= most, qPrintable(QStringLiteral("%1 throws: %2 of %3 fair runs read past 1 in 10,000")
                                                      .arg(throws).arg(tenThousand).arg(runs)));
         QVERIFY2(million <= 1, qPrintable(QStringLiteral("%1 throws: %2 fair runs read past 1 in a million").arg(throws).arg(million)));
@@ -563,8 +563,8 @@ void TestChart::readingInRunsOfAHundred()
              qPrintable(reading.details));
     // The p as a bound at the steps of the groups.
     const QString bound = p >= 0.001 ? QStringLiteral("p = %1。").arg(p, 0, 'f', 3)
-                        : p >= 1e-4  ? QStringLiteral("p < 0.001。")
-                        : p >= 1e-6  ? QStringLiteral("p < 0.0001。")
+                        : p >= ChartMath::TenThousandthP ? QStringLiteral("p < 0.001。")
+                        : p >= ChartMath::MillionthP     ? QStringLiteral("p < 0.0001。")
                                      : QStringLiteral("p < 0.000001。");
     QVERIFY2(reading.details.endsWith(bound), qPrintable(reading.details));
     // Counts as counts.
@@ -593,8 +593,8 @@ void TestChart::wordsAndNumbersAgree()
             QVERIFY2(m >= 1 && m < 50 && plain.contains(QStringLiteral("这样的结果少见")), qPrintable(plain));
         } else {
             // The group said is one the p is under: 1000, 1 万, 100 万.
-            const double under = plain.contains(QStringLiteral("100 万组里也不到 1 组")) ? 1e-6
-                               : plain.contains(QStringLiteral("1 万组里也不到 1 组"))   ? 1e-4
+            const double under = plain.contains(QStringLiteral("100 万组里也不到 1 组")) ? ChartMath::MillionthP
+                               : plain.contains(QStringLiteral("1 万组里也不到 1 组"))   ? ChartMath::TenThousandthP
                                : plain.contains(QStringLiteral("1000 组里还不到 1 组")) ? 1e-3
                                                                                          : -1;
             QVERIFY2(fairness.p < under && plain.contains(QStringLiteral("非常少见")), qPrintable(plain));
@@ -671,7 +671,7 @@ void TestChart::sumsJudgedAgainstExactChances()
     // All 36 throws on 7: the one pool that is not empty is far off.
     const std::vector<std::int64_t> sevens{0, 0, 0, 0, 0, 36, 0, 0, 0, 0, 0};
     const ChartMath::Fairness lopsided = ChartMath::SumFairnessOf(sevens, 2);
-    QVERIFY(lopsided.p < 1e-6);
+    QVERIFY(lopsided.p < ChartMath::MillionthP);
     QVERIFY(ChartMath::SumFairnessText(lopsided).plain.contains(QStringLiteral("100 万组里也不到 1 组")));
     QVERIFY(ChartMath::SumFairnessText(lopsided).plain.contains(QStringLiteral("骰子几乎一定不公平")));
 
@@ -738,8 +738,8 @@ namespace {
 // most a point and a half (whole counts make steps: 96.1% at 38).
 bool Covers(double coverage, int runs, int length)
 {
-    const double error = 3 * std::sqrt(0.95 * 0.05 / runs);
-    if (length <= 150)
+    const double error = 3 * std::sqrt(ChartMath::FairBandLevel * (1 - ChartMath::FairBandLevel) / runs);
+    if (length <= ChartMath::ExactFunnelUpTo)
         return coverage >= ChartMath::FairBandLevel - error - 0.003 && coverage <= ChartMath::FairBandLevel + error + 0.015;
     return std::abs(coverage - ChartMath::FairBandLevel) <= error + 0.005;
 }
@@ -1446,7 +1446,7 @@ void TestChart::copiesTheShownPicture()
         chart.resize(large);
         QTRY_VERIFY(views[0]->width() > large.width() / 2 && views[0]->height() > large.height() / 3);
         QImage picture = chart.CurrentPicture();
-        QCOMPARE(std::max(picture.width(), picture.height()), 4096);
+        QCOMPARE(std::max(picture.width(), picture.height()), ChartWindow::PictureLongestSide);
         QImage afresh = views[0]->Picture(picture.devicePixelRatio(), titles[0]);
         QCOMPARE(afresh.size(), picture.size());
         QCOMPARE(afresh, picture);

@@ -55,12 +55,8 @@ constexpr std::chrono::milliseconds ReadingEvery{1000};
 constexpr std::chrono::milliseconds TimerSlack{10};
 static_assert(Module1::Speeds[0].speed == Module1::Speed::Standard);
 
-// The least width of a copied picture, in pixels: sharp on a printed page;
-// and the most on its longer side, which a printed sheet never needs more of
-// (on a large screen three times its pixels made a picture of 22908 x 5805,
-// whose encoding for another program held the window for seconds).
+// The least width of a copied picture, in pixels: sharp on a printed page.
 constexpr int PictureWidth = 1800;
-constexpr int PictureLongestSide = 4096;
 
 // A page: its view taking the room, the controls in rows beneath.
 QWidget *PageOf(QWidget *view, std::initializer_list<QWidget *> below)

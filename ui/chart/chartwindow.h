@@ -81,6 +81,11 @@ public:
     // (PictureTitle(): the view, how many dice, which die or all, how many
     // throws), at the screen's pixel ratio: what Ctrl+C copies.
     QImage CurrentPicture() const;
+    // The most a copied picture has on its longer side, which a printed
+    // sheet never needs more of (on a large screen three times its pixels
+    // made a picture of 22908 x 5805, whose encoding for another program
+    // held the window for seconds).
+    static constexpr int PictureLongestSide = 4096;
     QString PictureTitle() const;
 
     // Where the two windows go, frames included, so that neither covers the
