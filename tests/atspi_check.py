@@ -248,9 +248,16 @@ def tab_to_table():
 
 if after_key(tab_to_table, lambda: table if pyatspi.STATE_FOCUSED in table.getState().getStates() else None) is None:
     fail("Tab from Start did not reach the results table")
-subprocess.run(["xdotool", "key", "Right", "Right", "Down"], check=True)
+# From the first cell (Home, Up) each time, so that keys sent again when
+# one was lost still end on the same cell.
 third = grid.getAccessibleAt(1, 2).name
-if not focus_heard(third):
+heard = False
+for attempt in range(3):
+    subprocess.run(["xdotool", "key", "Home", "Up", "Right", "Right", "Down"], check=True)
+    heard = focus_heard(third)
+    if heard:
+        break
+if not heard:
     fail("Right, Right, Down in the table did not say %r (said %r)" % (third, focused))
 print("atspi: Tab reached the results table; Right, Right, Down said %s" % third)
 

@@ -6,11 +6,11 @@
 
 #include <QGuiApplication>
 
-bool DropDown::PopupCanOpen(const QWidget *window)
+bool DropDown::PopupCanOpen(const QWidget *widget)
 {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return true;
-    return window && window->isActiveWindow();
+    return widget && widget->isActiveWindow();
 }
 
 void DropDown::showPopup()

@@ -26,6 +26,6 @@ public:
     // or, where it has none beside it, from its description: both are set.
     void SetLabel(const QString &label);
 
-    // Whether a popup opened from window could take input.
-    static bool PopupCanOpen(const QWidget *window);
+    // Whether a popup opened from widget could take input.
+    static bool PopupCanOpen(const QWidget *widget);
 };
