@@ -312,6 +312,62 @@ QString CopyText(const QString &name, const std::vector<const Module1::KeptRun *
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+// Whether every run of a copy under name is kept already: a copy writes
+// this machine's runs (and those pasted without a name, own is this
+// machine's name) under their numbers here, a pupil's under the pupil's own;
+// an unnamed copy pasted before is known by its own numbers.
+bool Holds(const std::deque<Module1::KeptRun> &kept, const QString &own, const QString &name,
+           const std::vector<Module1::KeptRun> &copied)
+{
+    const bool ours = name.isEmpty() || name == own;
+    return !copied.empty() && std::all_of(copied.begin(), copied.end(), [&](const Module1::KeptRun &copy) {
+        return std::any_of(kept.begin(), kept.end(), [&](const Module1::KeptRun &run) {
+            const bool same = ours ? run.name.isEmpty() && (run.number == copy.ownNumber || (run.pasted && run.ownNumber == copy.ownNumber))
+                                   : run.name == name && run.ownNumber == copy.ownNumber;
+            if (!same || run.dice != copy.dice || run.throws != copy.throws || run.mystery != copy.mystery)
+                return false;
+            // Only the dice a run has: the copy carries no other, and of a
+            // mystery not which die was loaded.
+            for (std::size_t s = 0; s < std::size_t(run.dice); ++s)
+                if (run.counts[s] != copy.counts[s] || (!run.mystery && run.loaded[s] != copy.loaded[s]))
+                    return false;
+            return true;
+        });
+    });
+}
+
+// The copies' names against each other and the runs kept: a copy of runs
+// kept here already (this machine's own pasted back, or a pupil's pasted
+// before) is marked held, to be passed over, so that its throws do not count
+// twice; of the others, a name once: not the same copy twice, two pupils of
+// one name, a name already pasted, or this machine's own name (own) on
+// another's runs. The first fault, or nothing.
+QString NamesFault(std::vector<Block> &blocks, const std::deque<Module1::KeptRun> &kept, const QString &own)
+{
+    for (Block &block : blocks)
+        block.held = Holds(kept, own, block.name, block.runs.found);
+    for (std::size_t a = 0; a < blocks.size(); ++a) {
+        const Block &block = blocks[a];
+        if (block.name.isEmpty() || block.held)
+            continue;
+        if (block.name == own)
+            return Words::tr("从第 %1 行起的各轮署名“%2”，和这台电脑在“名字”里写的一样。请那位同学改个名字，再复制一次。")
+                .arg(block.headerLine).arg(block.name);
+        for (std::size_t b = a + 1; b < blocks.size(); ++b) {
+            if (blocks[b].name != block.name)
+                continue;
+            return blocks[b].rows == block.rows
+                ? Words::tr("%1的各轮有两份（从第 %2 行和第 %3 行起），同一份只能加入一次。")
+                      .arg(block.name).arg(block.headerLine).arg(blocks[b].headerLine)
+                : Words::tr("有两份各轮都署名“%1”（从第 %2 行和第 %3 行起）。请其中一位同学改个名字，再复制一次。")
+                      .arg(block.name).arg(block.headerLine).arg(blocks[b].headerLine);
+        }
+        if (std::any_of(kept.begin(), kept.end(), [&](const Module1::KeptRun &run) { return run.name == block.name; }))
+            return Words::tr("署名“%1”的各轮已经粘贴过了（从第 %2 行起的一份）。").arg(block.name).arg(block.headerLine);
+    }
+    return {};
+}
+
 } // namespace
 
 namespace Module1 {
@@ -508,35 +564,8 @@ PasteResult RunRecord::PasteRuns(const QString &text)
     if (fault.isEmpty() && blocks.empty())
         fault = firstText == 0 ? Words::tr("剪贴板里没有文字。请先在另一台电脑上用“复制各轮”复制。")
                                : Words::tr("第 %1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。").arg(firstText);
-    // A copy of runs kept here already (this machine's own copy pasted back,
-    // or a pupil's pasted before) is passed over: its throws must not count
-    // twice.
-    for (Block &block : blocks)
-        block.held = Holds(block.name, block.runs.found);
-    // A name once: the same copy twice, two pupils of one name, a name
-    // already pasted, or this machine's own name on another's runs.
-    for (std::size_t a = 0; fault.isEmpty() && a < blocks.size(); ++a) {
-        const Block &block = blocks[a];
-        if (block.name.isEmpty() || block.held)
-            continue;
-        if (block.name == name_) {
-            fault = Words::tr("从第 %1 行起的各轮署名“%2”，和这台电脑在“名字”里写的一样。请那位同学改个名字，再复制一次。")
-                        .arg(block.headerLine).arg(block.name);
-            break;
-        }
-        for (std::size_t b = a + 1; fault.isEmpty() && b < blocks.size(); ++b) {
-            if (blocks[b].name != block.name)
-                continue;
-            fault = blocks[b].rows == block.rows
-                ? Words::tr("%1的各轮有两份（从第 %2 行和第 %3 行起），同一份只能加入一次。")
-                      .arg(block.name).arg(block.headerLine).arg(blocks[b].headerLine)
-                : Words::tr("有两份各轮都署名“%1”（从第 %2 行和第 %3 行起）。请其中一位同学改个名字，再复制一次。")
-                      .arg(block.name).arg(block.headerLine).arg(blocks[b].headerLine);
-        }
-        if (fault.isEmpty()
-            && std::any_of(runs_.begin(), runs_.end(), [&](const KeptRun &run) { return run.name == block.name; }))
-            fault = Words::tr("署名“%1”的各轮已经粘贴过了（从第 %2 行起的一份）。").arg(block.name).arg(block.headerLine);
-    }
+    if (fault.isEmpty())
+        fault = NamesFault(blocks, runs_, name_);
     if (!fault.isEmpty()) {
         result.fault = fault;
         return result;
@@ -558,28 +587,6 @@ PasteResult RunRecord::PasteRuns(const QString &text)
     result.blocks = int(blocks.size());
     result.names = int(names.size());
     return result;
-}
-
-bool RunRecord::Holds(const QString &name, const std::vector<KeptRun> &copied) const
-{
-    // A copy writes this machine's runs (and those pasted without a name)
-    // under their numbers here, a pupil's under the pupil's own; an unnamed
-    // copy pasted before is known by its own numbers.
-    const bool own = name.isEmpty() || name == name_;
-    return !copied.empty() && std::all_of(copied.begin(), copied.end(), [&](const KeptRun &copy) {
-        return std::any_of(runs_.begin(), runs_.end(), [&](const KeptRun &run) {
-            const bool same = own ? run.name.isEmpty() && (run.number == copy.ownNumber || (run.pasted && run.ownNumber == copy.ownNumber))
-                                  : run.name == name && run.ownNumber == copy.ownNumber;
-            if (!same || run.dice != copy.dice || run.throws != copy.throws || run.mystery != copy.mystery)
-                return false;
-            // Only the dice a run has: the copy carries no other, and of a
-            // mystery not which die was loaded.
-            for (std::size_t s = 0; s < std::size_t(run.dice); ++s)
-                if (run.counts[s] != copy.counts[s] || (!run.mystery && run.loaded[s] != copy.loaded[s]))
-                    return false;
-            return true;
-        });
-    });
 }
 
 QStringList RunRecord::Pupils() const

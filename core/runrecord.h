@@ -21,7 +21,6 @@
 #include <cstdint>
 #include <deque>
 #include <set>
-#include <vector>
 
 namespace Module1 {
 
@@ -129,8 +128,6 @@ public:
 
 private:
     void Add(KeptRun run);
-    // Whether every run of a copy under name is kept here already.
-    bool Holds(const QString &name, const std::vector<KeptRun> &copied) const;
 
     std::deque<KeptRun> runs_;
     std::uint64_t next_ = 1;
