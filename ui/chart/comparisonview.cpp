@@ -487,7 +487,7 @@ ComparisonView::Range OwnRange(bool share, std::int64_t n)
 
 // The band of a measure, whatever the layout: each length's own range up to
 // ExactUpTo ([n]), then each column's ([k]) as far as a point can go (a run
-// of six dice together). About 100 ms of quantiles a measure: worked out
+// of six dice together). About 75 ms of quantiles a measure here: worked out
 // once a program, on a thread of the pool from the first view made, so that
 // the first band drawn does not wait for them (one that comes sooner waits
 // for the rest).
