@@ -251,6 +251,104 @@ double ChiSquare(std::span<const std::int64_t> counts)
     return statistic;
 }
 
+namespace {
+
+// Every way n throws can fall into cells, the cells of one chance taken
+// together as their counts from the largest down (each such set of counts
+// standing for all its orders, m! over the factorials of its equal runs):
+// adds up the chance of those whose chi-square is at least atLeast.
+class TailWalk {
+public:
+    TailWalk(std::int64_t n, std::span<const double> chances, double atLeast)
+        : n_(n), cells_(chances.begin(), chances.end()), counts_(cells_.size(), 0),
+          atLeast_(atLeast - 1e-9 * (1 + std::abs(atLeast)))
+    {
+        std::sort(cells_.begin(), cells_.end());
+        for (std::int64_t k = 0; k <= std::max<std::int64_t>(n, std::int64_t(cells_.size())); ++k)
+            logFactorial_.push_back(std::lgamma(double(k) + 1));
+        for (std::size_t k = 0; k < cells_.size(); ++k) {
+            logChance_.push_back(std::log(cells_[k]));
+            groupStarts_.push_back(k == 0 || cells_[k] != cells_[k - 1]);
+        }
+        for (std::size_t k = cells_.size(); k-- > 0;) {
+            const bool last = k + 1 == cells_.size();
+            inLastGroup_.insert(inLastGroup_.begin(), last || (inLastGroup_.front() && !groupStarts_[k + 1]));
+        }
+    }
+
+    // The ways the walk goes through, about: n throws into K cells, less the
+    // orders of each group.
+    double Ways() const
+    {
+        const double k = double(cells_.size());
+        double ways = std::lgamma(double(n_) + k) - std::lgamma(double(n_) + 1) - std::lgamma(k);
+        for (std::size_t c = 0; c < cells_.size(); ++c)
+            if (groupStarts_[c])
+                ways -= logFactorial_[GroupSize(c)];
+        return std::exp(ways);
+    }
+
+    double Tail()
+    {
+        tail_ = 0;
+        Walk(0, n_, logFactorial_[std::size_t(n_)], 0, 0);
+        return std::min(1.0, tail_);
+    }
+
+private:
+    std::size_t GroupSize(std::size_t first) const
+    {
+        std::size_t size = 1;
+        while (first + size < cells_.size() && !groupStarts_[first + size])
+            ++size;
+        return size;
+    }
+
+    void Walk(std::size_t cell, std::int64_t left, double logWeight, double squares, int run)
+    {
+        if (cell == cells_.size()) {
+            if (left == 0 && squares / double(n_) - double(n_) >= atLeast_)
+                tail_ += std::exp(logWeight);
+            return;
+        }
+        const bool first = groupStarts_[cell];
+        if (first)
+            logWeight += logFactorial_[GroupSize(cell)];
+        const std::int64_t top = first ? left : std::min(left, counts_[cell - 1]);
+        // In the last group the counts left must fit under this one.
+        const std::int64_t cellsLeft = std::int64_t(cells_.size() - cell);
+        const std::int64_t bottom = inLastGroup_[cell] ? (left + cellsLeft - 1) / cellsLeft : 0;
+        for (std::int64_t c = top; c >= bottom; --c) {
+            const int sameRun = !first && c == counts_[cell - 1] ? run + 1 : 1;
+            counts_[cell] = c;
+            Walk(cell + 1, left - c,
+                 logWeight + double(c) * logChance_[cell] - logFactorial_[std::size_t(c)] - std::log(double(sameRun)),
+                 squares + double(c) * double(c) / cells_[cell], sameRun);
+        }
+    }
+
+    std::int64_t n_;
+    std::vector<double> cells_, logChance_, logFactorial_;
+    std::vector<bool> groupStarts_, inLastGroup_;
+    std::vector<std::int64_t> counts_;
+    double atLeast_;
+    double tail_ = 0;
+};
+
+} // namespace
+
+std::optional<double> ExactChiSquareTail(std::int64_t n, std::span<const double> chances, double statistic)
+{
+    if (n < 1 || chances.empty() || !(statistic > 0))
+        return 1.0;
+    if (std::any_of(chances.begin(), chances.end(), [](double chance) { return !(chance > 0); }))
+        return std::nullopt;
+    TailWalk walk(n, chances, statistic);
+    if (walk.Ways() > ExactTailWays)
+        return std::nullopt;
+    return walk.Tail();
+}
+
 Fairness FairnessOf(const std::array<std::int64_t, 6> &counts)
 {
     Fairness fairness;
@@ -261,7 +359,10 @@ Fairness FairnessOf(const std::array<std::int64_t, 6> &counts)
     if (fairness.throws == 0)
         return fairness;
     fairness.statistic = ChiSquare(counts);
-    fairness.p = ChiSquareUpperTail(fairness.statistic, fairness.degreesOfFreedom);
+    constexpr std::array<double, 6> faces{FairShare, FairShare, FairShare, FairShare, FairShare, FairShare};
+    const std::optional<double> exact = ExactChiSquareTail(fairness.throws, faces, fairness.statistic);
+    fairness.exact = exact.has_value();
+    fairness.p = exact ? *exact : ChiSquareUpperTail(fairness.statistic, fairness.degreesOfFreedom);
     return fairness;
 }
 
@@ -355,10 +456,14 @@ QString PText(double shownP)
 
 QString Statistics(const Fairness &f, double shownP)
 {
-    return Words::tr("卡方检验：卡方值 %1，自由度 %2，%3。")
-        .arg(f.statistic, 0, 'f', 2)
-        .arg(f.degreesOfFreedom)
-        .arg(PText(shownP));
+    const QString statistics = Words::tr("卡方检验：卡方值 %1，自由度 %2，%3。")
+                                   .arg(f.statistic, 0, 'f', 2)
+                                   .arg(f.degreesOfFreedom)
+                                   .arg(PText(shownP));
+    // A short run's p from the chi-square table would be off by a few in
+    // 100: a pupil who looks it up is told why it differs.
+    return f.exact ? statistics + Words::tr("抛掷次数不多，p 是按所有可能的结果精确算出的，不查卡方分布表。")
+                   : statistics;
 }
 
 // How often a fair die (fair dice) deviates this far: "公平的骰子每抛 600
@@ -474,9 +579,14 @@ Fairness SumFairnessOf(std::span<const std::int64_t> counts, int dice)
     fairness.degreesOfFreedom = int(std::max<std::size_t>(observed.size(), 2) - 1);
     if (!fairness.judged)
         return fairness;
-    for (std::size_t k = 0; k < observed.size(); ++k)
+    std::vector<double> chances;
+    for (std::size_t k = 0; k < observed.size(); ++k) {
         fairness.statistic += (observed[k] - expected[k]) * (observed[k] - expected[k]) / expected[k];
-    fairness.p = ChiSquareUpperTail(fairness.statistic, fairness.degreesOfFreedom);
+        chances.push_back(expected[k] / n);
+    }
+    const std::optional<double> exact = ExactChiSquareTail(fairness.throws, chances, fairness.statistic);
+    fairness.exact = exact.has_value();
+    fairness.p = exact ? *exact : ChiSquareUpperTail(fairness.statistic, fairness.degreesOfFreedom);
     return fairness;
 }
 

@@ -96,8 +96,19 @@ struct Fairness {
     int degreesOfFreedom = 5;
     double p = 1;
     bool judged = false;
+    bool exact = false;   // p summed over every outcome (ExactChiSquareTail)
 };
 Fairness FairnessOf(const std::array<std::int64_t, 6> &counts);
+
+// The exact chance that n throws into cells of the given chances (adding up
+// to 1) give a chi-square statistic of at least statistic, summed over every
+// way the throws can fall; cells of equal chance are taken together, so six
+// faces of 100 throws are 130,000 ways, not 96 million. nullopt where that
+// is more than ExactTailWays ways (the chi-square distribution is then near
+// enough: at 30 throws it is off by up to 5 in 100, at 100 by 2, at 200 by 1).
+// The readings take this p where there is one.
+inline constexpr double ExactTailWays = 150000;
+std::optional<double> ExactChiSquareTail(std::int64_t n, std::span<const double> chances, double statistic);
 
 // The p-value of a chi-square statistic with df degrees of freedom (the
 // upper tail), from Boost.Math.

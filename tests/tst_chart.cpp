@@ -214,6 +214,9 @@ private slots:
     void throwsToRevealALoadedDie_data();
     void throwsToRevealALoadedDie();
     void sumsJudgedAgainstExactChances();
+    void exactTailAgainstEveryOutcome();
+    void shortRunsSayTheirTrueChance_data();
+    void shortRunsSayTheirTrueChance();
     void fairBand();
     void fairBandHoldsAllSixBars_data();
     void fairBandHoldsAllSixBars();
@@ -686,6 +689,106 @@ void TestChart::sumsJudgedAgainstExactChances()
     const double seen = double(rare) / runs;
     QVERIFY2(std::abs(seen - ChartMath::RareP) < 3 * std::sqrt(0.05 * 0.95 / runs) + 0.01,
              qPrintable(QString::number(seen)));
+}
+
+// The exact tail against a plain count over every outcome, by another road:
+// the distribution of the sum of squares of six faces, face by face (a dense
+// table, too slow for the window but plain). Two cells of 1/2 are the
+// binomial: 10 throws as far as 8 to 2 or further, 2 x 56/1024.
+void TestChart::exactTailAgainstEveryOutcome()
+{
+    for (const std::int64_t n : {30, 47, 60}) {
+        std::vector<std::vector<double>> ways(std::size_t(n) + 1, std::vector<double>(std::size_t(n * n) + 1, 0));
+        ways[0][0] = 1;
+        for (int face = 0; face < 6; ++face) {
+            std::vector<std::vector<double>> next(ways.size(), std::vector<double>(ways[0].size(), 0));
+            for (std::int64_t used = 0; used <= n; ++used)
+                for (std::int64_t squares = 0; squares <= n * n; ++squares)
+                    if (const double w = ways[std::size_t(used)][std::size_t(squares)]; w > 0)
+                        for (std::int64_t c = 0; used + c <= n && squares + c * c <= n * n; ++c)
+                            next[std::size_t(used + c)][std::size_t(squares + c * c)] +=
+                                w * std::exp(double(c) * std::log(1.0 / 6) - std::lgamma(double(c) + 1));
+            ways = std::move(next);
+        }
+        constexpr std::array<double, 6> faces{1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6};
+        for (const std::int64_t squares : {n * n / 6 + 6, n * n / 6 + 3 * n, n * n / 6 + 4 * n}) {
+            double tail = 0;
+            for (std::int64_t s = squares; s <= n * n; ++s)
+                tail += ways[std::size_t(n)][std::size_t(s)] * std::exp(std::lgamma(double(n) + 1));
+            const double statistic = 6.0 * double(squares) / double(n) - double(n);
+            const std::optional<double> exact = ChartMath::ExactChiSquareTail(n, faces, statistic);
+            QVERIFY(exact);
+            QVERIFY2(std::abs(*exact - tail) < 1e-9 * std::max(tail, 1e-3),
+                     qPrintable(QStringLiteral("%1 throws, chi-square %2: %3 against %4")
+                                    .arg(n).arg(statistic).arg(*exact).arg(tail)));
+        }
+    }
+    constexpr std::array<double, 2> halves{0.5, 0.5};
+    QCOMPARE(ChartMath::ExactChiSquareTail(10, halves, 3.6).value_or(-1), 2 * 56.0 / 1024);
+    // Long runs are left to the chi-square distribution, and said so.
+    constexpr std::array<double, 6> faces{1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6};
+    QVERIFY(!ChartMath::ExactChiSquareTail(600, faces, 3));
+    QVERIFY(ChartMath::FairnessOf({5, 5, 5, 5, 5, 5}).exact);
+    QVERIFY(ChartMath::FairnessText(ChartMath::FairnessOf({5, 5, 5, 5, 5, 9})).details.contains(QStringLiteral("精确")));
+    QVERIFY(!ChartMath::FairnessText(ChartMath::FairnessOf({100, 100, 100, 100, 100, 101})).details.contains(QStringLiteral("精确")));
+}
+
+// What a short run's reading says, "100 组里大约有 k 组" deviating as far or
+// further, checked on fair runs of the program's own dice: of the runs whose
+// p is said at most a, about a are (p is what its words say). 20,000 runs,
+// 4 standard errors; the chi-square table's p was off by up to 5 in 100
+// here, 3 to 4 times that.
+void TestChart::shortRunsSayTheirTrueChance_data()
+{
+    QTest::addColumn<int>("dice");   // 1: a die's faces; more: the sums of that many
+    QTest::addColumn<int>("throws");
+    QTest::newRow("one die, 30 throws") << 1 << 30;
+    QTest::newRow("one die, 45 throws") << 1 << 45;
+    QTest::newRow("3 dice' sums, 10 throws") << 3 << 10;
+    QTest::newRow("5 dice' sums, 10 throws") << 5 << 10;
+    QTest::newRow("2 dice' sums, 30 throws") << 2 << 30;
+}
+
+void TestChart::shortRunsSayTheirTrueChance()
+{
+    QFETCH(int, dice);
+    QFETCH(int, throws);
+    constexpr int runs = 20000;
+    std::vector<double> said;
+    for (int r = 0; r < runs; ++r) {
+        ChartMath::Fairness fairness;
+        if (dice == 1) {
+            std::array<std::int64_t, 6> counts{};
+            for (int t = 0; t < throws; ++t)
+                ++counts[std::size_t(DrawFace() - 1)];
+            fairness = ChartMath::FairnessOf(counts);
+        } else {
+            std::vector<std::int64_t> sums(std::size_t(5 * dice + 1), 0);
+            for (int t = 0; t < throws; ++t) {
+                int total = 0;
+                for (int d = 0; d < dice; ++d)
+                    total += DrawFace();
+                ++sums[std::size_t(total - dice)];
+            }
+            fairness = ChartMath::SumFairnessOf(sums, dice);
+        }
+        QVERIFY(fairness.judged && fairness.exact);
+        said.push_back(fairness.p);
+    }
+    std::sort(said.begin(), said.end());
+    int checked = 0;
+    for (const double a : {0.05, 0.15, 0.3, 0.5, 0.7, 0.9}) {
+        // The p said nearest under a, as the runs' p come in steps.
+        const auto upTo = std::upper_bound(said.begin(), said.end(), a + 1e-12);
+        if (upTo == said.begin())
+            continue;
+        const double p = *(upTo - 1);
+        const double share = double(upTo - said.begin()) / runs;
+        QVERIFY2(std::abs(share - p) < 4 * std::sqrt(p * (1 - p) / runs),
+                 qPrintable(QStringLiteral("p said at most %1 in %2 of runs").arg(p).arg(share)));
+        ++checked;
+    }
+    QVERIFY(checked >= 3);
 }
 
 void TestChart::fairBand()

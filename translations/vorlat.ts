@@ -187,6 +187,10 @@
         <source>像这样的骰子，抛满 %1 次就有超过 99% 的机会显得“少见”；</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>抛掷次数不多，p 是按所有可能的结果精确算出的，不查卡方分布表。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChartView</name>
