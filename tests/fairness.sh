@@ -44,6 +44,7 @@ while IFS='|' read -r generator draws caught; do
 done <<TABLE
 period-24|18000000|^5 recurrence
 pairs-two-apart|2000000|independence of all 15 pairs
+triple|2000000|independence of each three dice of a throw: the worst
 clock-only|2000000|^5 recurrence
 seven-bits|2000000|chi-square of the six faces
 TABLE
@@ -83,4 +84,4 @@ rows() { grep '^3 ' "$out"; }
 grep -q '^seed 12345 ' "$out" || fail "the seed is not printed"
 "$checker" "${brief[@]}" >"$out" 2>&1; fresh=$(rows)
 [ "$first" != "$fresh" ] || fail "a run without a seed repeated the seeded one"
-echo "fairness: the program's dice pass, 4 planted faults caught, bad counts and dieharder refused, seeds repeat"
+echo "fairness: the program's dice pass, 5 planted faults caught, bad counts and dieharder refused, seeds repeat"

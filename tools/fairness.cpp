@@ -190,6 +190,9 @@ const std::map<QString, QString> &FaultyNames()
         {QStringLiteral("pairs-two-apart"),
          QStringLiteral("in a throw, a die takes the face of the die two before it, or 7 less that face, "
                         "each in 1 of 10 throws: dependent, with no linear correlation")},
+        {QStringLiteral("triple"),
+         QStringLiteral("in a throw, die 3 takes (die 1 + die 2) mod 6 + 1 in 1 of 10 throws: every pair of dice "
+                        "independent, the three together not")},
         {QStringLiteral("sticky"),
          QStringLiteral("each die repeats its face of the throw before in 1 of 25 throws more "
                         "(the same face twice running 20.0% instead of 16.7%), every face still 1/6")},
@@ -237,6 +240,18 @@ Uniform Faulty(const QString &name, SimulatedClock &clock)
                 r = rOf(6, fresh);
             else if (choice < 31 && position == 1 && faceOf(fresh) == 6)
                 r = rOf(1, fresh);
+            position = (position + 1) % 6;
+            return r;
+        };
+    }
+    if (name == QLatin1String("triple")) {
+        return [=, position = 0, faces = std::array<int, 6>{}](std::uint64_t seed) mutable {
+            const float fresh = Seams::MixedUniform(seed);
+            const std::uint64_t choice = (seed * 0xD1B54A32D192ED03ULL) >> 54;
+            float r = fresh;
+            if (position == 2 && choice < 102)
+                r = rOf((faces[0] + faces[1]) % 6 + 1, fresh);
+            faces[std::size_t(position)] = faceOf(r);
             position = (position + 1) % 6;
             return r;
         };
@@ -346,7 +361,7 @@ std::pair<double, int> Independence(const std::vector<std::int64_t> &table, int 
 // The worst of several checks of one kind (the p for the smallest of k) and
 // all of them together.
 void AddWorstAndAll(const QString &section, const QString &what, const QString &each,
-                    const std::vector<std::pair<double, int>> &statistics)
+                    const std::vector<std::pair<double, int>> &statistics, const QStringList &names = {})
 {
     double worstP = 1, total = 0;
     int worst = 0, degrees = 0;
@@ -361,11 +376,67 @@ void AddWorstAndAll(const QString &section, const QString &what, const QString &
     }
     const int k = int(statistics.size());
     Add(section, QStringLiteral("%1: the worst of the %2 (df %3)").arg(what).arg(k).arg(statistics[0].second),
-        QStringLiteral("%1 %2: %3").arg(each).arg(worst + 1).arg(Fixed(statistics[std::size_t(worst)].first, 1)),
+        QStringLiteral("%1 %2: %3")
+            .arg(each, names.isEmpty() ? QString::number(worst + 1) : names[worst])
+            .arg(Fixed(statistics[std::size_t(worst)].first, 1)),
         QStringLiteral("%1 on average").arg(statistics[0].second), 1 - std::pow(1 - worstP, k));
     Add(section, QStringLiteral("%1: all %2 together (df %3)").arg(what).arg(k).arg(degrees), Fixed(total, 1),
         QStringLiteral("%1 on average").arg(degrees), ChiSquareP(total, degrees));
 }
+
+// Every three dice of a throw together: the 6 x 6 x 6 table of their faces
+// against the product of its three margins (df 216 - 1 - 15). Three dice
+// whose every pair is independent may still depend as three, die 3 following
+// the sum of dice 1 and 2 say, which only this table shows.
+struct Triples {
+    std::vector<std::array<int, 3>> dice;
+    std::vector<std::array<std::int64_t, 216>> tables;
+
+    Triples()
+    {
+        for (int a = 0; a < 6; ++a)
+            for (int b = a + 1; b < 6; ++b)
+                for (int c = b + 1; c < 6; ++c)
+                    dice.push_back({a, b, c});
+        tables.resize(dice.size());
+    }
+    void Note(const std::array<int, 6> &faces)
+    {
+        for (std::size_t k = 0; k < dice.size(); ++k) {
+            const auto [a, b, c] = dice[k];
+            ++tables[k][std::size_t((faces[std::size_t(a)] - 1) * 36 + (faces[std::size_t(b)] - 1) * 6
+                                    + faces[std::size_t(c)] - 1)];
+        }
+    }
+    void Add(const QString &section) const
+    {
+        std::vector<std::pair<double, int>> statistics;
+        QStringList names;
+        for (std::size_t k = 0; k < dice.size(); ++k) {
+            const auto &table = tables[k];
+            std::array<std::array<double, 6>, 3> margins{};
+            double total = 0;
+            for (int cell = 0; cell < 216; ++cell) {
+                const double o = double(table[std::size_t(cell)]);
+                margins[0][std::size_t(cell / 36)] += o;
+                margins[1][std::size_t(cell / 6 % 6)] += o;
+                margins[2][std::size_t(cell % 6)] += o;
+                total += o;
+            }
+            double statistic = 0;
+            for (int cell = 0; cell < 216; ++cell) {
+                const double expected = margins[0][std::size_t(cell / 36)] * margins[1][std::size_t(cell / 6 % 6)]
+                    * margins[2][std::size_t(cell % 6)] / (total * total);
+                const double o = double(table[std::size_t(cell)]);
+                statistic += expected > 0 ? (o - expected) * (o - expected) / expected : 0;
+            }
+            statistics.emplace_back(statistic, 200);
+            names << QStringLiteral("%1, %2 and %3").arg(dice[k][0] + 1).arg(dice[k][1] + 1).arg(dice[k][2] + 1);
+        }
+        AddWorstAndAll(section, QStringLiteral("independence of each three dice of a throw"), QStringLiteral("dice"),
+                       statistics, names);
+    }
+};
 
 void FaceShares(std::int64_t draws, int runs, std::int64_t runDraws, std::int64_t &recurrenceRepeats)
 {
@@ -432,6 +503,7 @@ void WithinThrows(const QString &section, std::int64_t throws, const std::functi
     std::vector<std::vector<std::int64_t>> ownFaces(6, std::vector<std::int64_t>(6, 0));
     std::vector<std::vector<std::int64_t>> afterOwn(6, std::vector<std::int64_t>(36, 0));
     std::vector<std::int64_t> afterSum(36, 0);
+    Triples triples;
     const auto sumGroup = [](int total) { return total <= 16 ? 0 : total <= 19 ? 1 : total <= 21 ? 2 : total <= 23 ? 3 : total <= 26 ? 4 : 5; };
     std::array<int, 6> before{};
     int sumBefore = 0;
@@ -445,6 +517,7 @@ void WithinThrows(const QString &section, std::int64_t throws, const std::functi
             betweenDraws();
         }
         nextTick();
+        triples.Note(f);
         int thisSum = 0;
         for (int s = 0; s < 6; ++s) {
             ++ownFaces[std::size_t(s)][std::size_t(f[std::size_t(s)] - 1)];
@@ -529,6 +602,7 @@ void WithinThrows(const QString &section, std::int64_t throws, const std::functi
         QStringLiteral("25 on average"), 1 - std::pow(1 - worstP, 15));
     Add(section, QStringLiteral("independence of all 15 pairs of dice together (df 375)"), Fixed(total, 1),
         QStringLiteral("375 on average"), ChiSquareP(total, 375));
+    triples.Add(section);
     const ChartMath::Fairness sum = ChartMath::SumFairnessOf(sums, 6);
     Add(section, QStringLiteral("chi-square of the throw's sum against its exact chances (df %1)").arg(sum.degreesOfFreedom),
         Fixed(sum.statistic, 2), QStringLiteral("%1 on average").arg(sum.degreesOfFreedom), sum.p);
@@ -1014,9 +1088,9 @@ int main(int argc, char *argv[])
            << " times its fair chance is found half the time by the chi-square of the " << settings.draws
            << " draws (a p under " << QString::number(Threshold, 'g', 2)
            << "), from the binomial distribution of that face and the chi-square of the other five. "
-              "What they cannot see: a fault that begins after the draws checked here; and a dependence among "
-              "three dice of one throw whose every pair is independent (die 3 = (die 1 + die 2) mod 6 + 1 in "
-              "1 throw of 10), which only the sums' chi-square of about a million throws shows.\n"
+              "What they cannot see: a fault that begins after the draws checked here (a generator that goes "
+              "wrong only after its first hundred million draws, say), nor a dependence among four or more dice "
+              "of a throw whose every three are independent.\n"
               "\nThe mapping of r to a face is as even as a 24-bit r allows: each face gets "
               "2796202 or 2796203 of the 16777216 values, a bias of at most about 1 in "
            << (largestMappingBias > 0 ? Fixed(1 / largestMappingBias / 1e6, 1) : QStringLiteral("4.2"))
