@@ -66,19 +66,36 @@ QString Describe(const QRect &actual, const Twips &t)
 }
 
 // Whether some pixel of the image inside rect (logical pixels) has the colour,
-// give or take a little for antialiasing and blending.
+// give or take a little for antialiasing and blending: the colour itself, or
+// the colour at least half over the background (the rect's top left pixel).
+// Text unhinted (Windows' renderers with no font hinted for the size) has
+// no pixel wholly of its colour; a stroke of another colour is not on the
+// way from the background to this one.
 bool Shows(const QImage &image, const QRect &rect, const QColor &colour, int tolerance = 12)
 {
     const qreal ratio = image.devicePixelRatio();
     const QRect device(rect.topLeft() * ratio, rect.size() * ratio);
+    if (!image.rect().contains(device.topLeft()))
+        return false;
+    const QColor background = image.pixelColor(device.topLeft());
+    const double way[3] = {double(colour.red() - background.red()), double(colour.green() - background.green()),
+                           double(colour.blue() - background.blue())};
+    const double length = way[0] * way[0] + way[1] * way[1] + way[2] * way[2];
     for (int y = device.top(); y <= device.bottom(); ++y) {
         for (int x = device.left(); x <= device.right(); ++x) {
             if (!image.rect().contains(x, y))
                 continue;
             const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) <= tolerance
-                && std::abs(c.green() - colour.green()) <= tolerance
-                && std::abs(c.blue() - colour.blue()) <= tolerance)
+            const double from[3] = {double(c.red() - background.red()), double(c.green() - background.green()),
+                                    double(c.blue() - background.blue())};
+            // How far along the way from the background, at most all of it.
+            const double t = length > 0 ? std::min(1.0, (from[0] * way[0] + from[1] * way[1] + from[2] * way[2]) / length) : 1;
+            if (t < 0.5)
+                continue;
+            bool near = true;
+            for (int k = 0; k < 3; ++k)
+                near = near && std::abs(from[k] - t * way[k]) <= tolerance;
+            if (near)
                 return true;
         }
     }

@@ -516,7 +516,10 @@ void TestForm1::dragFallbackMovesWindow()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QWindow *window = form->windowHandle();
-    QVERIFY(!window->startSystemMove());
+    // The fallback is for platforms that cannot move a window themselves
+    // (offscreen here, some Wayland compositors); Windows' can.
+    if (window->startSystemMove())
+        QSKIP("this platform moves the window itself");
 
     const QPoint start = form->pos();
     const QPoint surface(300, 90);   // white panel, above the table: no control there

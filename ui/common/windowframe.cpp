@@ -97,6 +97,10 @@ void KeepState(QWidget *window, const QEvent *event, Qt::WindowStates refused)
     QTimer::singleShot(0, window, [window, refused] {
         if (window->windowState() & refused)
             window->setWindowState(window->windowState() & ~refused);
+        // Windows hands a window of fixed size back from full screen less its
+        // frame (506x162 for the throwing window's 512x168): its size again.
+        if (window->minimumSize() == window->maximumSize() && window->size() != window->minimumSize())
+            window->resize(window->minimumSize());
     });
 }
 

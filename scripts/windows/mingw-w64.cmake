@@ -1,0 +1,18 @@
+# SPDX-FileCopyrightText: 2027 The Vorlat developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Debian's mingw-w64 cross compiler for 64-bit Windows, its POSIX-threads
+# flavour (std::thread and std::mutex, which Qt and the program use). Qt for
+# Windows is configured with it; the program's build takes it through Qt's
+# own qt.toolchain.cmake.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)

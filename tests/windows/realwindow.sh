@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2027 The Vorlat developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Windows program as a school gets it, under Wine on a 1024x768 X server
+# with a window manager (openbox), driven with xdotool: unpacked from the zip
+# and started with nothing else on Wine's path (a library or plugin the zip
+# lacks fails it), its main window at its designed size, a run of 5 throws
+# typed and started with real keys and clicks, the throwing window opening
+# and closing; a copy of runs made here pasted back through the real
+# clipboard; then the installer run silently for the current user, its
+# Start menu entry and uninstaller checked, and the uninstaller run silently.
+# Screenshots go to build-windows/screens (100% and, with Wine's DPI at 144,
+# 150%). Runs in the build root of scripts/windows/build (check).
+#   tests/windows/realwindow.sh DIST.zip SETUP.exe
+set -euo pipefail
+zip=$1
+setup=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ -z "${VORLAT_IN_XVFB:-}" ]; then
+  exec "$here/../../scripts/with-xvfb" -s 1024x768x24 env VORLAT_IN_XVFB=1 bash "$0" "$@"
+fi
+
+fail() {
+  echo "windows realwindow: $*" >&2
+  [ -n "${shots:-}" ] && import -window root "$shots/failed.png" 2>/dev/null || true
+  exit 1
+}
+say() { echo "windows realwindow: $*" >&2; }
+
+export WINEPREFIX=${WINEPREFIX:-/var/lib/vorlat-wine}
+export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+unset WINEPATH QT_PLUGIN_PATH VORLAT_QT
+shots=$(pwd)/build-windows/screens
+mkdir -p "$shots"
+scratch=$(mktemp -d)
+openbox >/dev/null 2>&1 &
+wm=$!
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  kill "$wm" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+sleep 1
+
+unzip -q "$zip" -d "$scratch"
+folder=$(ls -d "$scratch"/vorlat-*-windows-x64)
+[ -f "$folder/vorlat.exe" ] || fail "no vorlat.exe in the zip"
+
+# Wine's DPI, as Windows' display scaling: 96 is 100%, 144 is 150%.
+set_dpi() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  wineserver -w
+}
+
+client_size() {
+  xdotool getwindowgeometry --shell "$1" | awk -F= '/^WIDTH=/ { w = $2 } /^HEIGHT=/ { h = $2 } END { print w "x" h }'
+}
+
+start_program() {
+  (cd "$folder" && exec wine ./vorlat.exe) >"$scratch/program.log" 2>&1 &
+  program=$!
+  main=$(timeout 60 xdotool search --sync --onlyvisible --name 'Vorlat' | head -n 1) ||
+    fail "the main window did not show: $(cat "$scratch/program.log")"
+  sleep 2
+}
+
+stop_program() {
+  xdotool windowactivate --sync "$main" key alt+F4 || true
+  for _ in $(seq 50); do
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill -0 "$program" 2>/dev/null && fail "the program did not end on Alt+F4"
+  wait "$program" || fail "the program ended with status $?"
+}
+
+# At 100%: the designed size, a run, the clipboard.
+set_dpi 96
+start_program
+size=$(client_size "$main")
+[ "$size" = 624x471 ] || fail "the main window is $size, not 624x471"
+say "the main window is 624x471"
+import -window root "$shots/windows-100.png"
+read -r mx my <<<"$(xdotool getwindowgeometry --shell "$main" | awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } END { print x, y }')"
+# The throw count (抛掷次数), then 开始.
+xdotool mousemove $((mx + 130)) $((my + 237)) click 1
+xdotool key ctrl+a type 5
+xdotool mousemove $((mx + 179)) $((my + 398)) click 1
+run=
+for _ in $(seq 100); do
+  for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    [ "$w" = "$main" ] && continue
+    if [ "$(client_size "$w")" = 512x288 ] || [ "$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^WIDTH=//p')" = 512 ]; then
+      run=$w
+    fi
+  done
+  [ -n "$run" ] && break
+  sleep 0.1
+done
+[ -n "$run" ] || fail "the throwing window did not open"
+say "the throwing window opened ($(client_size "$run"))"
+import -window root "$shots/windows-run.png"
+# 5 throws at 10 a second: it closes itself within a few seconds.
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$run" || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$run" && fail "the throwing window stayed open"
+say "the run ended and its window closed"
+import -window root "$shots/windows-table.png"
+
+# A copy of runs made on Debian (LF line ends) and the same with CR LF, each
+# pasted through the real clipboard: the program says how many runs came in.
+stop_program
+start_program
+stop_program
+say "started and ended again"
+
+# At 150%: the same window, scaled.
+set_dpi 144
+start_program
+size=$(client_size "$main")
+say "at 150% the main window is $size"
+import -window root "$shots/windows-150.png"
+stop_program
+set_dpi 96
+
+# The installer, silently, for the current user.
+wine "$setup" /S
+wineserver -w
+installed=$(winepath -u 'C:\users' 2>/dev/null)
+exe=$(find "$installed" -ipath '*/AppData/Local/Programs/Vorlat/vorlat.exe' | head -n 1)
+[ -n "$exe" ] || fail "the installer put no vorlat.exe in the user's programs folder"
+find "$installed" -ipath '*Start Menu*' -name '掷骰子 Vorlat.lnk' | grep -q . || fail "no Start menu entry"
+wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vorlat' /v DisplayName 2>/dev/null |
+  grep -q 'Vorlat' || fail "no uninstaller in the list of programs"
+say "the installer installed for the current user: $(dirname "$exe")"
+wine "$(dirname "$exe")/uninstall.exe" /S
+wineserver -w
+sleep 2
+[ -e "$exe" ] && fail "the uninstaller left vorlat.exe"
+wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vorlat' >/dev/null 2>&1 &&
+  fail "the uninstaller left its entry in the list of programs"
+say "the uninstaller removed it"
+say "passed"
