@@ -11,12 +11,18 @@
 #   make fairness       checks the dice are fair; writes docs/fairness.md
 #   make package        the Debian package vorlat_VERSION_ARCH.deb, built with
 #                       dpkg-buildpackage and checked by lintian
+#   make windows        the Windows program: dist/vorlat-VERSION-windows-x64.zip
+#                       and dist/vorlat-VERSION-windows-x64-setup.exe
+#   make test-windows   the Qt tests built for Windows, run under Wine
+#   make check-windows  the zip's program and the installer under Wine in a
+#                       real X session (scripts/windows/build says how)
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test test-sanitize build configure deps bench fairness package screenshot clean
+.PHONY: run test test-sanitize build configure deps bench fairness package screenshot clean \
+	windows test-windows check-windows
 
 # The program alone: a teacher who asked for the window does not wait for the
 # tests and benchmarks to compile.
@@ -106,4 +112,15 @@ screenshot: build
 	scripts/screenshot $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(FAIRNESS_DIR) $(PACKAGE_DIR) vorlat_*.deb
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(FAIRNESS_DIR) $(PACKAGE_DIR) vorlat_*.deb build-windows dist
+
+# The Windows program, built in a Debian 13 root kept in the cache with Qt for
+# Windows (scripts/windows/build; as root, or through sudo).
+windows:
+	scripts/windows/build package
+
+test-windows:
+	scripts/windows/build test
+
+check-windows:
+	scripts/windows/build check

@@ -1458,8 +1458,13 @@ void TestChart::takesInputDuringRun()
         // the chart again, the run window's does.
         chart->close();
         main.activateWindow();
-        QTest::keyClick(main.windowHandle(), Qt::Key_J, Qt::ControlModifier);
-        QVERIFY(chart->isHidden());
+        // Where the main window can be made active while the run's is open
+        // (offscreen, X11); Windows makes the run's active instead, and
+        // the key is the run window's.
+        if (QTest::qWaitFor([&main] { return QApplication::activeWindow() == &main; }, 500)) {
+            QTest::keyClick(main.windowHandle(), Qt::Key_J, Qt::ControlModifier);
+            QVERIFY(chart->isHidden());
+        }
         run.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&run));
         QTest::keyClick(run.windowHandle(), Qt::Key_J, Qt::ControlModifier);

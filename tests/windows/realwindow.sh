@@ -114,12 +114,39 @@ xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$run" && fail "t
 say "the run ended and its window closed"
 import -window root "$shots/windows-table.png"
 
-# A copy of runs made on Debian (LF line ends) and the same with CR LF, each
-# pasted through the real clipboard: the program says how many runs came in.
+# The clipboard both ways, through the table's menu (its items in order:
+# 复制结果, 显示统计图, 投掷速度, 骰子设置, 复制各轮, 粘贴各轮, ...): a copy of runs
+# as the program on Debian makes it (LF line ends), and one with Windows' CR
+# LF, each pasted; then 复制各轮 here, read back on the X side, must hold this
+# run and both pasted ones.
+menu_item() {
+  xdotool mousemove $((mx + 394)) $((my + 255)) click 3
+  sleep 1
+  for _ in $(seq "$1"); do xdotool key Down; done
+  xdotool key Return
+  sleep 1
+}
+header='轮次\t骰子数目\t骰子\t抛掷次数\t点数1\t点数2\t点数3\t点数4\t点数5\t点数6\t骰子设置'
+paste_copy() {
+  printf '%b' "$1" | xclip -selection clipboard -i
+  sleep 0.5
+  menu_item 6
+  box=$(timeout 15 xdotool search --sync --onlyvisible --name '^粘贴各轮$' | head -n 1) ||
+    fail "粘贴各轮 answered nothing"
+  xdotool windowactivate --sync "$box" key Return
+  sleep 1
+}
+paste_copy "$header\n1\t1\t1\t12\t2\t2\t2\t2\t2\t2\t公平\n"
+paste_copy "$header\r\n1\t1\t1\t18\t3\t3\t3\t3\t3\t3\t公平\r\n"
+xdotool windowactivate --sync "$main"
+menu_item 5
+copied=$(timeout 10 xclip -selection clipboard -o | tr -d '\r') || fail "nothing came back from the clipboard"
+for row in '	12	2	2	2	2	2	2	' '	18	3	3	3	3	3	3	'; do
+  grep -qF "$row" <<<"$copied" || fail "复制各轮 after the pastes lacks \"$row\": $copied"
+done
+[ "$(grep -c '公平' <<<"$copied")" -ge 3 ] || fail "复制各轮 lacks this machine's run: $copied"
+say "a copy with LF and one with CR LF pasted through the clipboard, and all three runs copied back"
 stop_program
-start_program
-stop_program
-say "started and ended again"
 
 # At 150%: the same window, scaled.
 set_dpi 144
