@@ -10,7 +10,8 @@
 ; administrator), as school IT installs on many PCs at once.
 ; scripts/windows/build runs it with makensis -DVERSION= -DFOLDER= -DOUTFILE=.
 
-Unicode true
+; A 64-bit installer for the 64-bit program (and for a Wine without 32-bit support).
+Target amd64-unicode
 !define NAME "Vorlat"
 !define TITLE "掷骰子 Vorlat"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Vorlat"
@@ -23,7 +24,6 @@ Unicode true
 !define MULTIUSER_INSTALLMODE_DEFAULT_CURRENTUSER
 !include MultiUser.nsh
 !include MUI2.nsh
-!include x64.nsh
 
 Name "${TITLE}"
 OutFile "${OUTFILE}"
@@ -56,10 +56,6 @@ VIAddVersionKey /LANG=2052 "LegalCopyright" "GPL-3.0-or-later"
 !insertmacro MUI_LANGUAGE "SimpChinese"
 
 Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP "${TITLE} 需要 64 位的 Windows 10 或 11。"
-    Abort
-  ${EndIf}
   !insertmacro MULTIUSER_INIT
 FunctionEnd
 

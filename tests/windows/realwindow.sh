@@ -85,7 +85,7 @@ start_program
 size=$(client_size "$main")
 [ "$size" = 624x471 ] || fail "the main window is $size, not 624x471"
 say "the main window is 624x471"
-import -window root "$shots/windows-100.png"
+import -window "$main" "$shots/windows-main-window.png"
 read -r mx my <<<"$(xdotool getwindowgeometry --shell "$main" | awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } END { print x, y }')"
 # The throw count (抛掷次数), then 开始.
 xdotool mousemove $((mx + 130)) $((my + 237)) click 1
@@ -104,7 +104,12 @@ for _ in $(seq 100); do
 done
 [ -n "$run" ] || fail "the throwing window did not open"
 say "the throwing window opened ($(client_size "$run"))"
-import -window root "$shots/windows-run.png"
+# 抛掷 (which has the focus) starts the run on Enter.
+xdotool windowactivate --sync "$run" 2>/dev/null || xdotool windowfocus --sync "$run"
+sleep 0.5
+xdotool key Return
+sleep 0.3
+import -window root "$shots/windows-throwing.png"
 # 5 throws at 10 a second: it closes itself within a few seconds.
 for _ in $(seq 100); do
   xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$run" || break
@@ -112,7 +117,7 @@ for _ in $(seq 100); do
 done
 xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$run" && fail "the throwing window stayed open"
 say "the run ended and its window closed"
-import -window root "$shots/windows-table.png"
+import -window "$main" "$shots/windows-main-window-results.png"
 
 # The clipboard both ways, through the table's menu (its items in order:
 # 复制结果, 显示统计图, 投掷速度, 骰子设置, 复制各轮, 粘贴各轮, ...): a copy of runs
@@ -153,7 +158,7 @@ set_dpi 144
 start_program
 size=$(client_size "$main")
 say "at 150% the main window is $size"
-import -window root "$shots/windows-150.png"
+import -window "$main" "$shots/windows-main-window@150.png"
 stop_program
 set_dpi 96
 
