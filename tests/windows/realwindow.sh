@@ -49,7 +49,11 @@ sleep 1
 
 unzip -q "$zip" -d "$scratch"
 folder=$(ls -d "$scratch"/vorlat-*-windows-x64)
-[ -f "$folder/vorlat.exe" ] || fail "no vorlat.exe in the zip"
+for file in vorlat.exe qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Svg.dll platforms/qwindows.dll \
+  imageformats/qsvg.dll iconengines/qsvgicon.dll styles/qmodernwindowsstyle.dll translations/qtbase_zh_CN.qm \
+  libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll licences/vorlat-GPL-3.0-or-later.txt; do
+  [ -f "$folder/$file" ] || fail "no $file in the zip"
+done
 
 # Wine's DPI, as Windows' display scaling: 96 is 100%, 144 is 150%.
 set_dpi() {
@@ -124,12 +128,23 @@ import -window "$main" "$shots/windows-main-window-results.png"
 # as the program on Debian makes it (LF line ends), and one with Windows' CR
 # LF, each pasted; then 复制各轮 here, read back on the X side, must hold this
 # run and both pasted ones.
+visible() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
 menu_item() {
+  local before
+  before=$(visible)
   xdotool mousemove $((mx + 394)) $((my + 255)) click 3
-  sleep 1
+  # The menu is a window of its own: the keys go to it once it shows.
+  for _ in $(seq 100); do
+    [ "$(visible)" -gt "$before" ] && break
+    sleep 0.1
+  done
+  [ "$(visible)" -gt "$before" ] || fail "the table's menu did not open"
   for _ in $(seq "$1"); do xdotool key Down; done
   xdotool key Return
-  sleep 1
+  for _ in $(seq 100); do
+    [ "$(visible)" -le "$before" ] && break
+    sleep 0.1
+  done
 }
 header='轮次\t骰子数目\t骰子\t抛掷次数\t点数1\t点数2\t点数3\t点数4\t点数5\t点数6\t骰子设置'
 paste_copy() {
@@ -139,7 +154,10 @@ paste_copy() {
   box=$(timeout 15 xdotool search --sync --onlyvisible --name '^粘贴各轮$' | head -n 1) ||
     fail "粘贴各轮 answered nothing"
   xdotool windowactivate --sync "$box" key Return
-  sleep 1
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^粘贴各轮$' >/dev/null 2>&1 || break
+    sleep 0.1
+  done
 }
 paste_copy "$header\n1\t1\t1\t12\t2\t2\t2\t2\t2\t2\t公平\n"
 paste_copy "$header\r\n1\t1\t1\t18\t3\t3\t3\t3\t3\t3\t公平\r\n"
