@@ -8,23 +8,12 @@
 # compiler's runtime and the licences. scripts/windows/build zips that folder
 # and makes the installer from it.
 
-# The icon: the cone rendered at the sizes Windows shows (16 from its own
-# drawing), in one .ico.
+# The icon: the cone rendered at the sizes Windows shows, in one .ico.
 find_program(VORLAT_ICOTOOL icotool REQUIRED)
 set(vorlat_icon_pngs)
 foreach(size 16 24 32 48 64 256)
-  set(source ${PROJECT_SOURCE_DIR}/assets/icon.svg)
-  if(size LESS 24)
-    set(source ${PROJECT_SOURCE_DIR}/assets/icon-16.svg)
-  endif()
   set(png ${PROJECT_BINARY_DIR}/windows/icon-${size}.png)
-  add_custom_command(OUTPUT ${png}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/windows
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-            $<TARGET_FILE:vorlat-render-picture> ${source} ${png} ${size} ${size}
-    DEPENDS ${source}
-    COMMENT "Rendering the icon at ${size} pixels"
-    VERBATIM)
+  vorlat_render_icon(${size} ${png})
   list(APPEND vorlat_icon_pngs ${png})
 endforeach()
 set(VORLAT_ICO ${PROJECT_BINARY_DIR}/windows/vorlat.ico)

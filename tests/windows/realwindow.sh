@@ -99,9 +99,7 @@ run=
 for _ in $(seq 100); do
   for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
     [ "$w" = "$main" ] && continue
-    if [ "$(client_size "$w")" = 512x288 ] || [ "$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^WIDTH=//p')" = 512 ]; then
-      run=$w
-    fi
+    if [ "$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^WIDTH=//p')" = 512 ]; then run=$w; fi
   done
   [ -n "$run" ] && break
   sleep 0.1
