@@ -489,6 +489,89 @@ void FaceShares(std::int64_t draws, int runs, std::int64_t runDraws, std::int64_
 
 // throws of six dice, drawn as a tick draws them; with serial correlation
 // when full.
+using JointTables = std::array<std::array<std::array<std::int64_t, 36>, 6>, 6>;
+
+// joint[a][b]: the 6 x 6 table of the faces of dice a < b, of throws throws.
+void AddPairs(const QString &section, const JointTables &joint, std::int64_t throws)
+{
+    // Every pair of dice of a throw independent: the chi-square of its 6 x 6
+    // table against the product of its margins, 25 degrees of freedom; the
+    // worst of the 15 pairs (its p for the smallest of 15), and all together.
+    double worstP = 1, total = 0;
+    QString worstPair;
+    for (int a = 0; a < 6; ++a) {
+        for (int b = a + 1; b < 6; ++b) {
+            const auto &table = joint[std::size_t(a)][std::size_t(b)];
+            std::array<double, 6> rowsOf{}, columnsOf{};
+            for (int x = 0; x < 6; ++x)
+                for (int y = 0; y < 6; ++y) {
+                    rowsOf[std::size_t(x)] += double(table[std::size_t(x * 6 + y)]);
+                    columnsOf[std::size_t(y)] += double(table[std::size_t(x * 6 + y)]);
+                }
+            double statistic = 0;
+            for (int x = 0; x < 6; ++x)
+                for (int y = 0; y < 6; ++y) {
+                    const double expected = rowsOf[std::size_t(x)] * columnsOf[std::size_t(y)] / double(throws);
+                    const double o = double(table[std::size_t(x * 6 + y)]);
+                    statistic += expected > 0 ? (o - expected) * (o - expected) / expected : 0;
+                }
+            total += statistic;
+            const double p = ChiSquareP(statistic, 25);
+            if (p < worstP || worstPair.isEmpty()) {
+                worstP = p;
+                worstPair = QStringLiteral("dice %1 and %2: %3").arg(a + 1).arg(b + 1).arg(Fixed(statistic, 1));
+            }
+        }
+    }
+    Add(section, QStringLiteral("independence of the least independent of the 15 pairs of dice (df 25)"), worstPair,
+        QStringLiteral("25 on average"), 1 - std::pow(1 - worstP, 15));
+    Add(section, QStringLiteral("independence of all 15 pairs of dice together (df 375)"), Fixed(total, 1),
+        QStringLiteral("375 on average"), ChiSquareP(total, 375));
+}
+
+// The serial correlation of the stream of faces, one draw after another, at
+// lags 1 to 6.
+void AddSerialCorrelation(const QString &section, const std::vector<int> &stream)
+{
+    double mean = 0;
+    for (int f : stream)
+        mean += f;
+    mean /= double(stream.size());
+    double variance = 0;
+    for (int f : stream)
+        variance += (f - mean) * (f - mean);
+    for (std::size_t lag = 1; lag <= 6; ++lag) {
+        double sumOf = 0;
+        for (std::size_t i = 0; i + lag < stream.size(); ++i)
+            sumOf += (stream[i] - mean) * (stream[i + lag] - mean);
+        const double r = sumOf / variance;
+        const double z = r * std::sqrt(double(stream.size()));
+        Add(section, QStringLiteral("serial correlation of the faces at lag %1").arg(lag), QString::number(r, 'e', 2),
+            QStringLiteral("0 (within about %1)").arg(QString::number(2 / std::sqrt(double(stream.size())), 'e', 0)),
+            2 * boost::math::cdf(boost::math::complement(boost::math::normal(), std::abs(z))));
+    }
+}
+
+// Each die alone, from one throw to the next: its own faces (a bias of one
+// die that others cancel shows there only), its face against its face the
+// throw before, and the throw's sum against the throw before's.
+void AddEachDie(const QString &section, const std::vector<std::vector<std::int64_t>> &ownFaces,
+                const std::vector<std::vector<std::int64_t>> &afterOwn, const std::vector<std::int64_t> &afterSum)
+{
+    std::vector<std::pair<double, int>> perDie;
+    for (const auto &counts : ownFaces)
+        perDie.emplace_back(ChiSquare(counts), 5);
+    AddWorstAndAll(section, QStringLiteral("each die's own faces"), QStringLiteral("die"), perDie);
+    std::vector<std::pair<double, int>> consecutive;
+    for (const auto &table : afterOwn)
+        consecutive.push_back(Independence(table, 6, 6));
+    AddWorstAndAll(section, QStringLiteral("each die's face independent of its face the throw before"),
+                   QStringLiteral("die"), consecutive);
+    const auto [sumStatistic, sumDegrees] = Independence(afterSum, 6, 6);
+    Add(section, QStringLiteral("the throw's sum independent of the throw before's (six groups, df %1)").arg(sumDegrees),
+        Fixed(sumStatistic, 1), QStringLiteral("%1 on average").arg(sumDegrees), ChiSquareP(sumStatistic, sumDegrees));
+}
+
 void WithinThrows(const QString &section, std::int64_t throws, const std::function<void()> &betweenDraws,
                   const std::function<void()> &nextTick, bool full)
 {
@@ -496,7 +579,7 @@ void WithinThrows(const QString &section, std::int64_t throws, const std::functi
     std::vector<std::int64_t> faces(6, 0);
     std::vector<std::int64_t> sums(31, 0);   // totals 6 to 36
     // joint[a][b]: the 6 x 6 table of the faces of dice a < b of a throw.
-    std::array<std::array<std::array<std::int64_t, 36>, 6>, 6> joint{};
+    JointTables joint{};
     // Each die's own faces; each die's face against its face the throw
     // before (6 x 6); the sum of a throw against the sum of the throw before,
     // each in six groups of about equal chance.
@@ -549,82 +632,20 @@ void WithinThrows(const QString &section, std::int64_t throws, const std::functi
     const double pairs = double(throws) * 5;
     Add(section, QStringLiteral("chi-square of the faces (df 5)"), Fixed(ChiSquare(faces), 2),
         QStringLiteral("5 on average"), ChiSquareP(ChiSquare(faces), 5));
-    // A bias of one die that others cancel shows in its own counts only.
-    std::vector<std::pair<double, int>> perDie;
-    for (const auto &counts : ownFaces)
-        perDie.emplace_back(ChiSquare(counts), 5);
-    AddWorstAndAll(section, QStringLiteral("each die's own faces"), QStringLiteral("die"), perDie);
-    // A die that leans on its own throw before shows in this table only.
-    std::vector<std::pair<double, int>> consecutive;
-    for (const auto &table : afterOwn)
-        consecutive.push_back(Independence(table, 6, 6));
-    AddWorstAndAll(section, QStringLiteral("each die's face independent of its face the throw before"),
-                   QStringLiteral("die"), consecutive);
-    const auto [sumStatistic, sumDegrees] = Independence(afterSum, 6, 6);
-    Add(section, QStringLiteral("the throw's sum independent of the throw before's (six groups, df %1)").arg(sumDegrees),
-        Fixed(sumStatistic, 1), QStringLiteral("%1 on average").arg(sumDegrees), ChiSquareP(sumStatistic, sumDegrees));
+    AddEachDie(section, ownFaces, afterOwn, afterSum);
     Add(section, QStringLiteral("neighbours in a throw equal"), Fixed(double(equalNeighbours) / pairs, 5),
         QStringLiteral("1/6 = 0.16667"), BinomialP(double(equalNeighbours), pairs, 1.0 / 6));
     Add(section, QStringLiteral("all six dice equal"), QStringLiteral("%1 of %2").arg(allSix).arg(throws),
         QStringLiteral("%1 (1/7776)").arg(Fixed(double(throws) / 7776, 1)),
         BinomialP(double(allSix), double(throws), 1.0 / 7776));
 
-    // Every pair of dice of a throw independent: the chi-square of its 6 x 6
-    // table against the product of its margins, 25 degrees of freedom; the
-    // worst of the 15 pairs (its p for the smallest of 15), and all together.
-    double worstP = 1, total = 0;
-    QString worstPair;
-    for (int a = 0; a < 6; ++a) {
-        for (int b = a + 1; b < 6; ++b) {
-            const auto &table = joint[std::size_t(a)][std::size_t(b)];
-            std::array<double, 6> rowsOf{}, columnsOf{};
-            for (int x = 0; x < 6; ++x)
-                for (int y = 0; y < 6; ++y) {
-                    rowsOf[std::size_t(x)] += double(table[std::size_t(x * 6 + y)]);
-                    columnsOf[std::size_t(y)] += double(table[std::size_t(x * 6 + y)]);
-                }
-            double statistic = 0;
-            for (int x = 0; x < 6; ++x)
-                for (int y = 0; y < 6; ++y) {
-                    const double expected = rowsOf[std::size_t(x)] * columnsOf[std::size_t(y)] / double(throws);
-                    const double o = double(table[std::size_t(x * 6 + y)]);
-                    statistic += expected > 0 ? (o - expected) * (o - expected) / expected : 0;
-                }
-            total += statistic;
-            const double p = ChiSquareP(statistic, 25);
-            if (p < worstP || worstPair.isEmpty()) {
-                worstP = p;
-                worstPair = QStringLiteral("dice %1 and %2: %3").arg(a + 1).arg(b + 1).arg(Fixed(statistic, 1));
-            }
-        }
-    }
-    Add(section, QStringLiteral("independence of the least independent of the 15 pairs of dice (df 25)"), worstPair,
-        QStringLiteral("25 on average"), 1 - std::pow(1 - worstP, 15));
-    Add(section, QStringLiteral("independence of all 15 pairs of dice together (df 375)"), Fixed(total, 1),
-        QStringLiteral("375 on average"), ChiSquareP(total, 375));
+    AddPairs(section, joint, throws);
     triples.Add(section);
     const ChartMath::Fairness sum = ChartMath::SumFairnessOf(sums, 6);
     Add(section, QStringLiteral("chi-square of the throw's sum against its exact chances (df %1)").arg(sum.degreesOfFreedom),
         Fixed(sum.statistic, 2), QStringLiteral("%1 on average").arg(sum.degreesOfFreedom), sum.p);
-    if (!full)
-        return;
-    double mean = 0;
-    for (int f : stream)
-        mean += f;
-    mean /= double(stream.size());
-    double variance = 0;
-    for (int f : stream)
-        variance += (f - mean) * (f - mean);
-    for (std::size_t lag = 1; lag <= 6; ++lag) {
-        double sumOf = 0;
-        for (std::size_t i = 0; i + lag < stream.size(); ++i)
-            sumOf += (stream[i] - mean) * (stream[i + lag] - mean);
-        const double r = sumOf / variance;
-        const double z = r * std::sqrt(double(stream.size()));
-        Add(section, QStringLiteral("serial correlation of the faces at lag %1").arg(lag), QString::number(r, 'e', 2),
-            QStringLiteral("0 (within about %1)").arg(QString::number(2 / std::sqrt(double(stream.size())), 'e', 0)),
-            2 * boost::math::cdf(boost::math::complement(boost::math::normal(), std::abs(z))));
-    }
+    if (full)
+        AddSerialCorrelation(section, stream);
 }
 
 double largestMappingBias = 0;   // of ExactMapping, for the report
