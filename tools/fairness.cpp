@@ -864,6 +864,32 @@ struct Outcome {
 };
 
 // Every check of the generator named (empty: the program's own).
+// Dice loaded as 骰子设置 loads them, each drawn draws times: chi-square
+// against its own weights.
+void AddLoadedDice(std::int64_t draws)
+{
+    Loading::Die own;
+    own.weights = {1, 1, 1, 1, 1.5, 0.5};
+    for (const auto &[name, die] : std::initializer_list<std::pair<QString, Loading::Die>>{
+             {QStringLiteral("face 6 twice as likely"), Loading::OneFace(6, 2)},
+             {QStringLiteral("face 1 at 1.1"), Loading::OneFace(1, 1.1)},
+             {QStringLiteral("weights 1,1,1,1,1.5,0.5"), own}}) {
+        const auto bounds = Loading::Bounds(die);
+        std::array<std::int64_t, 6> counts{};
+        for (std::int64_t i = 0; i < draws; ++i)
+            ++counts[std::size_t(Loading::Draw(bounds) - 1)];
+        double statistic = 0;
+        for (int f = 1; f <= 6; ++f) {
+            const double expected = double(draws) * die.Chance(f);
+            statistic += (double(counts[std::size_t(f - 1)]) - expected) * (double(counts[std::size_t(f - 1)]) - expected)
+                / expected;
+        }
+        Add(QStringLiteral("6 loaded"),
+            QStringLiteral("%1: chi-square of %2 draws against its weights (df 5)").arg(name).arg(draws),
+            Fixed(statistic, 2), QStringLiteral("5 on average"), ChiSquareP(statistic, 5));
+    }
+}
+
 Outcome CheckGenerator(const QString &faulty, const Settings &settings)
 {
     rows.clear();
@@ -908,30 +934,8 @@ Outcome CheckGenerator(const QString &faulty, const Settings &settings)
              QString::number(outcome.repeats), QStringLiteral("0"), outcome.repeats == 0);
 
     // 6: loaded dice, as 骰子设置 makes them, against their own weights.
-    if (faulty.isEmpty()) {
-        Loading::Die own;
-        own.weights = {1, 1, 1, 1, 1.5, 0.5};
-        for (const auto &[name, die] : std::initializer_list<std::pair<QString, Loading::Die>>{
-                 {QStringLiteral("face 6 twice as likely"), Loading::OneFace(6, 2)},
-                 {QStringLiteral("face 1 at 1.1"), Loading::OneFace(1, 1.1)},
-                 {QStringLiteral("weights 1,1,1,1,1.5,0.5"), own}}) {
-            const auto bounds = Loading::Bounds(die);
-            const std::int64_t draws = std::max<std::int64_t>(settings.draws / 10, 1000);
-            std::array<std::int64_t, 6> counts{};
-            for (std::int64_t i = 0; i < draws; ++i)
-                ++counts[std::size_t(Loading::Draw(bounds) - 1)];
-            double statistic = 0;
-            for (int f = 1; f <= 6; ++f) {
-                const double expected = double(draws) * die.Chance(f);
-                statistic += (double(counts[std::size_t(f - 1)]) - expected) * (double(counts[std::size_t(f - 1)]) - expected)
-                    / expected;
-            }
-            Add(QStringLiteral("6 loaded"),
-                QStringLiteral("%1: chi-square of %2 draws against its weights (df 5)").arg(name).arg(draws),
-                Fixed(statistic, 2), QStringLiteral("5 on average"), ChiSquareP(statistic, 5));
-        }
-    }
-
+    if (faulty.isEmpty())
+        AddLoadedDice(std::max<std::int64_t>(settings.draws / 10, 1000));
 
     // 7: dieharder on the raw stream of the generator under test.
     if (settings.dieharder.isEmpty()) {
@@ -950,7 +954,206 @@ Outcome CheckGenerator(const QString &faulty, const Settings &settings)
     return outcome;
 }
 
+// The dieharder tests of --dieharder: numbers, or none (an empty list).
+std::optional<QStringList> DieharderTests(const QString &tests)
+{
+    QStringList list;
+    if (tests == QLatin1String("none"))
+        return list;
+    for (const QString &test : tests.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        test.toUInt(&ok);
+        if (!ok) {
+            std::fprintf(stderr, "vorlat-fairness: --dieharder takes test numbers such as 0,1,2 or none, not \"%s\"\n",
+                         qPrintable(tests));
+            return std::nullopt;
+        }
+        list << test;
+    }
+    if (list.isEmpty()) {
+        std::fprintf(stderr, "vorlat-fairness: --dieharder names no test; to skip it, say --dieharder none\n");
+        return std::nullopt;
+    }
+    return list;
+}
+
+std::optional<std::uint64_t> Seed(const QString &value)
+{
+    bool ok = false;
+    const std::uint64_t seed = value.toULongLong(&ok);
+    if (!ok) {
+        std::fprintf(stderr, "vorlat-fairness: --seed must be a whole number from 0 up, not \"%s\"\n",
+                     qPrintable(value));
+        return std::nullopt;
+    }
+    return seed;
+}
+
+struct Caught {
+    QString name;
+    QStringList checks;
+    Dieharder dieharder;
+};
+
+// Each faulty generator at a fifth of the draws and throws (at least past
+// 2^24 draws, for the recurrence), with a few dieharder tests: which checks
+// catch it.
+std::vector<Caught> CheckPlanted(const Settings &settings)
+{
+    std::vector<Caught> planted;
+    Settings brief = settings;
+    brief.draws = std::max<std::int64_t>(settings.draws / 5, (std::int64_t(1) << 24) + 1'000'000);
+    brief.runs = std::min<std::int64_t>(settings.runs, 50);
+    brief.throws = std::max<std::int64_t>(settings.throws / 5, 1000);
+    if (!brief.dieharder.isEmpty())
+        brief.dieharder = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("15")};
+    quiet = true;
+    for (const auto &[name, what] : FaultyNames()) {
+        std::printf("checking the planted generator %s...\n", qPrintable(name));
+        std::fflush(stdout);
+        const Outcome caught = CheckGenerator(name, brief);
+        Caught c{name, {}, caught.dieharder};
+        for (const Row &row : rows)
+            if (row.Fails())
+                c.checks << row.section + QStringLiteral(": ") + row.what;
+        std::printf("  caught by %lld checks and %d dieharder tests\n", static_cast<long long>(c.checks.size()),
+                    caught.dieharder.failed);
+        planted.push_back(c);
+    }
+    quiet = false;
+    return planted;
+}
+
+// What docs/fairness.md is written from.
+struct Report {
+    const Settings &settings;
+    QString faulty;
+    double seconds;
+    const std::vector<Row> &checked;
+    double seenLoading;
+    const Outcome &outcome;
+    const std::vector<Caught> &planted;
+};
+
+// The report's header, the table of checks, and what the checks can and
+// cannot see.
+void WriteChecks(QTextStream &md, const Report &r)
+{
+    md << "# Are the dice fair?\n\n"
+       << "Written by `make fairness` on "
+       << QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm")) << " UTC, on "
+       << Machine() << ", in " << Fixed(r.seconds / 60, 1) << " minutes.\n\n"
+       << "The command: `" << Command() << "`; the simulated clock started at " << r.settings.seed
+       << " (the same checks again: `--seed " << r.settings.seed << "`). "
+       << (r.faulty.isEmpty() ? QStringLiteral("Every face is drawn by the program's own `DrawFace`, reseeded "
+                                             "from the clock before each draw")
+                            : QStringLiteral("The generator is the faulty `") + r.faulty + QStringLiteral("` (") +
+                                  FaultyNames().at(r.faulty) + QStringLiteral("), through `DrawFace`"))
+       << "; the within-throw checks draw six in a row with the event processing of a tick between them. "
+          "A p-value is the chance that fair dice deviate at least this much; the check fails below "
+       << QString::number(Threshold, 'g', 2) << ".\n\n"
+       << "| Check | Figure | Measured | Expected | p-value |\n|---|---|---|---|---|\n";
+    for (const Row &row : r.checked)
+        md << "| " << row.section << " | " << row.what << " | " << row.measured << " | " << row.expected << " | "
+           << (row.kind == Row::Tested ? QString::number(row.p, 'g', 3)
+               : row.kind == Row::Exact ? (row.exactOk ? QStringLiteral("exact") : QStringLiteral("**off**"))
+                                        : QStringLiteral("(a figure)"))
+           << " |\n";
+    md << "\nWhat the checks can see: a face loaded by " << QString::number(r.seenLoading, 'f', 5)
+       << " times its fair chance is found half the time by the chi-square of the " << r.settings.draws
+       << " draws (a p under " << QString::number(Threshold, 'g', 2)
+       << "), from the binomial distribution of that face and the chi-square of the other five. "
+          "What they cannot see: a fault that begins after the draws checked here (a generator that goes "
+          "wrong only after its first hundred million draws, say), nor a dependence among four or more dice "
+          "of a throw whose every three are independent.\n"
+          "\nThe mapping of r to a face is as even as a 24-bit r allows: each face gets "
+          "2796202 or 2796203 of the 16777216 values, a bias of at most about 1 in "
+       << (largestMappingBias > 0 ? Fixed(1 / largestMappingBias / 1e6, 1) : QStringLiteral("4.2"))
+       << " million (the faces of 2796202 values; half that for the others). ";
+    const MappingTime mapping = TimeToSeeMapping(largestMappingBias);
+    if (mapping.draws > 0)
+        md << "The reading would call a difference that small 少见 half the time after about "
+       << QString::number(mapping.draws, 'g', 2) << " draws: with 6 dice at the standard speed (60 draws a second) about "
+       << TwoDigits(mapping.standardYears) << " years of throwing, at 快 (600 a second) about "
+       << TwoDigits(mapping.fastYears) << " years; at 立即完成, whose runs draw as fast as the machine "
+          "can (the generator alone drew "
+       << QString::number(mapping.drawsPerSecond / 1e6, 'f', 0) << " million a second here, a run less), at least "
+       << QString::number(mapping.instantDays, 'f', 0)
+       << " days of runs back to back, without a pause. Far below the ordinary luck of any run a class makes.";
+    md << "\n";
+}
+
+// The report's dieharder section, the planted generators and the verdict.
+void WriteDieharderAndPlanted(QTextStream &md, const Report &r)
+{
+    md << "\n## dieharder\n\n";
+    if (r.outcome.dieharder.skipped) {
+        md << "Skipped (`--dieharder none`).\n";
+    } else {
+        md << "`dieharder -g 200 -d TEST` on the raw stream of r (24 bits a value), tests "
+           << r.settings.dieharder.join(QLatin1Char(',')) << ": " << r.outcome.dieharder.passed << " passed, "
+           << r.outcome.dieharder.weak << " weak, " << r.outcome.dieharder.failed
+           << " failed. (A weak result is expected now and then of any good generator: dieharder calls a "
+              "p-value weak below 0.005.)\n\n";
+        for (const QString &problem : r.outcome.dieharder.problems)
+            md << "**" << problem << ".**\n\n";
+        md << "```\n";
+        for (const QString &line : r.outcome.dieharder.lines)
+            md << line << "\n";
+        md << "```\n";
+    }
+    if (!r.planted.empty()) {
+        md << "\n## Faulty generators: what catches each\n\nEach planted through the same seams, checked "
+              "with a fifth of the draws and throws above and dieharder tests 0, 1, 2 and 15; every one "
+              "must fail.\n\n| Generator | What is wrong | Checks that fail it | dieharder |\n|---|---|---|---|\n";
+        for (const Caught &c : r.planted)
+            md << "| `" << c.name << "` | " << FaultyNames().at(c.name) << " | "
+               << (c.checks.isEmpty() ? QStringLiteral("**none**") : c.checks.join(QStringLiteral("; ")))
+               << " | "
+               << (c.dieharder.skipped ? QStringLiteral("skipped")
+                                       : QStringLiteral("%1 of %2 failed")
+                                             .arg(c.dieharder.failed)
+                                             .arg(c.dieharder.passed + c.dieharder.weak + c.dieharder.failed))
+               << " |\n";
+    }
+    md << "\nVerdict: " << (r.outcome.pass ? "**fair** by every check." : "**a check failed.**") << "\n";
+}
+
+// The generators --generator takes, for --help.
+QString GeneratorHelp()
+{
+    QStringList generators;
+    for (const auto &[name, what] : FaultyNames())
+        generators << name + QStringLiteral(" (") + what + QLatin1Char(')');
+    return QStringLiteral("check a faulty generator instead: ") + generators.join(QStringLiteral(", "));
+}
+
+// The command line's options.
+struct Options {
+    QCommandLineOption out{QStringLiteral("out"), QStringLiteral("the report (Markdown)"), QStringLiteral("FILE")};
+    QCommandLineOption draws{QStringLiteral("draws"), QStringLiteral("draws of the long run"), QStringLiteral("N"),
+                             QStringLiteral("100000000")};
+    QCommandLineOption runs{QStringLiteral("runs"), QStringLiteral("shorter runs"), QStringLiteral("N"),
+                            QStringLiteral("200")};
+    QCommandLineOption runDraws{QStringLiteral("run-draws"), QStringLiteral("draws of each"), QStringLiteral("N"),
+                                QStringLiteral("1000000")};
+    QCommandLineOption throws{QStringLiteral("throws"),
+                              QStringLiteral("throws of six dice for the within-throw checks"), QStringLiteral("N"),
+                              QStringLiteral("1000000")};
+    QCommandLineOption dieharder{QStringLiteral("dieharder"),
+                                 QStringLiteral("dieharder tests (comma-separated numbers) or none"),
+                                 QStringLiteral("TESTS"),
+                                 QStringLiteral("0,1,2,3,8,9,10,11,12,13,15,16,17,100,101,102,202")};
+    QCommandLineOption generator{QStringLiteral("generator"), GeneratorHelp(), QStringLiteral("NAME")};
+    QCommandLineOption seed{QStringLiteral("seed"),
+                            QStringLiteral("start of the simulated clock (default: the real clock)"),
+                            QStringLiteral("N")};
+    QCommandLineOption planted{QStringLiteral("planted"),
+                               QStringLiteral("also check every faulty generator briefly, and report which checks caught each")};
+};
+
 } // namespace
+
 
 int main(int argc, char *argv[])
 {
@@ -958,38 +1161,12 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Checks that the program's dice are fair."));
     parser.addHelpOption();
-    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("the report (Markdown)"),
-                                       QStringLiteral("FILE"));
-    const QCommandLineOption drawsOption(QStringLiteral("draws"), QStringLiteral("draws of the long run"),
-                                         QStringLiteral("N"), QStringLiteral("100000000"));
-    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("shorter runs"), QStringLiteral("N"),
-                                        QStringLiteral("200"));
-    const QCommandLineOption runDrawsOption(QStringLiteral("run-draws"), QStringLiteral("draws of each"),
-                                            QStringLiteral("N"), QStringLiteral("1000000"));
-    const QCommandLineOption throwsOption(QStringLiteral("throws"),
-                                          QStringLiteral("throws of six dice for the within-throw checks"),
-                                          QStringLiteral("N"), QStringLiteral("1000000"));
-    const QCommandLineOption dieharderOption(
-        QStringLiteral("dieharder"), QStringLiteral("dieharder tests (comma-separated numbers) or none"),
-        QStringLiteral("TESTS"), QStringLiteral("0,1,2,3,8,9,10,11,12,13,15,16,17,100,101,102,202"));
-    QStringList generators;
-    for (const auto &[name, what] : FaultyNames())
-        generators << name + QStringLiteral(" (") + what + QLatin1Char(')');
-    const QCommandLineOption generatorOption(
-        QStringLiteral("generator"),
-        QStringLiteral("check a faulty generator instead: ") + generators.join(QStringLiteral(", ")),
-        QStringLiteral("NAME"));
-    const QCommandLineOption seedOption(QStringLiteral("seed"),
-                                        QStringLiteral("start of the simulated clock (default: the real clock)"),
-                                        QStringLiteral("N"));
-    const QCommandLineOption plantedOption(
-        QStringLiteral("planted"),
-        QStringLiteral("also check every faulty generator briefly, and report which checks caught each"));
-    parser.addOptions({outOption, drawsOption, runsOption, runDrawsOption, throwsOption, dieharderOption,
-                       generatorOption, seedOption, plantedOption});
+    const Options options;
+    parser.addOptions({options.out, options.draws, options.runs, options.runDraws, options.throws, options.dieharder,
+                       options.generator, options.seed, options.planted});
     parser.process(app);
 
-    const QString faulty = parser.value(generatorOption);
+    const QString faulty = parser.value(options.generator);
     if (!faulty.isEmpty() && !FaultyNames().count(faulty)) {
         std::fprintf(stderr, "vorlat-fairness: no generator %s; there are:\n", qPrintable(faulty));
         for (const auto &[name, what] : FaultyNames())
@@ -997,44 +1174,23 @@ int main(int argc, char *argv[])
         return 2;
     }
     Settings settings;
-    const auto draws = Count(parser, drawsOption, 1000, std::int64_t(1) << 40);
-    const auto runs = Count(parser, runsOption, 10, 100000);
-    const auto runDraws = Count(parser, runDrawsOption, 100, std::int64_t(1) << 40);
-    const auto throws = Count(parser, throwsOption, 1000, std::int64_t(1) << 36);
+    const auto draws = Count(parser, options.draws, 1000, std::int64_t(1) << 40);
+    const auto runs = Count(parser, options.runs, 10, 100000);
+    const auto runDraws = Count(parser, options.runDraws, 100, std::int64_t(1) << 40);
+    const auto throws = Count(parser, options.throws, 1000, std::int64_t(1) << 36);
     if (!draws || !runs || !runDraws || !throws)
         return 2;
     settings.draws = *draws;
     settings.runs = *runs;
     settings.runDraws = *runDraws;
     settings.throws = *throws;
-    const QString tests = parser.value(dieharderOption);
-    if (tests != QLatin1String("none")) {
-        for (const QString &test : tests.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            bool ok = false;
-            test.toUInt(&ok);
-            if (!ok) {
-                std::fprintf(stderr, "vorlat-fairness: --dieharder takes test numbers such as 0,1,2 or none, not \"%s\"\n",
-                             qPrintable(tests));
-                return 2;
-            }
-            settings.dieharder << test;
-        }
-        if (settings.dieharder.isEmpty()) {
-            std::fprintf(stderr, "vorlat-fairness: --dieharder names no test; to skip it, say --dieharder none\n");
-            return 2;
-        }
-    }
-    if (parser.isSet(seedOption)) {
-        bool ok = false;
-        settings.seed = parser.value(seedOption).toULongLong(&ok);
-        if (!ok) {
-            std::fprintf(stderr, "vorlat-fairness: --seed must be a whole number from 0 up, not \"%s\"\n",
-                         qPrintable(parser.value(seedOption)));
-            return 2;
-        }
-    } else {
-        settings.seed = Seams::SystemClock();
-    }
+    const std::optional<QStringList> dieharder = DieharderTests(parser.value(options.dieharder));
+    const std::optional<std::uint64_t> seed =
+        parser.isSet(options.seed) ? Seed(parser.value(options.seed)) : std::optional(Seams::SystemClock());
+    if (!dieharder || !seed)
+        return 2;
+    settings.dieharder = *dieharder;
+    settings.seed = *seed;
     std::printf("seed %llu (repeat this run with --seed %llu)\n", static_cast<unsigned long long>(settings.seed),
                 static_cast<unsigned long long>(settings.seed));
     const auto started = std::chrono::steady_clock::now();
@@ -1045,39 +1201,10 @@ int main(int argc, char *argv[])
     std::printf("a face loaded by %.5gx is found half the time by the chi-square of %lld draws\n", seenLoading,
                 static_cast<long long>(settings.draws));
 
-    // Each faulty generator at a tenth of the draws (at least past 2^24, for
-    // the recurrence), with a few dieharder tests: which checks catch it.
-    struct Caught {
-        QString name;
-        QStringList checks;
-        Dieharder dieharder;
-    };
-    std::vector<Caught> planted;
-    if (parser.isSet(plantedOption)) {
-        Settings brief = settings;
-        brief.draws = std::max<std::int64_t>(settings.draws / 5, (std::int64_t(1) << 24) + 1'000'000);
-        brief.runs = std::min<std::int64_t>(settings.runs, 50);
-        brief.throws = std::max<std::int64_t>(settings.throws / 5, 1000);
-        if (!brief.dieharder.isEmpty())
-            brief.dieharder = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("15")};
-        quiet = true;
-        for (const auto &[name, what] : FaultyNames()) {
-            std::printf("checking the planted generator %s...\n", qPrintable(name));
-            std::fflush(stdout);
-            const Outcome caught = CheckGenerator(name, brief);
-            Caught c{name, {}, caught.dieharder};
-            for (const Row &row : rows)
-                if (row.Fails())
-                    c.checks << row.section + QStringLiteral(": ") + row.what;
-            std::printf("  caught by %lld checks and %d dieharder tests\n", static_cast<long long>(c.checks.size()),
-                        caught.dieharder.failed);
-            planted.push_back(c);
-        }
-        quiet = false;
-    }
+    const std::vector<Caught> planted = parser.isSet(options.planted) ? CheckPlanted(settings) : std::vector<Caught>();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    const QString out = parser.value(outOption);
+    const QString out = parser.value(options.out);
     if (!out.isEmpty()) {
         QFile file(out);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -1085,79 +1212,9 @@ int main(int argc, char *argv[])
             return 2;
         }
         QTextStream md(&file);
-        md << "# Are the dice fair?\n\n"
-           << "Written by `make fairness` on "
-           << QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm")) << " UTC, on "
-           << Machine() << ", in " << Fixed(seconds / 60, 1) << " minutes.\n\n"
-           << "The command: `" << Command() << "`; the simulated clock started at " << settings.seed
-           << " (the same checks again: `--seed " << settings.seed << "`). "
-           << (faulty.isEmpty() ? QStringLiteral("Every face is drawn by the program's own `DrawFace`, reseeded "
-                                                 "from the clock before each draw")
-                                : QStringLiteral("The generator is the faulty `") + faulty + QStringLiteral("` (") +
-                                      FaultyNames().at(faulty) + QStringLiteral("), through `DrawFace`"))
-           << "; the within-throw checks draw six in a row with the event processing of a tick between them. "
-              "A p-value is the chance that fair dice deviate at least this much; the check fails below "
-           << QString::number(Threshold, 'g', 2) << ".\n\n"
-           << "| Check | Figure | Measured | Expected | p-value |\n|---|---|---|---|---|\n";
-        for (const Row &row : checked)
-            md << "| " << row.section << " | " << row.what << " | " << row.measured << " | " << row.expected << " | "
-               << (row.kind == Row::Tested ? QString::number(row.p, 'g', 3)
-                   : row.kind == Row::Exact ? (row.exactOk ? QStringLiteral("exact") : QStringLiteral("**off**"))
-                                            : QStringLiteral("(a figure)"))
-               << " |\n";
-        md << "\nWhat the checks can see: a face loaded by " << QString::number(seenLoading, 'f', 5)
-           << " times its fair chance is found half the time by the chi-square of the " << settings.draws
-           << " draws (a p under " << QString::number(Threshold, 'g', 2)
-           << "), from the binomial distribution of that face and the chi-square of the other five. "
-              "What they cannot see: a fault that begins after the draws checked here (a generator that goes "
-              "wrong only after its first hundred million draws, say), nor a dependence among four or more dice "
-              "of a throw whose every three are independent.\n"
-              "\nThe mapping of r to a face is as even as a 24-bit r allows: each face gets "
-              "2796202 or 2796203 of the 16777216 values, a bias of at most about 1 in "
-           << (largestMappingBias > 0 ? Fixed(1 / largestMappingBias / 1e6, 1) : QStringLiteral("4.2"))
-           << " million (the faces of 2796202 values; half that for the others). ";
-        const MappingTime mapping = TimeToSeeMapping(largestMappingBias);
-        if (mapping.draws > 0)
-            md << "The reading would call a difference that small 少见 half the time after about "
-           << QString::number(mapping.draws, 'g', 2) << " draws: with 6 dice at the standard speed (60 draws a second) about "
-           << TwoDigits(mapping.standardYears) << " years of throwing, at 快 (600 a second) about "
-           << TwoDigits(mapping.fastYears) << " years; at 立即完成, whose runs draw as fast as the machine "
-              "can (the generator alone drew "
-           << QString::number(mapping.drawsPerSecond / 1e6, 'f', 0) << " million a second here, a run less), at least "
-           << QString::number(mapping.instantDays, 'f', 0)
-           << " days of runs back to back, without a pause. Far below the ordinary luck of any run a class makes.";
-        md << "\n";
-        md << "\n## dieharder\n\n";
-        if (outcome.dieharder.skipped) {
-            md << "Skipped (`--dieharder none`).\n";
-        } else {
-            md << "`dieharder -g 200 -d TEST` on the raw stream of r (24 bits a value), tests "
-               << settings.dieharder.join(QLatin1Char(',')) << ": " << outcome.dieharder.passed << " passed, "
-               << outcome.dieharder.weak << " weak, " << outcome.dieharder.failed
-               << " failed. (A weak result is expected now and then of any good generator: dieharder calls a "
-                  "p-value weak below 0.005.)\n\n";
-            for (const QString &problem : outcome.dieharder.problems)
-                md << "**" << problem << ".**\n\n";
-            md << "```\n";
-            for (const QString &line : outcome.dieharder.lines)
-                md << line << "\n";
-            md << "```\n";
-        }
-        if (!planted.empty()) {
-            md << "\n## Faulty generators: what catches each\n\nEach planted through the same seams, checked "
-                  "with a fifth of the draws and throws above and dieharder tests 0, 1, 2 and 15; every one "
-                  "must fail.\n\n| Generator | What is wrong | Checks that fail it | dieharder |\n|---|---|---|---|\n";
-            for (const Caught &c : planted)
-                md << "| `" << c.name << "` | " << FaultyNames().at(c.name) << " | "
-                   << (c.checks.isEmpty() ? QStringLiteral("**none**") : c.checks.join(QStringLiteral("; ")))
-                   << " | "
-                   << (c.dieharder.skipped ? QStringLiteral("skipped")
-                                           : QStringLiteral("%1 of %2 failed")
-                                                 .arg(c.dieharder.failed)
-                                                 .arg(c.dieharder.passed + c.dieharder.weak + c.dieharder.failed))
-                   << " |\n";
-        }
-        md << "\nVerdict: " << (outcome.pass ? "**fair** by every check." : "**a check failed.**") << "\n";
+        const Report report{settings, faulty, seconds, checked, seenLoading, outcome, planted};
+        WriteChecks(md, report);
+        WriteDieharderAndPlanted(md, report);
     }
     bool plantedMissed = false;
     for (const Caught &c : planted)
