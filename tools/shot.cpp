@@ -84,6 +84,270 @@ QPushButton *Button(QWidget *window, const char *name)
     return window->findChild<QPushButton *>(QLatin1String(name));
 }
 
+// One photograph: the main window it starts from, where the picture goes,
+// the command line's words after it, and whether it was saved.
+struct Shot {
+    QApplication &app;
+    Form1 &form;
+    QString output;
+    QStringList args;
+    int status = 1;
+
+    void Take(QWidget *window) { status = Save(window, output) ? 0 : 1; }
+    void TakeScreen(QWidget *window) { status = window->screen()->grabWindow(0).save(output) ? 0 : 1; }
+    void Finish(QWidget *window)
+    {
+        Take(window);
+        app.quit();
+    }
+    // Opens a modal box by open, photographs it, closes it and quits.
+    void PhotographModal(const std::function<void()> &open)
+    {
+        QTimer::singleShot(800, &app, [this] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box) {
+                app.exit(1);
+                return;
+            }
+            Take(box);
+            box->close();
+            QTimer::singleShot(100, &app, &QCoreApplication::quit);
+        });
+        QTimer::singleShot(300, &app, open);
+    }
+    void SetRun(int diceIndex, const QString &throws)
+    {
+        form.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(diceIndex);
+        form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(throws);
+    }
+};
+
+// --throwing, --after-run: a real run of 6 dice and 40 throws.
+void ThrowingOrAfterRun(Shot &shot, bool midRun)
+{
+    Shot *s = &shot;
+    s->SetRun(5, QStringLiteral("40"));
+    QTimer::singleShot(500, &s->app, [s, midRun] {
+        QWidget *run = QApplication::activeModalWidget();
+        if (!run) {
+            s->app.exit(1);
+            return;
+        }
+        Button(run, "Command2")->click();
+        if (midRun) {
+            // About 18 throws in: pause, photograph, cancel.
+            QTimer::singleShot(1800, run, [s, run] {
+                Button(run, "Command2")->click();
+                QTimer::singleShot(300, run, [s, run] {
+                    // The main window refuses to close while a run is
+                    // open, so the run is cancelled before quitting.
+                    s->Take(run);
+                    Button(run, "Command1")->click();
+                    QTimer::singleShot(200, &s->app, &QCoreApplication::quit);
+                });
+            });
+        }
+    });
+    if (!midRun) {
+        // The run closes itself after 4 seconds; the results are then shown.
+        QTimer::singleShot(5500, &s->app, [s] { s->Finish(&s->form); });
+    }
+    QTimer::singleShot(500 - 100, &s->app, [s] { Button(&s->form, "Command3")->click(); });
+}
+
+// --chart K, --lesson K: a run of 3 dice and 600 throws without the pacing,
+// then the chart on view K.
+void ChartOrLesson(Shot &shot, bool lesson)
+{
+    Shot *s = &shot;
+    const int view = s->args.value(3).toInt();
+    const QString how = s->args.value(4);
+    if (how == QLatin1String("--loaded") || how == QLatin1String("--mystery")) {
+        // Every die loaded in 骰子设置: face 6 twice as likely as each of
+        // the others (2/7); with --mystery the chart keeps it to itself.
+        for (Loading::Die &die : Module1::DiceLoadings)
+            die = Loading::OneFace(6, 2);
+        Module1::MysteryDice = how == QLatin1String("--mystery");
+    }
+    s->SetRun(2, QStringLiteral("600"));
+    QTimer::singleShot(400, &s->app, [s] {
+        QWidget *run = QApplication::activeModalWidget();
+        if (!run) {
+            s->app.exit(1);
+            return;
+        }
+        run->findChild<QTimer *>(QStringLiteral("Timer1"))->setInterval(1);
+        Button(run, "Command2")->click();
+    });
+    QTimer::singleShot(300, &s->app, [s] { Button(&s->form, "Command3")->click(); });
+    // The run ends after about 600 ms; then the chart, its view, the photograph.
+    const bool mean = how == QLatin1String("--mean");
+    QTimer::singleShot(4000, &s->app, [s, view, lesson, mean] {
+        s->form.findChild<QAction *>(QStringLiteral("ShowChart"))->trigger();
+        QWidget *chart = s->form.Chart();
+        if (!chart) {
+            s->app.exit(1);
+            return;
+        }
+        // The same size on every screen, for pictures that compare, once
+        // the chart has found its place beside the main window; for a
+        // lesson, the screen as it is arranged.
+        QTimer::singleShot(400, &s->app, [chart, view, lesson, mean] {
+            if (!lesson) {
+                chart->resize(640, 480);
+                chart->move(0, 0);
+            }
+            chart->findChild<QTabWidget *>()->setCurrentIndex(view);
+            if (mean)
+                chart->findChild<QCheckBox *>(QStringLiteral("ShowMean"))->setChecked(true);
+        });
+        QTimer::singleShot(1200, &s->app, [s, chart, lesson] {
+            if (lesson) {
+                s->TakeScreen(chart);
+                s->app.quit();
+            } else {
+                s->Finish(chart);
+            }
+        });
+    });
+}
+
+// --classroom K [--running]: five runs of 1 die of 100 throws, kept as a
+// lesson keeps them, then one of 3 dice and 600 at 立即完成 the chart shows,
+// in the classroom view on view K.
+void Classroom(Shot &shot)
+{
+    Shot *s = &shot;
+    const int view = s->args.value(3).toInt();
+    const bool running = s->args.value(4) == QLatin1String("--running");
+    for (int r = 0; r < 5; ++r) {
+        Module1::History.Start(1, 100);
+        for (int t = 0; t < 100; ++t)
+            Module1::History.Record(std::vector<std::int32_t>{Module1::DrawFace()});
+        Module1::Runs.Keep(Module1::History, Module1::Speed::Standard);
+    }
+    s->SetRun(2, QStringLiteral("600"));
+    s->form.findChild<QAction *>(QStringLiteral("SpeedInstant"))->trigger();
+    QTimer::singleShot(400, &s->app, [] {
+        if (QWidget *run = QApplication::activeModalWidget())
+            Button(run, "Command2")->click();
+    });
+    QTimer::singleShot(300, &s->app, [s] { Button(&s->form, "Command3")->click(); });
+    QTimer::singleShot(2000, &s->app, [s, view, running] {
+        s->form.findChild<QAction *>(QStringLiteral("SpeedStandard"))->trigger();
+        s->form.findChild<QAction *>(QStringLiteral("ShowChart"))->trigger();
+        ChartWindow *chart = s->form.Chart();
+        if (!chart) {
+            s->app.exit(1);
+            return;
+        }
+        chart->findChild<QTabWidget *>()->setCurrentIndex(view);
+        chart->SetClassroom(true);
+        if (running) {
+            // Paused at its 24th throw, so that the picture is the same
+            // every time.
+            QTimer::singleShot(800, &s->app, [s, chart] {
+                QTimer::singleShot(400, &s->app, [] {
+                    auto *run = qobject_cast<Form2 *>(QApplication::activeModalWidget());
+                    if (!run)
+                        return;
+                    QObject::connect(run, &Form2::ThrowCompleted, run, [run] {
+                        if (Module1::History.Throws() == 24)
+                            Button(run, "Command2")->click();
+                    });
+                    Button(run, "Command2")->click();
+                });
+                chart->findChild<QPushButton *>(QStringLiteral("ClassroomStart"))->click();
+            });
+        }
+        QTimer::singleShot(running ? 5500 : 1200, &s->app, [s, chart] {
+            s->TakeScreen(chart);
+            // Cancel ends the run's own loop; then this one.
+            if (QWidget *run = QApplication::activeModalWidget())
+                Button(run, "Command1")->click();
+            QTimer::singleShot(200, &s->app, &QCoreApplication::quit);
+        });
+    });
+}
+
+// --runs, --class [--pooled]: twenty runs of 1 die at 立即完成 (or five
+// pupils' four each, pasted in one chat), in 各轮比较.
+void RunsOrClass(Shot &shot, bool pupils)
+{
+    Shot *s = &shot;
+    const bool pooled = s->args.value(3) == QLatin1String("--pooled");
+    s->form.findChild<QAction *>(QStringLiteral("SpeedInstant"))->trigger();
+    s->form.findChild<QAction *>(QStringLiteral("ShowChart"))->trigger();
+    auto *chart = s->form.Chart();
+    chart->findChild<QTabWidget *>()->setCurrentIndex(pooled ? 0 : 3);
+    // --runs: five runs each of 10 to 10000 throws. --class: each
+    // pupil's four runs, made as the pupil makes them, copied under
+    // their name into the chat (spaces for tabs), and let go of for the
+    // next pupil's.
+    static const int lengths[] = {10, 100, 1000, 10000};
+    static const int pupilLengths[] = {30, 100, 600, 3000};
+    static const char *const names[] = {"小明", "小红", "阿杰", "丽丽", "王伟"};
+    auto chat = std::make_shared<QString>();
+    const auto between = [chat, pupils](int k) {
+        if (!pupils || k == 0 || k % 4 != 0)
+            return;
+        Module1::Runs.SetName(QString::fromUtf8(names[k / 4 - 1]));
+        *chat += QStringLiteral("%1 10:%2\n").arg(Module1::Runs.Name()).arg(k, 2, 10, QLatin1Char('0'))
+                 + Module1::Runs.Text().replace(QLatin1Char('\t'), QStringLiteral("  ")) + QLatin1Char('\n');
+        Module1::Runs.Clear();
+        Module1::Runs.SetName(QString());
+    };
+    const auto done = [s, chat, chart, pooled, pupils] {
+        if (pupils) {
+            QGuiApplication::clipboard()->setText(*chat);
+            // The paste's message, answered.
+            QTimer::singleShot(300, &s->app, [] {
+                if (QWidget *box = QApplication::activeModalWidget())
+                    box->close();
+            });
+            Button(chart, "PasteRuns")->click();
+            if (pooled)
+                Button(chart, "SelectAllRuns")->click();
+            chart->resize(800, 600);
+        } else {
+            if (pooled) {
+                std::set<std::uint64_t> last;
+                for (std::uint64_t run = 16; run <= 20; ++run)
+                    last.insert(run);
+                chart->findChild<ComparisonView *>()->SetSelected(last);
+            }
+            chart->resize(640, 480);
+        }
+        chart->move(0, 0);
+        QTimer::singleShot(800, &s->app, [s, chart] { s->Finish(chart); });
+    };
+    // Twenty runs, one after the other: Start, then the throw button of
+    // the run window, then the next once it has closed.
+    auto next = std::make_shared<std::function<void(int)>>();
+    *next = [s, next, between, done, pupils](int k) {
+        if (QApplication::activeModalWidget()) {
+            QTimer::singleShot(50, &s->app, [next, k] { (*next)(k); });
+            return;
+        }
+        between(k);
+        if (k == 20) {
+            done();
+            return;
+        }
+        const int throws = pupils ? pupilLengths[k % 4] : lengths[k / 5];
+        s->form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QString::number(throws));
+        QTimer::singleShot(0, &s->app, [s, next, k] {
+            QTimer::singleShot(200, &s->app, [next, k] {
+                if (QWidget *run = QApplication::activeModalWidget())
+                    Button(run, "Command2")->click();
+                (*next)(k + 1);
+            });
+            Button(&s->form, "Command3")->click();
+        });
+    };
+    QTimer::singleShot(500, &s->app, [next] { (*next)(0); });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -95,256 +359,33 @@ int main(int argc, char *argv[])
                      "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--about|--dice-settings|--chart K [--loaded|--mystery|--mean]|--lesson K|--classroom K [--running]|--runs [--pooled]|--class [--pooled]]\n");
         return 2;
     }
-    const QString output = args.at(1);
     const QString mode = args.value(2);
     Module1::Seams::SetClock([] { return std::uint64_t{20261231}; });
 
     Form1 form;
-    int status = 1;
-    const auto save = [&](QWidget *window) { status = Save(window, output) ? 0 : 1; };
-    const auto finish = [&](QWidget *window) {
-        save(window);
-        app.quit();
-    };
-
-    // Opens a modal box by open, photographs it, closes it and quits.
-    const auto photographModal = [&](const std::function<void()> &open) {
-        QTimer::singleShot(800, &app, [&] {
-            QWidget *box = QApplication::activeModalWidget();
-            if (!box) {
-                app.exit(1);
-                return;
-            }
-            save(box);
-            box->close();
-            QTimer::singleShot(100, &app, &QCoreApplication::quit);
-        });
-        QTimer::singleShot(300, &app, open);
-    };
-
+    Shot shot{app, form, args.at(1), args};
     form.show();
 
     if (mode == QLatin1String("--throwing") || mode == QLatin1String("--after-run")) {
-        const bool midRun = mode == QLatin1String("--throwing");
-        form.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(5);
-        form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("40"));
-        QTimer::singleShot(500, &app, [&] {
-            QWidget *run = QApplication::activeModalWidget();
-            if (!run) {
-                app.exit(1);
-                return;
-            }
-            Button(run, "Command2")->click();
-            if (midRun) {
-                // About 18 throws in: pause, photograph, cancel.
-                QTimer::singleShot(1800, run, [&, run] {
-                    Button(run, "Command2")->click();
-                    QTimer::singleShot(300, run, [&, run] {
-                        // The main window refuses to close while a run is
-                        // open, so the run is cancelled before quitting.
-                        save(run);
-                        Button(run, "Command1")->click();
-                        QTimer::singleShot(200, &app, &QCoreApplication::quit);
-                    });
-                });
-            }
-        });
-        if (!midRun) {
-            // The run closes itself after 4 seconds; the results are then shown.
-            QTimer::singleShot(5500, &app, [&] { finish(&form); });
-        }
-        QTimer::singleShot(500 - 100, &app, [&] { Button(&form, "Command3")->click(); });
+        ThrowingOrAfterRun(shot, mode == QLatin1String("--throwing"));
     } else if (mode == QLatin1String("--chart") || mode == QLatin1String("--lesson")) {
-        const bool lesson = mode == QLatin1String("--lesson");
-        const int view = args.value(3).toInt();
-        if (args.value(4) == QLatin1String("--loaded") || args.value(4) == QLatin1String("--mystery")) {
-            // Every die loaded in 骰子设置: face 6 twice as likely as each of
-            // the others (2/7); with --mystery the chart keeps it to itself.
-            for (Loading::Die &die : Module1::DiceLoadings)
-                die = Loading::OneFace(6, 2);
-            Module1::MysteryDice = args.value(4) == QLatin1String("--mystery");
-        }
-        form.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(2);
-        form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("600"));
-        QTimer::singleShot(400, &app, [&] {
-            QWidget *run = QApplication::activeModalWidget();
-            if (!run) {
-                app.exit(1);
-                return;
-            }
-            run->findChild<QTimer *>(QStringLiteral("Timer1"))->setInterval(1);
-            Button(run, "Command2")->click();
-        });
-        QTimer::singleShot(300, &app, [&] { Button(&form, "Command3")->click(); });
-        // The run ends after about 600 ms; then the chart, its view, the photograph.
-        QTimer::singleShot(4000, &app, [&] {
-            form.findChild<QAction *>(QStringLiteral("ShowChart"))->trigger();
-            QWidget *chart = form.Chart();
-            if (!chart) {
-                app.exit(1);
-                return;
-            }
-            // The same size on every screen, for pictures that compare, once
-            // the chart has found its place beside the main window; for a
-            // lesson, the screen as it is arranged.
-            const bool mean = args.value(4) == QLatin1String("--mean");
-            QTimer::singleShot(400, &app, [chart, view, lesson, mean] {
-                if (!lesson) {
-                    chart->resize(640, 480);
-                    chart->move(0, 0);
-                }
-                chart->findChild<QTabWidget *>()->setCurrentIndex(view);
-                if (mean)
-                    chart->findChild<QCheckBox *>(QStringLiteral("ShowMean"))->setChecked(true);
-            });
-            QTimer::singleShot(1200, &app, [&, chart, lesson] {
-                if (lesson) {
-                    status = chart->screen()->grabWindow(0).save(output) ? 0 : 1;
-                    app.quit();
-                } else {
-                    finish(chart);
-                }
-            });
-        });
+        ChartOrLesson(shot, mode == QLatin1String("--lesson"));
     } else if (mode == QLatin1String("--classroom")) {
-        const int view = args.value(3).toInt();
-        const bool running = args.value(4) == QLatin1String("--running");
-        // Five runs of 1 die of 100 throws, kept as a lesson keeps them,
-        // then one of 3 dice and 600 at 立即完成 the chart shows.
-        for (int r = 0; r < 5; ++r) {
-            Module1::History.Start(1, 100);
-            for (int t = 0; t < 100; ++t)
-                Module1::History.Record(std::vector<std::int32_t>{Module1::DrawFace()});
-            Module1::Runs.Keep(Module1::History, Module1::Speed::Standard);
-        }
-        form.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(2);
-        form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("600"));
-        form.findChild<QAction *>(QStringLiteral("SpeedInstant"))->trigger();
-        QTimer::singleShot(400, &app, [&] {
-            if (QWidget *run = QApplication::activeModalWidget())
-                Button(run, "Command2")->click();
-        });
-        QTimer::singleShot(300, &app, [&] { Button(&form, "Command3")->click(); });
-        QTimer::singleShot(2000, &app, [&, view, running] {
-            form.findChild<QAction *>(QStringLiteral("SpeedStandard"))->trigger();
-            form.findChild<QAction *>(QStringLiteral("ShowChart"))->trigger();
-            ChartWindow *chart = form.Chart();
-            if (!chart) {
-                app.exit(1);
-                return;
-            }
-            chart->findChild<QTabWidget *>()->setCurrentIndex(view);
-            chart->SetClassroom(true);
-            if (running) {
-                // Paused at its 24th throw, so that the picture is the same
-                // every time.
-                QTimer::singleShot(800, &app, [&app, chart] {
-                    QTimer::singleShot(400, &app, [] {
-                        auto *run = qobject_cast<Form2 *>(QApplication::activeModalWidget());
-                        if (!run)
-                            return;
-                        QObject::connect(run, &Form2::ThrowCompleted, run, [run] {
-                            if (Module1::History.Throws() == 24)
-                                Button(run, "Command2")->click();
-                        });
-                        Button(run, "Command2")->click();
-                    });
-                    chart->findChild<QPushButton *>(QStringLiteral("ClassroomStart"))->click();
-                });
-            }
-            QTimer::singleShot(running ? 5500 : 1200, &app, [&, chart] {
-                status = chart->screen()->grabWindow(0).save(output) ? 0 : 1;
-                // Cancel ends the run's own loop; then this one.
-                if (QWidget *run = QApplication::activeModalWidget())
-                    Button(run, "Command1")->click();
-                QTimer::singleShot(200, &app, &QCoreApplication::quit);
-            });
-        });
+        Classroom(shot);
     } else if (mode == QLatin1String("--runs") || mode == QLatin1String("--class")) {
-        const bool pooled = args.value(3) == QLatin1String("--pooled");
-        const bool pupils = mode == QLatin1String("--class");
-        form.findChild<QAction *>(QStringLiteral("SpeedInstant"))->trigger();
-        form.findChild<QAction *>(QStringLiteral("ShowChart"))->trigger();
-        auto *chart = form.Chart();
-        chart->findChild<QTabWidget *>()->setCurrentIndex(pooled ? 0 : 3);
-        // --runs: five runs each of 10 to 10000 throws. --class: each
-        // pupil's four runs, made as the pupil makes them, copied under
-        // their name into the chat (spaces for tabs), and let go of for the
-        // next pupil's.
-        static const int lengths[] = {10, 100, 1000, 10000};
-        static const int pupilLengths[] = {30, 100, 600, 3000};
-        static const char *const names[] = {"小明", "小红", "阿杰", "丽丽", "王伟"};
-        auto chat = std::make_shared<QString>();
-        const auto between = [chat, pupils](int k) {
-            if (!pupils || k == 0 || k % 4 != 0)
-                return;
-            Module1::Runs.SetName(QString::fromUtf8(names[k / 4 - 1]));
-            *chat += QStringLiteral("%1 10:%2\n").arg(Module1::Runs.Name()).arg(k, 2, 10, QLatin1Char('0'))
-                     + Module1::Runs.Text().replace(QLatin1Char('\t'), QStringLiteral("  ")) + QLatin1Char('\n');
-            Module1::Runs.Clear();
-            Module1::Runs.SetName(QString());
-        };
-        const auto done = [&, chat, chart, pooled, pupils] {
-            if (pupils) {
-                QGuiApplication::clipboard()->setText(*chat);
-                // The paste's message, answered.
-                QTimer::singleShot(300, &app, [] {
-                    if (QWidget *box = QApplication::activeModalWidget())
-                        box->close();
-                });
-                Button(chart, "PasteRuns")->click();
-                if (pooled)
-                    Button(chart, "SelectAllRuns")->click();
-                chart->resize(800, 600);
-            } else {
-                if (pooled) {
-                    std::set<std::uint64_t> last;
-                    for (std::uint64_t run = 16; run <= 20; ++run)
-                        last.insert(run);
-                    chart->findChild<ComparisonView *>()->SetSelected(last);
-                }
-                chart->resize(640, 480);
-            }
-            chart->move(0, 0);
-            QTimer::singleShot(800, &app, [&, chart] { finish(chart); });
-        };
-        // Twenty runs, one after the other: Start, then the throw button of
-        // the run window, then the next once it has closed.
-        auto next = std::make_shared<std::function<void(int)>>();
-        *next = [&, next, between, done, pupils](int k) {
-            if (QApplication::activeModalWidget()) {
-                QTimer::singleShot(50, &app, [next, k] { (*next)(k); });
-                return;
-            }
-            between(k);
-            if (k == 20) {
-                done();
-                return;
-            }
-            const int throws = pupils ? pupilLengths[k % 4] : lengths[k / 5];
-            form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QString::number(throws));
-            QTimer::singleShot(0, &app, [&, next, k] {
-                QTimer::singleShot(200, &app, [next, k] {
-                    if (QWidget *run = QApplication::activeModalWidget())
-                        Button(run, "Command2")->click();
-                    (*next)(k + 1);
-                });
-                Button(&form, "Command3")->click();
-            });
-        };
-        QTimer::singleShot(500, &app, [next] { (*next)(0); });
+        RunsOrClass(shot, mode == QLatin1String("--class"));
     } else if (mode == QLatin1String("--dice-settings")) {
         Module1::DiceLoadings[0] = Loading::OneFace(6, 2);
         Module1::DiceLoadings[1].weights = {1, 1, 1, 1, 1.5, 0.5};
-        photographModal([&] { form.findChild<QAction *>(QStringLiteral("DiceSettings"))->trigger(); });
+        shot.PhotographModal([&] { form.findChild<QAction *>(QStringLiteral("DiceSettings"))->trigger(); });
     } else if (mode == QLatin1String("--about")) {
-        photographModal([&] { form.findChild<QAction *>(QStringLiteral("About"))->trigger(); });
+        shot.PhotographModal([&] { form.findChild<QAction *>(QStringLiteral("About"))->trigger(); });
     } else if (mode == QLatin1String("--message-box")) {
         form.findChild<QLineEdit *>(QStringLiteral("Text1"))->clear();
-        photographModal([&] { Button(&form, "Command3")->click(); });
+        shot.PhotographModal([&] { Button(&form, "Command3")->click(); });
     } else {
-        QTimer::singleShot(800, &app, [&] { finish(&form); });
+        QTimer::singleShot(800, &app, [&] { shot.Finish(&form); });
     }
     app.exec();
-    return status;
+    return shot.status;
 }
