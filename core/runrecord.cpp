@@ -368,6 +368,99 @@ QString NamesFault(std::vector<Block> &blocks, const std::deque<Module1::KeptRun
     return {};
 }
 
+// A paste read line by line: the copies in it (blocks), each from its header
+// as long as its lines look like rows, a name line before a header; the
+// lines of other words around them (a chat's) passed over.
+class CopyReader {
+public:
+    std::vector<Block> blocks;
+    int firstText = 0;    // the first line that is not blank
+    int passedOver = 0;
+
+    QString Line(QStringView current, int line)
+    {
+        const bool blank = current.trimmed().isEmpty();
+        if (!blank && firstText == 0)
+            firstText = line;
+        const QList<QStringView> cells = Cells(current);
+        if (open_) {
+            // A copy's rows go on as long as its lines look like rows.
+            if (!blank && LooksLikeRow(cells)) {
+                Row row;
+                if (const QString bad = ReadRow(cells, line, row); !bad.isEmpty())
+                    return open_->Prefix() + bad;
+                if (const QString bad = open_->runs.Take(row, line, runsSoFar_); !bad.isEmpty())
+                    return open_->Prefix() + bad;
+                open_->lastLine = line;
+                open_->rows = qHash(current.trimmed(), open_->rows + 1);
+                return {};
+            }
+            if (const QString bad = Close(); !bad.isEmpty())
+                return bad;
+        }
+        if (blank)
+            return {};
+        if (IsHeader(cells, header_)) {
+            blocks.emplace_back();
+            open_ = &blocks.back();
+            open_->name = std::exchange(waitingName_, QString());
+            open_->number = int(blocks.size());
+            open_->headerLine = line;
+            return {};
+        }
+        if (!waitingName_.isEmpty())
+            return NameWithoutHeader(nameLine_, waitingName_);
+        if (cells.size() >= 2 && cells.front().trimmed() == NameWord()) {
+            // The rest of the line, spaces and all.
+            const QStringView rest = current.trimmed().mid(NameWord().size());
+            waitingName_ = CleanName(rest);
+            nameLine_ = line;
+            if (waitingName_.isEmpty())
+                return Words::tr("第 %1 行：“名字”后面没有名字。").arg(line);
+            return {};
+        }
+        if (LooksLikeRow(cells) && cells.size() == Columns)
+            return Words::tr("第 %1 行像是一轮的数据，但它前面没有“复制各轮”的表头。").arg(line);
+        ++passedOver;
+        return {};
+    }
+
+    // After the last line: the copy still open, a name with no copy after
+    // it, a text with no copy at all.
+    QString Finish()
+    {
+        if (open_)
+            if (const QString bad = Close(); !bad.isEmpty())
+                return bad;
+        if (!waitingName_.isEmpty())
+            return NameWithoutHeader(nameLine_, waitingName_);
+        if (blocks.empty())
+            return firstText == 0 ? Words::tr("剪贴板里没有文字。请先在另一台电脑上用“复制各轮”复制。")
+                                  : Words::tr("第 %1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。")
+                                        .arg(firstText);
+        return {};
+    }
+
+private:
+    QString Close()
+    {
+        Block &block = *open_;
+        open_ = nullptr;
+        if (block.runs.found.empty())
+            return block.Prefix() + Words::tr("只有表头，没有一轮的数据。");
+        if (const QString fault = block.runs.Missing(block.lastLine); !fault.isEmpty())
+            return block.Prefix() + fault;
+        runsSoFar_ += int(block.runs.found.size());
+        return {};
+    }
+
+    Block *open_ = nullptr;   // the copy being read
+    QString waitingName_;     // a name line's, until its header
+    int nameLine_ = 0;
+    int runsSoFar_ = 0;
+    const QStringList header_ = Header();
+};
+
 } // namespace
 
 namespace Module1 {
@@ -491,87 +584,21 @@ PasteResult RunRecord::PasteRuns(const QString &text)
                            .arg(MaxPasteChars / 10000);
         return result;
     }
-
-    std::vector<Block> blocks;
-    Block *open = nullptr;   // the copy being read
-    QString waitingName;     // a name line's, until its header
-    int nameLine = 0;
-    int firstText = 0;       // the first line that is not blank
-    int runsSoFar = 0;
-    const QStringList header = Header();
-    const auto close = [&]() -> QString {
-        Block &block = *open;
-        open = nullptr;
-        if (block.runs.found.empty())
-            return block.Prefix() + Words::tr("只有表头，没有一轮的数据。");
-        if (const QString fault = block.runs.Missing(block.lastLine); !fault.isEmpty())
-            return block.Prefix() + fault;
-        runsSoFar += int(block.runs.found.size());
-        return {};
-    };
     // The lines one at a time, as views into the text: nothing of it is
     // copied, so a paste takes little more memory than the text.
-    QString fault = ForEachLine(text, [&](QStringView current, int line) -> QString {
-        const bool blank = current.trimmed().isEmpty();
-        if (!blank && firstText == 0)
-            firstText = line;
-        const QList<QStringView> cells = Cells(current);
-        if (open) {
-            // A copy's rows go on as long as its lines look like rows.
-            if (!blank && LooksLikeRow(cells)) {
-                Row row;
-                if (const QString bad = ReadRow(cells, line, row); !bad.isEmpty())
-                    return open->Prefix() + bad;
-                if (const QString bad = open->runs.Take(row, line, runsSoFar); !bad.isEmpty())
-                    return open->Prefix() + bad;
-                open->lastLine = line;
-                open->rows = qHash(current.trimmed(), open->rows + 1);
-                return {};
-            }
-            if (const QString bad = close(); !bad.isEmpty())
-                return bad;
-        }
-        if (blank)
-            return {};
-        if (IsHeader(cells, header)) {
-            blocks.emplace_back();
-            open = &blocks.back();
-            open->name = std::exchange(waitingName, QString());
-            open->number = int(blocks.size());
-            open->headerLine = line;
-            return {};
-        }
-        if (!waitingName.isEmpty())
-            return NameWithoutHeader(nameLine, waitingName);
-        if (cells.size() >= 2 && cells.front().trimmed() == NameWord()) {
-            // The rest of the line, spaces and all.
-            const QStringView rest = current.trimmed().mid(NameWord().size());
-            waitingName = CleanName(rest);
-            nameLine = line;
-            if (waitingName.isEmpty())
-                return Words::tr("第 %1 行：“名字”后面没有名字。").arg(line);
-            return {};
-        }
-        if (LooksLikeRow(cells) && cells.size() == Columns)
-            return Words::tr("第 %1 行像是一轮的数据，但它前面没有“复制各轮”的表头。").arg(line);
-        ++result.passedOver;
-        return {};
-    });
-    if (fault.isEmpty() && open)
-        fault = close();
-    if (fault.isEmpty() && !waitingName.isEmpty())
-        fault = NameWithoutHeader(nameLine, waitingName);
-    if (fault.isEmpty() && blocks.empty())
-        fault = firstText == 0 ? Words::tr("剪贴板里没有文字。请先在另一台电脑上用“复制各轮”复制。")
-                               : Words::tr("第 %1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。").arg(firstText);
+    CopyReader reader;
+    QString fault = ForEachLine(text, [&reader](QStringView current, int line) { return reader.Line(current, line); });
     if (fault.isEmpty())
-        fault = NamesFault(blocks, runs_, name_);
+        fault = reader.Finish();
+    if (fault.isEmpty())
+        fault = NamesFault(reader.blocks, runs_, name_);
+    result.passedOver = reader.passedOver;
     if (!fault.isEmpty()) {
         result.fault = fault;
         return result;
     }
     std::set<QString> names;
-    for (Block &block : blocks) {
+    for (Block &block : reader.blocks) {
         if (block.held) {
             ++result.held;
             continue;
@@ -584,7 +611,7 @@ PasteResult RunRecord::PasteRuns(const QString &text)
             ++result.runs;
         }
     }
-    result.blocks = int(blocks.size());
+    result.blocks = int(reader.blocks.size());
     result.names = int(names.size());
     return result;
 }

@@ -794,13 +794,8 @@ bool ComparisonView::PaintAlike(QPainter &painter, const Layout &layout, const s
     return together;
 }
 
-void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const std::vector<Point> &points,
-                                 const std::vector<QPointF> &at, bool alike)
+ComparisonView::LegendLines ComparisonView::LegendLinesOf(const std::vector<Point> &points, bool alike) const
 {
-    // What the marks mean, in the plot's top right corner, each pupil's
-    // mark by name where the plot has room for them all.
-    using Line = LegendLine;
-    const double u = Unit();
     bool own = false, unnamed = false, loaded = false, shown = false;
     for (const Point &p : points) {
         own = own || !p.pasted;
@@ -809,7 +804,8 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
         unnamed = unnamed || KindOf(p.mark) == Unnamed;
     }
     const QStringList pupils = Runs.Pupils();
-    std::vector<Line> head, names, tail;
+    LegendLines lines;
+    auto &[head, names, tail] = lines;
     if (own || points.empty())
         head.push_back({tr("蓝点：这台电脑上的一轮"), MarkOf(false, -1, false)});
     if (alike)
@@ -833,6 +829,46 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
     if (!choosing_ && !ForPicture())
         tail.push_back({tr("这一轮抛完后，可以点选各轮合计")});
     tail.push_back({OutsideText(points)});
+    return lines;
+}
+
+namespace {
+
+// Where a box of size goes in the plot: the corner (margin in from its
+// edges) where it hides the fewest of the points at (within r of it), the
+// top right where it hides none.
+QRectF FewestHidden(const QRectF &plot, QSizeF size, const std::vector<QPointF> &at, double margin, double r)
+{
+    QRectF box;
+    int hidden = int(at.size()) + 1;
+    for (const QPointF &corner : {QPointF(plot.right() - size.width() - margin, plot.top() + margin),
+                                  QPointF(plot.left() + margin, plot.top() + margin),
+                                  QPointF(plot.right() - size.width() - margin, plot.bottom() - size.height() - margin),
+                                  QPointF(plot.left() + margin, plot.bottom() - size.height() - margin)}) {
+        const QRectF there = QRectF(corner, size).adjusted(-r, -r, r, r);
+        const auto under = int(std::count_if(at.begin(), at.end(), [&](QPointF point) { return there.contains(point); }));
+        if (under < hidden) {
+            hidden = under;
+            box = QRectF(corner, size);
+        }
+        if (hidden == 0)
+            break;
+    }
+    return box;
+}
+
+} // namespace
+
+void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const std::vector<Point> &points,
+                                 const std::vector<QPointF> &at, bool alike)
+{
+    // What the marks mean, in the plot's top right corner, each pupil's
+    // mark by name where the plot has room for them all.
+    using Line = LegendLine;
+    const double u = Unit();
+    LegendLines lines = LegendLinesOf(points, alike);
+    const std::vector<Line> &head = lines.head, &tail = lines.tail;
+    std::vector<Line> &names = lines.names;
 
     // Marks in a column of their own, the words after them: inside the
     // plot, where the widest line is wider, smaller, and cut short where
@@ -848,8 +884,8 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
         QString widest;
         double widestWidth = -1;
         const QFontMetricsF metrics(font());
-        for (const std::vector<Line> *lines : std::initializer_list<const std::vector<Line> *>{&head, &named, &tail})
-            for (const Line &line : *lines)
+        for (const std::vector<Line> *group : std::initializer_list<const std::vector<Line> *>{&head, &named, &tail})
+            for (const Line &line : *group)
                 if (const double width = metrics.horizontalAdvance(line.text); width > widestWidth) {
                     widest = line.text;
                     widestWidth = width;
@@ -881,25 +917,8 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
                                 : tr("%n 位同学，各一种记号", nullptr, many)}};
         lay(names);
     }
-    // In the corner of the plot where it hides fewest points: the top right
-    // where none is hidden anywhere.
     const QSizeF size(wide + column + 8 * u, high * double(rows.size()) + 4 * u);
-    const QRectF &plot = layout.plot;
-    QRectF box;
-    int hidden = int(points.size()) + 1;
-    for (const QPointF &corner : {QPointF(plot.right() - size.width() - 2 * u, plot.top() + 2 * u),
-                                  QPointF(plot.left() + 2 * u, plot.top() + 2 * u),
-                                  QPointF(plot.right() - size.width() - 2 * u, plot.bottom() - size.height() - 2 * u),
-                                  QPointF(plot.left() + 2 * u, plot.bottom() - size.height() - 2 * u)}) {
-        const QRectF there = QRectF(corner, size).adjusted(-r, -r, r, r);
-        const auto under = int(std::count_if(at.begin(), at.end(), [&](QPointF point) { return there.contains(point); }));
-        if (under < hidden) {
-            hidden = under;
-            box = QRectF(corner, size);
-        }
-        if (hidden == 0)
-            break;
-    }
+    const QRectF box = FewestHidden(layout.plot, size, at, 2 * u, r);
     painter.save();
     painter.setFont(fitted);
     PaintLegendBox(painter, box);

@@ -168,6 +168,12 @@ private:
         QString text;
         int mark = -1;
     };
+    // The legend's lines for points: what the marks mean (head), the
+    // pupils' names (names), the rest and the share outside the band (tail).
+    struct LegendLines {
+        std::vector<LegendLine> head, names, tail;
+    };
+    LegendLines LegendLinesOf(const std::vector<Point> &points, bool alike) const;
     // The pupils of points, each "小明：4 轮" with their mark, in the order
     // pasted.
     std::vector<LegendLine> NamesOf(const std::vector<Point> &points) const;
