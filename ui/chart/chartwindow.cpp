@@ -171,6 +171,22 @@ QWidget *ChartWindow::BuildConvergencePage()
     return PageOf(convergence_, {row});
 }
 
+QLineEdit *ChartWindow::NameField()
+{
+    auto *name = new QLineEdit(Module1::Runs.Name());
+    name->setObjectName(QStringLiteral("PupilName"));
+    name->setMaxLength(Module1::RunRecord::MaxNameChars);
+    name->setPlaceholderText(tr("复制各轮时写上"));
+    name->setAccessibleName(tr("名字"));
+    connect(name, &QLineEdit::textChanged, this, [this, name](const QString &text) {
+        // A pupil's name is not this machine's: said where it is typed.
+        const bool taken = !Module1::Runs.SetName(text);
+        name->setStyleSheet(taken ? QStringLiteral("QLineEdit { background: #FFD8D8; }") : QString());
+        name->setToolTip(taken ? tr("“%1”是粘贴来的一位同学的名字，这台电脑的各轮不能也用它。").arg(text.trimmed()) : QString());
+    });
+    return name;
+}
+
 QWidget *ChartWindow::BuildComparisonPage()
 {
     // The runs compared, and chosen for pooling.
@@ -198,19 +214,9 @@ QWidget *ChartWindow::BuildComparisonPage()
     connect(perDie, &QCheckBox::toggled, comparison_, &ComparisonView::SetPerDie);
     // Whose runs these are: the name this machine's copies carry, and the
     // pupils whose copies were pasted, one shown or all.
-    auto *name = new QLineEdit(Module1::Runs.Name());
-    name->setObjectName(QStringLiteral("PupilName"));
-    name->setMaxLength(Module1::RunRecord::MaxNameChars);
-    name->setPlaceholderText(tr("复制各轮时写上"));
-    name->setAccessibleName(tr("名字"));
+    QLineEdit *name = NameField();
     auto *nameLabel = new QLabel(tr("名字"));
     nameLabel->setBuddy(name);
-    connect(name, &QLineEdit::textChanged, this, [this, name](const QString &text) {
-        // A pupil's name is not this machine's: said where it is typed.
-        const bool taken = !Module1::Runs.SetName(text);
-        name->setStyleSheet(taken ? QStringLiteral("QLineEdit { background: #FFD8D8; }") : QString());
-        name->setToolTip(taken ? tr("“%1”是粘贴来的一位同学的名字，这台电脑的各轮不能也用它。").arg(text.trimmed()) : QString());
-    });
     pupil_ = new DropDown;
     pupil_->setObjectName(QStringLiteral("Pupil"));
     pupil_->SetLabel(tr("显示哪位同学的各轮"));

@@ -38,6 +38,7 @@ class DropDown;
 class FairnessReading;
 class FrequencyView;
 class QCheckBox;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class ReadingArea;
@@ -152,6 +153,8 @@ private:
     QWidget *BuildFrequencyPage();
     QWidget *BuildSumsPage();
     QWidget *BuildConvergencePage();
+    // 各轮比较's 名字 field: the name this machine's copies carry.
+    QLineEdit *NameField();
     QWidget *BuildComparisonPage();
     QWidget *BuildSpeedRow();
     // An action of the window (its shortcuts, its context menu), named name
