@@ -34,20 +34,28 @@ grep -q "chi-square of the throw's sum" "$out" || fail "no check of the throw's 
 grep -q '^a face loaded by 1\.[0-9]*x is found half the time' "$out" || fail "no power line"
 
 # Each planted fault is caught by its own check (the period needs more than
-# 2^24 draws to come round).
-while IFS='|' read -r generator draws caught; do
-  "$checker" "${brief[@]}" "${seeded[@]}" --draws "$draws" --generator "$generator" >"$out" 2>&1
+# 2^24 draws to come round, cancelling's bias of 3 in 100 of one face of two
+# dice more throws than the others).
+planted="period-24|18000000|^5 recurrence
+pairs-two-apart|2000000|independence of all 15 pairs
+triple|2000000|independence of each three dice of a throw: the worst
+sticky|2000000|each die's face independent of its face the throw before
+cancelling|2000000|each die's own faces|200000
+clock-only|2000000|^5 recurrence
+seven-bits|2000000|chi-square of the six faces"
+while IFS='|' read -r generator draws caught throws; do
+  "$checker" "${brief[@]}" "${seeded[@]}" --draws "$draws" --throws "${throws:-50000}" --generator "$generator" \
+    >"$out" 2>&1
   code=$?
   [ "$code" -eq 1 ] || { cat "$out"; fail "$generator: exit status $code, not 1"; }
   grep -E "$caught" "$out" | grep -qE 'OFF$|p = (0|[0-9.]+e-(0[7-9]|[1-9][0-9]+))$' ||
     { cat "$out"; fail "$generator was not caught by: $caught"; }
-done <<TABLE
-period-24|18000000|^5 recurrence
-pairs-two-apart|2000000|independence of all 15 pairs
-triple|2000000|independence of each three dice of a throw: the worst
-clock-only|2000000|^5 recurrence
-seven-bits|2000000|chi-square of the six faces
-TABLE
+done <<<"$planted"
+# The table holds every planted generator the checker has.
+listed=$("$checker" --generator no-such-generator 2>&1 | sed -n 's/^  \([a-z0-9-]*\): .*/\1/p' | sort)
+tested=$(cut -d'|' -f1 <<<"$planted" | sort)
+[ -n "$listed" ] && [ "$listed" = "$tested" ] ||
+  fail "the planted generators tested ($(echo $tested)) are not the checker's ($(echo $listed))"
 
 # Bad counts are refused with exit status 2 and a word on what is wanted.
 while IFS='|' read -r option value; do
@@ -84,4 +92,4 @@ rows() { grep '^3 ' "$out"; }
 grep -q '^seed 12345 ' "$out" || fail "the seed is not printed"
 "$checker" "${brief[@]}" >"$out" 2>&1; fresh=$(rows)
 [ "$first" != "$fresh" ] || fail "a run without a seed repeated the seeded one"
-echo "fairness: the program's dice pass, 5 planted faults caught, bad counts and dieharder refused, seeds repeat"
+echo "fairness: the program's dice pass, every planted fault caught, bad counts and dieharder refused, seeds repeat"
