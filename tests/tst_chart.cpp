@@ -939,6 +939,15 @@ void TestChart::meanOfTheFaces()
     QVERIFY(means != shares);
     mean->setChecked(false);
     QCOMPARE(Rendered(view, 1), shares);
+
+    // With two dice, the mean of the die shown: die 1 throws 1, 1, 1, 3
+    // (mean 1.5), die 2 throws 6, 6, 6, 4 (mean 5.5).
+    RecordTwoDice({{1, 6}, {1, 6}, {1, 6}, {3, 4}});
+    mean->setChecked(true);
+    for (const auto &[die, expected] : {std::pair{1, 1.5}, std::pair{2, 5.5}, std::pair{1, 1.5}}) {
+        chart.Refresh(die);
+        QCOMPARE(view->Means().back(), expected);
+    }
 }
 
 void TestChart::niceAxis_data()
