@@ -70,6 +70,7 @@ private slots:
     void classPaste_data();
     void classPaste();
     void classOfFortyInOnePaste();
+    void pupilsOwnNumbersKept();
     void namesOnTheCopyAndThePools();
     void namesThatPassForOthers_data();
     void namesThatPassForOthers();
@@ -501,6 +502,24 @@ void TestRuns::classOfFortyInOnePaste()
     QCOMPARE(Runs.Runs().back().name, QStringLiteral("同学40"));
     QCOMPARE(Runs.Runs().back().ownNumber, std::uint64_t(25));
     QCOMPARE(Runs.Runs().back().number, std::uint64_t(1000));
+}
+
+// A pupil's runs keep the numbers their copy gives them, whatever those are
+// (runs 3 and 7, say, where the pupil's record let go of the others): named
+// so in the chart, and written so in the teacher's copy.
+void TestRuns::pupilsOwnNumbersKept()
+{
+    QString copy = RunFixture::PupilCopy(QStringLiteral("小明"), 2, 30);
+    copy.replace(QRegularExpression(QStringLiteral("(?m)^1\t1\t1\t")), QStringLiteral("3\t1\t1\t"));
+    copy.replace(QRegularExpression(QStringLiteral("(?m)^2\t1\t1\t")), QStringLiteral("7\t1\t1\t"));
+    const PasteResult result = Runs.PasteRuns(copy);
+    QCOMPARE(result.fault, QString());
+    QCOMPARE(result.runs, 2);
+    QCOMPARE(RunName(Runs.Runs()[0]), QStringLiteral("小明 第 3 轮"));
+    QCOMPARE(RunName(Runs.Runs()[1]), QStringLiteral("小明 第 7 轮"));
+    const QString back = Runs.Text();
+    QVERIFY2(back.contains(QRegularExpression(QStringLiteral("名字\t小明\n[^\n]+\n3\t1\t1\t30\t[^\n]+\n7\t1\t1\t30\t"))),
+             qPrintable(back));
 }
 
 // The name goes on the copy; pasted runs are named by their pupils, in the
