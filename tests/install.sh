@@ -30,8 +30,10 @@ done
 for page in share/man/man1/vorlat.1.gz share/man/zh_CN/man1/vorlat.1.gz; do
   [ -s "$prefix/$page" ] || continue
   text=$(zcat "$prefix/$page")
-  for key in F1 Ctrl+J Ctrl+Q F11 'Ctrl+=' 'Ctrl+\-' Ctrl+0 Ctrl+C; do
-    grep -qF -- "$key" <<<"$text" || { echo "install: $page does not list the key $key" >&2; missing=1; }
+  # Each key as a word of its own: F1 is not found in F11, nor End in Ending.
+  for key in F1 F11 Ctrl+J Ctrl+Q Ctrl+W Ctrl+A Ctrl+C 'Ctrl+=' 'Ctrl+\-' Ctrl+0 Escape Left Right Home End; do
+    grep -qE -- "(^|[^[:alnum:]+])$(sed 's/[+=\\.]/\\&/g' <<<"$key")([^[:alnum:]+]|$)" <<<"$text" ||
+      { echo "install: $page does not list the key $key" >&2; missing=1; }
   done
   grep -qiE 'README' <<<"$text" && { echo "install: $page names the README, which is not installed" >&2; missing=1; }
 done
