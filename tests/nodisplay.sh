@@ -47,19 +47,22 @@ done
 
 need_tools nodisplay Xvfb xdotool   # the scale factors; the table above has run
 in_xvfb "$@"
-# setting | the word expected on stderr (empty: none). Factors the windows'
+# settings | the word expected on stderr (empty: none). Factors the windows'
 # pictures cannot be drawn at (directly, or through QT_FONT_DPI, which Qt
-# scales the windows by over 96) are held to the largest that works: the
-# window opens with every picture drawn.
+# scales the windows by over 96, or the two together where neither alone is
+# too large) are held to the largest that works: the window opens with every
+# picture drawn.
 for row in "QT_SCALE_FACTOR=0|QT_SCALE_FACTOR=0 不是正数.*is ignored" \
            "QT_SCALE_FACTOR=-1|QT_SCALE_FACTOR=-1 不是正数.*is ignored" \
            "QT_SCALE_FACTOR=two|QT_SCALE_FACTOR=two 不是正数.*is ignored" \
            "QT_SCALE_FACTOR=1.5|" \
            "QT_SCALE_FACTOR=50|QT_SCALE_FACTOR=50 太大.*is too large.*is used" \
-           "QT_FONT_DPI=9600|QT_FONT_DPI=9600 太大.*is too large.*is used"; do
+           "QT_FONT_DPI=9600|QT_FONT_DPI=9600 太大.*is too large.*is used" \
+           "QT_SCALE_FACTOR=5 QT_FONT_DPI=480|QT_SCALE_FACTOR=5 太大.*is too large.*is used"; do
   IFS='|' read -r setting word <<<"$row"
   err=$(mktemp)
-  env "$setting" "$program" 2>"$err" &
+  # shellcheck disable=SC2086 # one setting or two, each a word
+  env $setting "$program" 2>"$err" &
   app=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vorlat程序$' 2>/dev/null | head -n 1)
   sleep 0.3
