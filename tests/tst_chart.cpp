@@ -1845,17 +1845,23 @@ void TestChart::secretDieToldOnlyAtReveal()
     QVERIFY(SecretDie && MysteryDice);
     const int which = TheLoadedDie();
     QVERIFY(which >= 0 && which < 3);
-    // Opened again, the dialog shows nothing of it.
+    // Opened again, the dialog shows nothing of it, nor once 随机 is
+    // unticked there (its rows are then every die fair, to be set anew).
     QStringList shown;
+    QStringList kinds;
     QVERIFY(inDialog([&](LoadingDialog &dialog) {
         for (const QLabel *label : dialog.findChildren<QLabel *>())
             if (label->isVisibleTo(&dialog))
                 shown << label->text();
         rowsShown = Controls::Find<QComboBox>(&dialog, "Kind1")->isVisibleTo(&dialog);
+        Controls::Find<QCheckBox>(&dialog, "Secret")->setChecked(false);
+        for (int d = 1; d <= 3; ++d)
+            kinds << Controls::Find<QComboBox>(&dialog, QStringLiteral("Kind%1").arg(d))->currentText();
         dialog.reject();
     }));
     QVERIFY(!rowsShown);
     QVERIFY2(!shown.join(QLatin1Char(' ')).contains(QStringLiteral("点数")), qPrintable(shown.join(QLatin1Char(' '))));
+    QCOMPARE(kinds, (QStringList{QStringLiteral("公平"), QStringLiteral("公平"), QStringLiteral("公平")}));
     QVERIFY(SecretDie);
 
     // A run of those dice: the chart names none loaded until 揭晓.
