@@ -977,7 +977,8 @@ void TestChart::placeBeside_data()
     QTest::addColumn<QRect>("available");   // a screen's free area, in its own coordinates
     QTest::addColumn<QPoint>("mainAt");      // where the main window stands before
     QTest::addColumn<bool>("mainMoves");
-    const QSize main(624, 471);
+    QTest::addColumn<QSize>("size");   // the chart's, frames included
+    const QSize main(624, 471), chart(648, 508);
     const auto centred = [&](const QRect &screen) { return screen.center() - QPoint(main.width(), main.height()) / 2; };
     const QList<std::pair<const char *, QRect>> screens{
         {"1024x768", QRect(0, 0, 1024, 768)},
@@ -991,11 +992,16 @@ void TestChart::placeBeside_data()
     };
     for (const auto &[name, screen] : screens) {
         const bool roomBeside = screen.width() >= main.width() / 2 + screen.width() / 2 + 8 + 648;
-        QTest::addRow("%s, centred", name) << screen << centred(screen) << !roomBeside;
-        QTest::addRow("%s, at the left edge", name) << screen << screen.topLeft() << false;
+        QTest::addRow("%s, centred", name) << screen << centred(screen) << !roomBeside << chart;
+        QTest::addRow("%s, at the left edge", name) << screen << screen.topLeft() << false << chart;
     }
-    QTest::newRow("1920x1080, near the right edge") << QRect(0, 0, 1920, 1080) << QPoint(1250, 300) << false;
-    QTest::newRow("1920x1080, low on the screen") << QRect(0, 0, 1920, 1080) << QPoint(100, 900) << false;
+    QTest::newRow("1920x1080, near the right edge") << QRect(0, 0, 1920, 1080) << QPoint(1250, 300) << false << chart;
+    QTest::newRow("1920x1080, low on the screen") << QRect(0, 0, 1920, 1080) << QPoint(100, 900) << false << chart;
+    // A chart taller than the screen (made so at a large zoom), held to it.
+    QTest::newRow("1366x768 with a panel, a tall chart")
+        << QRect(0, 0, 1366, 740) << QPoint(0, 0) << false << QSize(648, 900);
+    QTest::newRow("1920x1080, a chart taller and wider")
+        << QRect(0, 0, 1920, 1080) << QPoint(0, 0) << false << QSize(1400, 1300);
 }
 
 // Opened, the chart covers nothing of the main window on any screen: beside
@@ -1006,8 +1012,9 @@ void TestChart::placeBeside()
     QFETCH(QRect, available);
     QFETCH(QPoint, mainAt);
     QFETCH(bool, mainMoves);
+    QFETCH(QSize, size);
     const QRect before(mainAt, QSize(624, 471));
-    const QSize size(648, 508), minimum(328, 330);   // frames included
+    const QSize minimum(328, 330);   // frames included
     const ChartWindow::Placement placement = ChartWindow::Arrange(before, size, minimum, available);
     const QRect main(placement.main, before.size());
     const QRect &chart = placement.chart;
