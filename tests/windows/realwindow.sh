@@ -191,7 +191,7 @@ say "the installer installed for the current user: $(dirname "$exe")"
 wine "$(dirname "$exe")/uninstall.exe" /S
 wineserver -w
 sleep 2
-[ -e "$exe" ] && fail "the uninstaller left vorlat.exe"
+[ -e "$(dirname "$exe")" ] && fail "the uninstaller left the folder: $(ls -A "$(dirname "$exe")" | tr '\n' ' ')"
 wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vorlat' >/dev/null 2>&1 &&
   fail "the uninstaller left its entry in the list of programs"
 say "the uninstaller removed it"
