@@ -44,7 +44,8 @@ done
 start() {
   "$program" 2>/dev/null &
   app=$!
-  timeout 10 xdotool search --sync --onlyvisible --pid "$app" >/dev/null 2>&1 ||
+  # Generous: a machine busy with other tests starts it slowly.
+  timeout 30 xdotool search --sync --onlyvisible --pid "$app" >/dev/null 2>&1 ||
     fail "the program showed no window"
 }
 
