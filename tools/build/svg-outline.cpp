@@ -93,6 +93,51 @@ QString PathData(const QPainterPath &path)
     return d;
 }
 
+// A text element of the picture as its glyphs' outline, a path of the same
+// fill, at at (its anchor's point) in style; false, with a word, where the
+// face has no glyph for one of its characters.
+bool WriteOutlined(QXmlStreamWriter &writer, const QXmlStreamAttributes &attributes, const TextStyle &style,
+                   QPointF at, const QString &text, const char *file)
+{
+    QFont font(style.family);
+    font.setPixelSize(qRound(style.size));
+    font.setBold(style.bold);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    // A character the chosen face lacks would go into the picture as
+    // a box: without the face the pictures cannot be made.
+    const QFontMetricsF metrics(font);
+    for (const char32_t c : text.toUcs4()) {
+        if (QChar::isSpace(c) || metrics.inFontUcs4(c))
+            continue;
+        std::fprintf(stderr,
+                     "vorlat-svg-outline: %s: the face %s (for %s) has no glyph for \"%s\" "
+                     "in \"%s\"; install a face with Chinese, such as Debian's "
+                     "fonts-noto-cjk\n",
+                     file, qPrintable(QFontInfo(font).family()), qPrintable(style.family),
+                     qPrintable(QString::fromUcs4(&c, 1)), qPrintable(text));
+        return false;
+    }
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
+    qreal left = at.x();
+    if (style.anchor == QLatin1String("middle"))
+        left -= advance / 2;
+    else if (style.anchor == QLatin1String("end"))
+        left -= advance;
+    QPainterPath path;
+    path.addText(QPointF(left, at.y()), font, text);
+
+    writer.writeComment(QLatin1Char(' ') + text + QLatin1Char(' '));
+    writer.writeEmptyElement(QStringLiteral("path"));
+    if (attributes.hasAttribute(QLatin1String("fill")))
+        writer.writeAttribute(QStringLiteral("fill"), attributes.value(QLatin1String("fill")).toString());
+    writer.writeAttribute(QStringLiteral("fill-rule"),
+                          path.fillRule() == Qt::WindingFill ? QStringLiteral("nonzero")
+                                                             : QStringLiteral("evenodd"));
+    writer.writeAttribute(QStringLiteral("d"), PathData(path));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -132,42 +177,8 @@ int main(int argc, char *argv[])
                                      "font-size\n", argv[1]);
                 return 1;
             }
-            QFont font(style.family);
-            font.setPixelSize(qRound(style.size));
-            font.setBold(style.bold);
-            font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing);
-            font.setHintingPreference(QFont::PreferNoHinting);
-            // A character the chosen face lacks would go into the picture as
-            // a box: without the face the pictures cannot be made.
-            const QFontMetricsF metrics(font);
-            for (const char32_t c : text.toUcs4()) {
-                if (QChar::isSpace(c) || metrics.inFontUcs4(c))
-                    continue;
-                std::fprintf(stderr,
-                             "vorlat-svg-outline: %s: the face %s (for %s) has no glyph for \"%s\" "
-                             "in \"%s\"; install a face with Chinese, such as Debian's "
-                             "fonts-noto-cjk\n",
-                             argv[1], qPrintable(QFontInfo(font).family()), qPrintable(style.family),
-                             qPrintable(QString::fromUcs4(&c, 1)), qPrintable(text));
+            if (!WriteOutlined(writer, attributes, style, QPointF(x, y), text, argv[1]))
                 return 1;
-            }
-            const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
-            qreal left = x;
-            if (style.anchor == QLatin1String("middle"))
-                left -= advance / 2;
-            else if (style.anchor == QLatin1String("end"))
-                left -= advance;
-            QPainterPath path;
-            path.addText(QPointF(left, y), font, text);
-
-            writer.writeComment(QLatin1Char(' ') + text + QLatin1Char(' '));
-            writer.writeEmptyElement(QStringLiteral("path"));
-            if (attributes.hasAttribute(QLatin1String("fill")))
-                writer.writeAttribute(QStringLiteral("fill"), attributes.value(QLatin1String("fill")).toString());
-            writer.writeAttribute(QStringLiteral("fill-rule"),
-                                  path.fillRule() == Qt::WindingFill ? QStringLiteral("nonzero")
-                                                                     : QStringLiteral("evenodd"));
-            writer.writeAttribute(QStringLiteral("d"), PathData(path));
             continue;
         }
         if (reader.isStartElement())

@@ -24,53 +24,59 @@ enum Kind { Fair, OneFace, Weights };
 
 } // namespace
 
+// Die d's row in the grid (two lines of it): its name, what is done to it,
+// the face and factor or the six weights, and its chances in words.
+void LoadingDialog::AddRow(QGridLayout *grid, int d)
+{
+    Row &row = rows_[std::size_t(d)];
+    auto *name = new QLabel(tr("骰子%1").arg(d + 1));
+    row.kind = new DropDown;
+    row.kind->setObjectName(QStringLiteral("Kind%1").arg(d + 1));
+    row.kind->addItems({tr("公平"), tr("一个点数做了手脚"), tr("自定义权重")});
+    row.kind->setAccessibleName(tr("骰子%1的设置").arg(d + 1));
+    name->setBuddy(row.kind);
+    row.face = new DropDown;
+    row.face->setObjectName(QStringLiteral("Face%1").arg(d + 1));
+    for (int f = 1; f <= 6; ++f)
+        row.face->addItem(tr("点数%1").arg(f));
+    row.face->setCurrentIndex(5);
+    row.face->SetLabel(tr("骰子%1做手脚的点数").arg(d + 1));
+    row.factor = new DropDown;
+    row.factor->setObjectName(QStringLiteral("Factor%1").arg(d + 1));
+    for (const double factor : Loading::Factors)
+        row.factor->addItem(tr("机会是其他点数的 %1 倍").arg(factor), factor);
+    row.factor->SetLabel(tr("骰子%1这个点数的机会").arg(d + 1));
+    auto *weights = new QHBoxLayout;
+    for (int f = 0; f < 6; ++f) {
+        auto *weight = new WeightBox;
+        weight->setObjectName(QStringLiteral("Weight%1_%2").arg(d + 1).arg(f + 1));
+        weight->setValue(1);
+        weight->setAccessibleName(tr("骰子%1 点数%2的权重").arg(d + 1).arg(f + 1));
+        row.weights[std::size_t(f)] = weight;
+        weights->addWidget(weight);
+        connect(weight, &QDoubleSpinBox::valueChanged, this, &LoadingDialog::Update);
+        connect(weight, &WeightBox::RefusedChanged, this, &LoadingDialog::Update);
+    }
+    row.chances = new QLabel;
+    row.chances->setObjectName(QStringLiteral("Chances%1").arg(d + 1));
+    row.chances->setWordWrap(true);
+    grid->addWidget(name, 2 * d, 0);
+    grid->addWidget(row.kind, 2 * d, 1);
+    grid->addWidget(row.face, 2 * d, 2);
+    grid->addWidget(row.factor, 2 * d, 3);
+    grid->addLayout(weights, 2 * d, 4);
+    grid->addWidget(row.chances, 2 * d + 1, 1, 1, 4);
+    for (QComboBox *box : {row.kind, row.face, row.factor})
+        connect(box, &QComboBox::currentIndexChanged, this, &LoadingDialog::Update);
+}
+
 LoadingDialog::LoadingDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("LoadingDialog"));
     setWindowTitle(tr("骰子设置"));
     auto *grid = new QGridLayout;
-    for (int d = 0; d < Module1::MaxDice; ++d) {
-        Row &row = rows_[std::size_t(d)];
-        auto *name = new QLabel(tr("骰子%1").arg(d + 1));
-        row.kind = new DropDown;
-        row.kind->setObjectName(QStringLiteral("Kind%1").arg(d + 1));
-        row.kind->addItems({tr("公平"), tr("一个点数做了手脚"), tr("自定义权重")});
-        row.kind->setAccessibleName(tr("骰子%1的设置").arg(d + 1));
-        name->setBuddy(row.kind);
-        row.face = new DropDown;
-        row.face->setObjectName(QStringLiteral("Face%1").arg(d + 1));
-        for (int f = 1; f <= 6; ++f)
-            row.face->addItem(tr("点数%1").arg(f));
-        row.face->setCurrentIndex(5);
-        row.face->SetLabel(tr("骰子%1做手脚的点数").arg(d + 1));
-        row.factor = new DropDown;
-        row.factor->setObjectName(QStringLiteral("Factor%1").arg(d + 1));
-        for (const double factor : Loading::Factors)
-            row.factor->addItem(tr("机会是其他点数的 %1 倍").arg(factor), factor);
-        row.factor->SetLabel(tr("骰子%1这个点数的机会").arg(d + 1));
-        auto *weights = new QHBoxLayout;
-        for (int f = 0; f < 6; ++f) {
-            auto *weight = new WeightBox;
-            weight->setObjectName(QStringLiteral("Weight%1_%2").arg(d + 1).arg(f + 1));
-            weight->setValue(1);
-            weight->setAccessibleName(tr("骰子%1 点数%2的权重").arg(d + 1).arg(f + 1));
-            row.weights[std::size_t(f)] = weight;
-            weights->addWidget(weight);
-            connect(weight, &QDoubleSpinBox::valueChanged, this, &LoadingDialog::Update);
-            connect(weight, &WeightBox::RefusedChanged, this, &LoadingDialog::Update);
-        }
-        row.chances = new QLabel;
-        row.chances->setObjectName(QStringLiteral("Chances%1").arg(d + 1));
-        row.chances->setWordWrap(true);
-        grid->addWidget(name, 2 * d, 0);
-        grid->addWidget(row.kind, 2 * d, 1);
-        grid->addWidget(row.face, 2 * d, 2);
-        grid->addWidget(row.factor, 2 * d, 3);
-        grid->addLayout(weights, 2 * d, 4);
-        grid->addWidget(row.chances, 2 * d + 1, 1, 1, 4);
-        for (QComboBox *box : {row.kind, row.face, row.factor})
-            connect(box, &QComboBox::currentIndexChanged, this, &LoadingDialog::Update);
-    }
+    for (int d = 0; d < Module1::MaxDice; ++d)
+        AddRow(grid, d);
     secret_ = new QCheckBox(tr("随机选一枚骰子做手脚：谁也看不到是哪一枚、怎样做的，在统计图里按“揭晓”才说"));
     secret_->setObjectName(QStringLiteral("Secret"));
     secretNote_ = new QLabel(tr("骰子数目改了的话，做手脚的那枚就在新的骰子里重新随机选，做法不变：它总会被抛到。"));

@@ -21,6 +21,7 @@ class QCheckBox;
 class QComboBox;
 class DropDown;
 class QDoubleSpinBox;
+class QGridLayout;
 class WeightBox;
 class QLabel;
 class QPushButton;
@@ -55,6 +56,7 @@ private:
         std::array<WeightBox *, 6> weights{};
         QLabel *chances = nullptr;
     };
+    void AddRow(QGridLayout *grid, int d);
     Loading::Die DieOf(const Row &row) const;
     void Update();
 
