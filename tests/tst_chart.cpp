@@ -753,6 +753,11 @@ void TestChart::shortRunsSayTheirTrueChance()
 {
     QFETCH(int, dice);
     QFETCH(int, throws);
+    // The program's draw from a clock that moves on a microsecond a draw:
+    // the same runs every time, so that 30 comparisons at 4 standard
+    // errors cannot fail by chance (cleanup() gives the real clock back).
+    std::uint64_t now = 20270103ULL * 1000000000ULL;
+    Seams::SetClock([&now] { return now += 1000; });
     constexpr int runs = 20000;
     std::vector<double> said;
     for (int r = 0; r < runs; ++r) {
