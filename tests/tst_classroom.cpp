@@ -158,6 +158,9 @@ void TestClassroom::classroomViewFillsTheScreen()
     const QRect screen = chart->screen()->availableGeometry();
     QTRY_COMPARE(chart->frameGeometry(), screen);
     QVERIFY(chart->windowFlags() & Qt::FramelessWindowHint);
+    // The main window steps aside (a window system would raise it over the
+    // chart with every run's window).
+    QVERIFY(!main.isVisible());
     ClassroomBar *bar = chart->Bar();
     QVERIFY(bar && bar->isVisible());
     // Its place for the throwing window lies on the screen, under no view.
@@ -219,8 +222,22 @@ void TestClassroom::classroomViewFillsTheScreen()
     QVERIFY(!chart->InClassroom());
     QVERIFY(!(chart->windowFlags() & Qt::FramelessWindowHint));
     QTRY_COMPARE(chart->frameGeometry(), chartBefore);
+    QVERIFY(main.isVisible());
     QCOMPARE(main.frameGeometry(), mainBefore);
     QVERIFY(!bar->isVisible());
+
+    // Closed in the classroom view (Ctrl+W, the window system's close), the
+    // chart gives the screen back and the main window comes back: the
+    // program is never left without a window.
+    chart->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(chart));
+    QTest::keyClick(chart->windowHandle(), Qt::Key_F11);
+    QVERIFY(chart->InClassroom() && !main.isVisible());
+    chart->close();
+    QVERIFY(!chart->isVisible());
+    QVERIFY(!chart->InClassroom());
+    QVERIFY(main.isVisible());
+    QCOMPARE(main.frameGeometry(), mainBefore);
 }
 
 // During a run with the chart open, the throwing window stays above it and

@@ -498,6 +498,12 @@ void ChartWindow::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+void ChartWindow::closeEvent(QCloseEvent *event)
+{
+    SetClassroom(false);
+    QWidget::closeEvent(event);
+}
+
 bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // The readings' room follows the pages' height as the layout gives it
@@ -540,9 +546,12 @@ void ChartWindow::SetClassroom(bool on)
         }
         setWindowFlag(Qt::FramelessWindowHint, true);
         // Placed before it is shown again, and once shown: a window system
-        // may map it again where it was.
+        // may map it again where it was. Maximised too: a window manager
+        // takes a window without a frame that covers the screen for one in
+        // the full-screen state, and lets it rise over the throwing window
+        // whenever it has the focus.
         PlaceAt(where->availableGeometry());
-        show();
+        showMaximized();
         PlaceAt(where->availableGeometry());
     } else {
         if (bar_) {
@@ -550,6 +559,7 @@ void ChartWindow::SetClassroom(bool on)
             static_cast<QVBoxLayout *>(layout())->insertWidget(1, bar_->TakeLastRow());
         }
         setWindowFlag(Qt::FramelessWindowHint, false);
+        setWindowState(windowState() & ~Qt::WindowMaximized);
         if (beforeClassroom_.isValid())
             PlaceAt(beforeClassroom_);
         show();

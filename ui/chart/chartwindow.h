@@ -148,6 +148,9 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Closed in the classroom view (a window system's close, Ctrl+W): the
+    // view is left first, so that the main window comes back.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QWidget *BuildFrequencyPage();

@@ -7,6 +7,7 @@
 #include "ui/common/dropdown.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,6 +90,23 @@ ClassroomBar::ClassroomBar(QSize throwing, QWidget *parent) : QWidget(parent)
     layout->addLayout(rows_, 1);
     layout->addWidget(place_, 0, Qt::AlignBottom);
     ShowDie(0, 0, false);
+    place_->installEventFilter(this);
+}
+
+void ClassroomBar::showEvent(QShowEvent *event)
+{
+    // The window the bar is in moves the place with it.
+    window()->removeEventFilter(this);
+    window()->installEventFilter(this);
+    QWidget::showEvent(event);
+    emit ThrowingPlaceMoved();
+}
+
+bool ClassroomBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible())
+        emit ThrowingPlaceMoved();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ClassroomBar::SetLastRow(QWidget *row)

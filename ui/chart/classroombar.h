@@ -47,9 +47,14 @@ signals:
     void StartAsked();
     // "<" (-1) or ">" (+1).
     void DieStepAsked(int step);
+    // ThrowingPlace() has moved on the screen (the bar laid out, the window
+    // placed or sized).
+    void ThrowingPlaceMoved();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QComboBox *dice_ = nullptr;

@@ -12,10 +12,12 @@
 #include "core/module1.h"
 #include "ui/main/resultcells.h"
 
+#include <QPoint>
 #include <QSet>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class CaptionFrame;
 class ClassroomBar;
@@ -96,6 +98,9 @@ private:
     void ConnectClassroomBar();
     bool ClassroomFieldFilter(QObject *watched, QEvent *event, ClassroomBar &bar);
     void KeepRunInSight();
+    // 课堂展示 on or off: this window steps aside while the chart fills the
+    // screen, and comes back where it was.
+    void ClassroomToggled(bool on);
     // Where a message about the settings, and 骰子设置, go: over the chart
     // while it fills the screen (the focus then goes back there), else over
     // this window.
@@ -127,10 +132,11 @@ private:
     QAction *loadingAction_ = nullptr;
     QAction *copyRunsAction_ = nullptr;    // "复制各轮"
     QAction *pasteRunsAction_ = nullptr;   // "粘贴各轮"
-    QAction *copyThrowsAction_ = nullptr;  // "复制每次抛掷"       // "骰子设置…"   // "投掷速度": standard, fast, at once
+    QAction *copyThrowsAction_ = nullptr;  // "复制每次抛掷"
     Form2 *throwWindow_ = nullptr;   // the open run, while Start waits for it
     QSet<const QObject *> classroomFields_;   // the chart's classroom fields, filtered as this window's
     bool published_ = false;         // a run's results are on show
     int tableDie_ = 0;               // the die whose counts the table shows; 0: blank
     bool closing_ = false;           // the window has accepted its close
+    std::optional<QPoint> beforeClassroom_;   // where this window was, while it steps aside
 };

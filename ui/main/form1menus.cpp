@@ -35,6 +35,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <utility>
+
 using namespace Module1;
 
 void Form1::BuildActions()
@@ -93,7 +95,7 @@ void Form1::ShowChart()
     // out with this window while a run is open.
     if (!chart_) {
         chart_ = std::make_unique<ChartWindow>();
-        connect(chart_.get(), &ChartWindow::ClassroomToggled, this, &Form1::KeepRunInSight);
+        connect(chart_.get(), &ChartWindow::ClassroomToggled, this, &Form1::ClassroomToggled);
         connect(chart_.get(), &ChartWindow::SpeedChosen, this, &Form1::SetSpeed);
         connect(chart_.get(), &ChartWindow::LoadingAsked, this, &Form1::ShowLoading);
         connect(chart_.get(), &ChartWindow::RevealAsked, this, &Form1::Reveal);
@@ -143,10 +145,31 @@ void Form1::ConnectClassroomBar()
             bar->Throws()->setText(text);
     });
     connect(bar, &ClassroomBar::StartAsked, this, &Form1::Command3_Click);
+    connect(bar, &ClassroomBar::ThrowingPlaceMoved, this, &Form1::KeepRunInSight);
     connect(bar, &ClassroomBar::DieStepAsked, this, [this](int step) {
         if (!throwWindow_)
             (step < 0 ? Command4 : Command1)->click();
     });
+}
+
+void Form1::ClassroomToggled(bool on)
+{
+    // A window system raises this window with the throwing window, its own,
+    // and so over the chart, whenever that is raised (clicked, shown): while
+    // the chart fills the screen this window is hidden, which nothing can
+    // raise. All it offers a lesson is in the classroom view's bar, the
+    // results in the chart; its runs go on (a hidden window's modal one
+    // included). It comes back where it was when the view is left.
+    if (on && isVisible()) {
+        beforeClassroom_ = pos();
+        hide();
+    } else if (!on && beforeClassroom_ && !closing_) {
+        move(*std::exchange(beforeClassroom_, std::nullopt));
+        show();
+        if (!chart_->isVisible())
+            activateWindow();
+    }
+    KeepRunInSight();
 }
 
 void Form1::KeepRunInSight()
@@ -312,5 +335,5 @@ void Form1::ShowAbout()
     const QString homepage = QStringLiteral(VORLAT_HOMEPAGE);
     if (!homepage.isEmpty())
         text += tr("<p>主页：<a href=\"%1\">%1</a></p>").arg(homepage.toHtmlEscaped());
-    QMessageBox::about(this, tr("关于 Vorlat"), text);
+    QMessageBox::about(MessageParent(), tr("关于 Vorlat"), text);
 }

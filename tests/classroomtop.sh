@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Vorlat developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The classroom view on a 1024x768 projector under a real window manager
+# (openbox), read off the screen as the back row sees it: runs started every
+# way a teacher starts them (开始 clicked, Enter in the throw count, Space on
+# 开始, 课堂展示 turned on while a run goes on), the throwing window clicked,
+# dragged and the chart clicked during the runs. Every moment of every run,
+# the left of the chart (where the main window would sit) shows the chart,
+# and the throwing window shows in its place above it.
+#   tests/classroomtop.sh PATH/vorlat
+set -euo pipefail
+program=$1
+
+source "$(dirname "$0")/xvfb.sh"
+need_tools classroomtop Xvfb openbox xdotool xprop import convert
+if [ -z "${VORLAT_IN_XVFB:-}" ]; then
+  exec "$(dirname "$0")/../scripts/with-xvfb" -s 1024x768x24 env VORLAT_IN_XVFB=1 bash "$0" "$@"
+fi
+
+scratch=$(mktemp -d)
+openbox >/dev/null 2>&1 &
+wm=$!
+app=
+trap 'kill $wm $app 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+fail() {
+  echo "classroomtop: $*" >&2
+  [ -f "$scratch/screen.png" ] && cp "$scratch/screen.png" "${VORLAT_FAILED_SCREEN:-classroomtop-failed.png}" &&
+    echo "classroomtop: the screen then: ${VORLAT_FAILED_SCREEN:-classroomtop-failed.png}" >&2
+  exit 1
+}
+
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q '#' && break
+  sleep 0.1
+done
+
+# The colour (r,g,b) of each point given as x,y, from one picture of the screen.
+colours() {
+  import -window root "$scratch/screen.png"
+  local spec="" point c
+  for point in "$@"; do
+    for c in r g b; do
+      spec+="%[fx:int(255*p{$point}.$c+0.5)]"
+      [ $c = b ] || spec+=,
+    done
+    spec+=" "
+  done
+  convert "$scratch/screen.png" -format "$spec" info: | sed 's/ $//'
+}
+
+"$program" 2>"$scratch/stderr" &
+app=$!
+main=$(timeout 20 xdotool search --sync --onlyvisible --name 'Vorlat') || fail "the main window did not show"
+sleep 0.5
+xdotool windowactivate --sync "$main" key ctrl+j
+chart=$(timeout 10 xdotool search --sync --onlyvisible --name '^统计图$' | head -n 1) || fail "the chart did not open"
+sleep 0.5
+main_at=$(xdotool getwindowgeometry "$main" | sed -n 's/ *Position: //p')
+chart_at=$(xdotool getwindowgeometry "$chart" | sed -n 's/ *Position: //p')
+xdotool windowactivate --sync "$chart" key F11
+sleep 1
+
+# What the classroom view shows where the main window would be: the chart's
+# page, away from any text (the tab page's ground at the left edge).
+probe=(6,300 6,450 300,530)
+expected=$(colours "${probe[@]}")
+echo "classroomtop: the classroom view's ground at ${probe[*]}: $expected"
+# The throwing window's place, as the bar draws it when empty.
+place=(700,600 950,700)
+empty_place=$(colours "${place[@]}")
+
+# Watches a run of 2 seconds or so, as the back row does: a picture of the
+# screen every 0.3 s until the throwing window is gone; each must show the
+# chart's ground at the probes, and while the window is up, it in its place.
+# action (optional) is done halfway.
+watch_run() {
+  local how=$1 action=${2:-} seen=0 gone=0 now
+  for i in $(seq 40); do
+    now=$(colours "${probe[@]}" "${place[@]}")
+    read -r -a parts <<<"$now"
+    [ "${parts[*]:0:3}" = "$expected" ] ||
+      fail "$how: at $((i * 3))/10 s the chart's ground shows ${parts[*]:0:3}, not $expected: something covers the chart"
+    if [ "${parts[*]:3:2}" != "$empty_place" ]; then
+      [ "$gone" = 0 ] || fail "$how: the throwing window was gone from its place for a while (covered), then back"
+      seen=$((seen + 1))
+    elif [ "$seen" -gt 0 ]; then
+      # The run has ended (or the window is covered: then it shows again
+      # within a second).
+      gone=$((gone + 1))
+      [ "$gone" -lt 4 ] || break
+    fi
+    if [ "$i" = 2 ] && [ -n "$action" ]; then
+      eval "$action"
+    fi
+    sleep 0.3
+  done
+  [ "$seen" -ge 3 ] || fail "$how: the throwing window was seen in its place in $seen pictures, not at least 3"
+  echo "classroomtop: $how: the chart uncovered in every picture, the throwing window up in $seen"
+}
+
+# 30 throws at the standard speed (10 a second).
+xdotool mousemove 245 614 click 1 key ctrl+a type 30
+# The throwing window's own 抛掷 (its default button: Enter).
+throw='xdotool key Return'
+
+for round in 1 2 3; do
+  xdotool mousemove 340 614 click 1
+  sleep 0.5
+  # Clicked, as a teacher clicks 抛掷 with the mouse.
+  xdotool mousemove 537 716 click 1
+  watch_run "round $round, 开始 clicked"
+  xdotool mousemove 245 614 click 1 key End Return
+  sleep 0.5
+  $throw
+  # The chart clicked during the run (its tab page), and the throwing
+  # window dragged a little and clicked again.
+  watch_run "round $round, Enter in the throw count" \
+    'xdotool mousemove 600 450 click 1; xdotool mousemove 800 600 mousedown 1 mousemove 810 605 mouseup 1'
+  xdotool mousemove 340 614 click 1
+  sleep 0.5
+  xdotool mousemove 900 716 click 1   # beside 取消: the window's own surface
+  $throw
+  watch_run "round $round, the throwing window clicked before 抛掷"
+done
+
+# 课堂展示 turned on during a run of 60 throws started in the main window
+# (the bar's throw count is the main window's).
+xdotool mousemove 245 614 click 1 key ctrl+a type 60
+xdotool windowactivate --sync "$chart" key Escape
+sleep 1
+run_from_main() {
+  local window=$1
+  xdotool windowactivate --sync "$window" key Return
+}
+run_from_main "$main"
+sleep 0.5
+$throw
+sleep 0.3
+xdotool windowactivate --sync "$chart" key F11
+sleep 1
+watch_run "课堂展示 turned on during a run started in the main window"
+
+# Esc gives the screen back: both windows where they were.
+sleep 1
+xdotool windowactivate --sync "$chart" key Escape
+sleep 1
+now=$(xdotool getwindowgeometry "$main" 2>/dev/null | sed -n 's/ *Position: //p')
+[ "$now" = "$main_at" ] || fail "after 课堂展示 the main window is at '$now', not at $main_at where it was"
+xdotool search --onlyvisible --name 'Vorlat' | grep -qx "$main" || fail "after 课堂展示 the main window is not shown"
+now=$(xdotool getwindowgeometry "$chart" | sed -n 's/ *Position: //p')
+[ "$now" = "$chart_at" ] || fail "after 课堂展示 the chart is at '$now', not at $chart_at where it was"
+echo "classroomtop: Esc gave the screen back, both windows where they were"
+
+kill -0 "$app" 2>/dev/null || fail "the program ended"
+if grep -q 'QWidget\|QWindow\|QXcb' "$scratch/stderr"; then
+  fail "Qt warned: $(grep 'QWidget\|QWindow\|QXcb' "$scratch/stderr" | head -n 3)"
+fi
+echo "classroomtop: passed"
