@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -79,6 +80,7 @@ private slots:
     void everyZoomStepKeepsThePicture();
     void classroomViewFillsTheScreen();
     void throwingWindowCoversNothing();
+    void keysOfTheLesson();
     void neverOutgrowsTheScreen();
 };
 
@@ -268,6 +270,87 @@ void TestClassroom::throwingWindowCoversNothing()
                 QVERIFY2(!view.intersects(where), classroom ? "classroom" : "beside");
     }
     chart->SetClassroom(false);
+}
+
+namespace {
+
+// The message box that key opens in window, answered at once: over which
+// window it opened (nullptr: none opened).
+QWidget *BoxOver(QWindow *window, Qt::Key key)
+{
+    QWidget *over = nullptr;
+    QTimer::singleShot(0, qApp, [&over] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            over = box->parentWidget();
+            box->accept();
+        }
+    });
+    QTest::keyClick(window, key);
+    return over;
+}
+
+} // namespace
+
+// The keys a lesson at the projector uses: F11 from the main window, Esc
+// first letting go of the runs chosen in 各轮比较 wherever the focus is on
+// its page, F1 from every window, and the classroom bar's throw count
+// editing as fields do.
+void TestClassroom::keysOfTheLesson()
+{
+    Form1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QCOMPARE(BoxOver(main.windowHandle(), Qt::Key_F1), static_cast<QWidget *>(&main));
+    // F1 in the throwing window opens the help over it.
+    Controls::Find<QLineEdit>(&main, "Text1")->setText(QStringLiteral("5"));
+    QWidget *over = nullptr;
+    QVERIFY(RunFixture::DuringRun(main, [&over](Form2 &run) {
+        run.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&run));
+        over = BoxOver(run.windowHandle(), Qt::Key_F1);
+        Controls::Find<QPushButton>(&run, "Command1")->click();
+    }));
+    QVERIFY2(over && over->objectName() == QStringLiteral("Form2"), over ? qPrintable(over->objectName()) : "no box");
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QTest::keyClick(main.windowHandle(), Qt::Key_F11);
+    ChartWindow *chart = main.Chart();
+    QVERIFY(chart && chart->isVisible() && chart->InClassroom());
+    chart->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(chart));
+    QCOMPARE(BoxOver(chart->windowHandle(), Qt::Key_F1), static_cast<QWidget *>(chart));
+
+    // 全选 clicked (the focus on it), then Esc: the choice goes, the view stays.
+    auto *tabs = Controls::Find<QTabWidget>(chart, "Views");
+    tabs->setCurrentIndex(3);
+    auto *selectAll = Controls::Find<QPushButton>(chart, "SelectAllRuns");
+    selectAll->setFocus();
+    selectAll->click();
+    QVERIFY(!chart->ChosenRuns().empty());
+    chart->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(chart));
+    QTest::keyClick(chart->windowHandle(), Qt::Key_Escape);
+    QVERIFY(chart->ChosenRuns().empty());
+    QVERIFY(chart->InClassroom());
+    QTest::keyClick(chart->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!chart->InClassroom());
+
+    // The bar's throw count: five digits, typed over when selected, and
+    // Backspace; still no sixth digit and no letter.
+    chart->SetClassroom(true);
+    QLineEdit *throws = chart->Bar()->Throws();
+    throws->setText(QStringLiteral("12345"));
+    throws->setFocus();
+    throws->end(false);
+    QTest::keyClicks(throws, QStringLiteral("6x"));
+    QCOMPARE(throws->text(), QStringLiteral("12345"));
+    QTest::keyClick(throws, Qt::Key_Backspace);
+    QCOMPARE(throws->text(), QStringLiteral("1234"));
+    throws->selectAll();
+    QTest::keyClicks(throws, QStringLiteral("70"));
+    QCOMPARE(throws->text(), QStringLiteral("70"));
+    QCOMPARE(Controls::Find<QLineEdit>(&main, "Text1")->text(), QStringLiteral("70"));
+
 }
 
 // After every tab, every zoom step and a run, the chart's frame is still on

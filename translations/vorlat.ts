@@ -441,6 +441,10 @@
         <source>“%1”是粘贴来的一位同学的名字，这台电脑的各轮不能也用它。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>帮助</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClassroomBar</name>
@@ -739,10 +743,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Vorlat&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;模拟抛掷 1 到 6 枚骰子、统计各点数出现的频数和频率的课堂教学工具。&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Vorlat developers&lt;/p&gt;&lt;p&gt;许可证：GPL-3.0-or-later&lt;br&gt;&lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;p&gt;主页：&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -885,6 +885,14 @@
     </message>
     <message>
         <source>骰子%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>课堂展示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Vorlat&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;模拟抛掷 1 到 6 枚骰子、统计各点数出现的频数和频率的课堂教学工具。&lt;/p&gt;&lt;p&gt;按键：F1 帮助；Ctrl+J 统计图；F11 课堂展示，Esc 退出课堂展示；Ctrl+C 复制结果（统计图中复制图片）；Ctrl+= 放大，Ctrl+- 缩小，Ctrl+0 原始大小；Ctrl+Q 退出。&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Vorlat developers&lt;/p&gt;&lt;p&gt;许可证：GPL-3.0-or-later&lt;br&gt;&lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -325,14 +325,22 @@ void ChartWindow::AddActions()
         SetClassroom(on);
         emit ClassroomToggled(on);
     });
-    // Esc gives the screen back; only then, so that it is the views' own
-    // key otherwise (各轮比较 lets go of the runs chosen).
+    // Esc lets go of the runs chosen in 各轮比较 first, wherever the focus
+    // is on its page (全选 just clicked), and then gives the screen back.
     leaveClassroom_ = new QAction(tr("退出课堂展示"), this);
     leaveClassroom_->setObjectName(QStringLiteral("LeaveClassroom"));
     leaveClassroom_->setShortcut(QKeySequence(Qt::Key_Escape));
     leaveClassroom_->setEnabled(false);
     addAction(leaveClassroom_);
-    connect(leaveClassroom_, &QAction::triggered, classroom_, [this] { classroom_->setChecked(false); });
+    connect(leaveClassroom_, &QAction::triggered, this, [this] {
+        if (CurrentPage() == Page::Comparison && !comparison_->Selected().empty())
+            comparison_->SetSelected({});
+        else
+            classroom_->setChecked(false);
+    });
+    // The help, from this window as from the others.
+    connect(AddAction(tr("帮助"), "Help", {QKeySequence(Qt::Key_F1)}), &QAction::triggered, this,
+            &ChartWindow::HelpAsked);
     // The runs, as under 各轮比较, from the menu too.
     connect(AddAction(tr("复制各轮"), "CopyRunsAction", {}), &QAction::triggered, this, &ChartWindow::CopyRuns);
     connect(AddAction(tr("粘贴各轮"), "PasteRunsAction", {}), &QAction::triggered, pasteRuns_, &QPushButton::click);

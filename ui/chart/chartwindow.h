@@ -120,7 +120,7 @@ public:
 
     QSize sizeHint() const override { return {640, 480}; }
 
-    // "课堂展示" (F11, Esc to leave): the chart over the whole screen with
+    // "课堂展示" (F11, Esc to leave; F11 in the main window too): the chart over the whole screen with
     // what a lesson needs under it (ClassroomBar), or back where it was.
     void SetClassroom(bool on);
     bool InClassroom() const { return inClassroom_; }
@@ -144,6 +144,8 @@ signals:
     void LoadingAsked();
     // "揭晓" asked for: the mystery die of the run shown told.
     void RevealAsked();
+    // F1: the program's help.
+    void HelpAsked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -178,9 +178,11 @@ void Form1::Command3_Click()
         if (chart_)
             chart_->FollowThrow();
     });
-    // Ctrl+J opens the chart from the run window too, and the chart takes
-    // input while the run goes on: the run shuts out this window only.
+    // Ctrl+J opens the chart from the run window too (F1 the help), and the
+    // chart takes input while the run goes on: the run shuts out this window
+    // only.
     window.addAction(showChartAction_);
+    window.addAction(aboutAction_);
     window.setWindowModality(Qt::WindowModal);
     throwWindow_ = &window;
     KeepRunInSight();
@@ -335,8 +337,11 @@ bool Form1::ClassroomFieldFilter(QObject *watched, QEvent *event, ClassroomBar &
     }
     if (inCombo)
         return Combo1_KeyPress(key);
+    // The bar's throw count is the lesson's own field: it edits as fields
+    // do (a selection typed over, Backspace with five digits in it), digits
+    // only, at most five of them (its validator).
     const std::optional<char16_t> typed = InputRules::TypedCharacter(key);
-    return typed && InputRules::ThrowFieldRefuses(bar.Throws()->text(), *typed);
+    return typed && *typed >= 32 && !(*typed >= u'0' && *typed <= u'9');
 }
 
 void Form1::keyPressEvent(QKeyEvent *event)

@@ -92,6 +92,7 @@ private:
     void PasteRuns();
     void CopyThrows();
     void ShowChart();
+    void ShowClassroom();
     // The About box: name, version, what the program is, copyright, licence.
     void ShowAbout();
     void RefreshChart();

@@ -22,6 +22,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QActionGroup>
 #include <QClipboard>
 #include <QComboBox>
@@ -50,6 +51,9 @@ void Form1::BuildActions()
                                  QKeySequence(Qt::CTRL | Qt::Key_J), &Form1::ShowChart);
     aboutAction_ = NewAction("About", tr("关于 Vorlat"), QKeySequence(Qt::Key_F1),
                              &Form1::ShowAbout);
+    // 课堂展示 from here too: the chart, opened where it is not, takes the
+    // screen.
+    NewAction("Classroom", tr("课堂展示"), QKeySequence(Qt::Key_F11), &Form1::ShowClassroom);
     // Ctrl+Q does what Close does, and is refused while a run is open as
     // Close is; it is in no menu.
     NewAction("Quit", tr("退出"), QKeySequence(Qt::CTRL | Qt::Key_Q), &Form1::Command2_Click);
@@ -99,6 +103,7 @@ void Form1::ShowChart()
         connect(chart_.get(), &ChartWindow::SpeedChosen, this, &Form1::SetSpeed);
         connect(chart_.get(), &ChartWindow::LoadingAsked, this, &Form1::ShowLoading);
         connect(chart_.get(), &ChartWindow::RevealAsked, this, &Form1::Reveal);
+        connect(chart_.get(), &ChartWindow::HelpAsked, this, &Form1::ShowAbout);
         chart_->ShowSpeed(ThrowSpeed);
         chart_->SetThrowingFrame(chart_->FrameSizeFor(Form2::WindowSize()));
         ConnectClassroomBar();
@@ -117,6 +122,12 @@ void Form1::ShowChart()
         chart_->ShowAt(chart_->frameGeometry());
     }
     KeepRunInSight();
+}
+
+void Form1::ShowClassroom()
+{
+    ShowChart();
+    chart_->SetClassroom(true);
 }
 
 void Form1::ConnectClassroomBar()
@@ -327,6 +338,9 @@ void Form1::ShowAbout()
 {
     QString text = tr("<p><b>Vorlat</b> %1</p>"
                       "<p>模拟抛掷 1 到 6 枚骰子、统计各点数出现的频数和频率的课堂教学工具。</p>"
+                      "<p>按键：F1 帮助；Ctrl+J 统计图；F11 课堂展示，Esc 退出课堂展示；"
+                      "Ctrl+C 复制结果（统计图中复制图片）；Ctrl+= 放大，Ctrl+- 缩小，Ctrl+0 原始大小；"
+                      "Ctrl+Q 退出。</p>"
                       "<p>Copyright © 2026 The Vorlat developers</p>"
                       "<p>许可证：GPL-3.0-or-later<br>"
                       "<a href=\"https://www.gnu.org/licenses/gpl-3.0.html\">"
@@ -335,5 +349,9 @@ void Form1::ShowAbout()
     const QString homepage = QStringLiteral(VORLAT_HOMEPAGE);
     if (!homepage.isEmpty())
         text += tr("<p>主页：<a href=\"%1\">%1</a></p>").arg(homepage.toHtmlEscaped());
-    QMessageBox::about(MessageParent(), tr("关于 Vorlat"), text);
+    // Over the window F1 was pressed in (the throwing window's, the chart's).
+    QWidget *over = QApplication::activeWindow() && QApplication::activeWindow()->isVisible()
+        ? QApplication::activeWindow()
+        : MessageParent();
+    QMessageBox::about(over, tr("关于 Vorlat"), text);
 }
