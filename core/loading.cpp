@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <random>
+#include <vector>
 
 namespace {
 // The texts of the loadings, for translators (Qt's tr()).
@@ -110,6 +112,37 @@ QString ChancesText(const Die &die)
     for (int f = 1; f <= 6; ++f)
         faces << Words::tr("点数%1：%2").arg(f).arg(ChanceText(die, f));
     return faces.join(Words::tr("；"));
+}
+
+QString LoadingSentence(const Die &die)
+{
+    // The weight most faces share: "the others".
+    std::map<std::int64_t, std::vector<int>> faces;   // by weight in hundredths
+    for (int f = 1; f <= 6; ++f)
+        faces[std::llround(die.weights[std::size_t(f - 1)] * 100)].push_back(f);
+    const auto common = std::max_element(faces.begin(), faces.end(),
+                                         [](const auto &a, const auto &b) { return a.second.size() < b.second.size(); });
+    if (common->second.size() < 3 || common->first == 0)
+        return Words::tr("各点数的机会是 %1").arg(ChancesText(die));
+    QStringList parts;
+    for (const auto &[weight, group] : faces) {
+        if (weight == common->first)
+            continue;
+        QStringList names;
+        for (const int f : group)
+            names << QString::number(f);
+        const QString which = names.size() == 1
+            ? names.front()
+            : QStringList(names.mid(0, names.size() - 1)).join(Words::tr("、")) + Words::tr("和") + names.back();
+        const QString chance = Words::tr("%1，公平的骰子是 1/6").arg(FractionText(die, group.front()));
+        if (weight == 0)
+            parts << Words::tr("点数%1从不出现").arg(which);
+        else
+            parts << Words::tr("点数%1的机会%2是其他点数的 %3 倍（%4）")
+                         .arg(which, group.size() > 1 ? Words::tr("各") : QString(),
+                              QString::number(double(weight) / double(common->first), 'g', 3), chance);
+    }
+    return parts.join(Words::tr("，"));
 }
 
 Secret RandomSecret(std::uint64_t seed, int dice)

@@ -52,6 +52,13 @@ QString ChanceText(const Die &die, int face);
 QString FractionText(const Die &die, int face);
 QString ChancesText(const Die &die);
 
+// How a loaded die differs from a fair one, in one clause for a class:
+// "点数6的机会是其他点数的 2 倍（2/7，公平的骰子是 1/6）", faces loaded alike
+// together ("点数5和6的机会各是…"), the faces beside the most common weight
+// (held by at least three faces) told against it; a die with no such
+// weight has its six chances told (ChancesText).
+QString LoadingSentence(const Die &die);
+
 // A die loaded at random for a class to find: which of dice dice (0-based),
 // and its loading, one face of six made one of SecretFactors as likely as
 // each other face, every choice alike likely, all from seed.

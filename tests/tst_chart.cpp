@@ -1889,7 +1889,11 @@ void TestChart::secretDieToldOnlyAtReveal()
     QVERIFY(reveal->isVisible());
     const RunFixture::ModalSeen told = RunFixture::AnswerModal([&] { reveal->click(); });
     QVERIFY(told.shown);
-    QVERIFY2(told.text.contains(QStringLiteral("骰子%1：").arg(which + 1)), qPrintable(told.text));
+    // One sentence for the die, and that it stays loaded for the runs to come.
+    const Loading::Die &secret = History.LoadingsOfRun()[std::size_t(which)];
+    QCOMPARE(told.text, QStringLiteral("骰子%1 做了手脚：%2。\n以后的各轮，骰子%1 仍然照“骰子设置…”做了手脚，直到在那里改掉。")
+                            .arg(which + 1).arg(Loading::LoadingSentence(secret)));
+    QVERIFY2(told.text.contains(QRegularExpression(QStringLiteral("点数\\d的机会是其他点数的 [0-9.]+ 倍"))), qPrintable(told.text));
     QVERIFY(!SecretDie && !MysteryDice);
     chart->Refresh(which + 1);
     QVERIFY2(reading->Text().contains(QStringLiteral("这枚骰子做了手脚")), qPrintable(reading->Text()));

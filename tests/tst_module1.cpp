@@ -42,6 +42,8 @@ private slots:
     void loadedMappingIsExact();
     void loadedWeightsChecked_data();
     void loadedWeightsChecked();
+    void loadingInOneSentence_data();
+    void loadingInOneSentence();
 
     void tallyIndexesAreChecked_data();
     void tallyIndexesAreChecked();
@@ -378,6 +380,36 @@ void TestModule1::loadedWeightsChecked()
     QCOMPARE(Loading::ChancesText(Loading::OneFace(6, 2)),
              QStringLiteral("点数1：1/7（14.29%）；点数2：1/7（14.29%）；点数3：1/7（14.29%）；"
                             "点数4：1/7（14.29%）；点数5：1/7（14.29%）；点数6：2/7（28.57%）"));
+}
+
+// 揭晓's sentence for a loaded die: the faces apart from the weight most
+// faces share, each against it, alike faces together, and the exact chance.
+void TestModule1::loadingInOneSentence_data()
+{
+    QTest::addColumn<QList<double>>("weights");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("one face twice") << QList<double>{1, 1, 1, 1, 1, 2}
+                                    << QStringLiteral("点数6的机会是其他点数的 2 倍（2/7，公平的骰子是 1/6）");
+    QTest::newRow("one face 1.25") << QList<double>{1.25, 1, 1, 1, 1, 1}
+                                   << QStringLiteral("点数1的机会是其他点数的 1.25 倍（1/5，公平的骰子是 1/6）");
+    QTest::newRow("two alike") << QList<double>{1, 1, 1, 1, 3, 3}
+                               << QStringLiteral("点数5和6的机会各是其他点数的 3 倍（3/10，公平的骰子是 1/6）");
+    QTest::newRow("three alike, weights not 1") << QList<double>{2, 2, 2, 1, 1, 1}
+                                                << QStringLiteral("点数1、2和3的机会各是其他点数的 2 倍（2/9，公平的骰子是 1/6）");
+    QTest::newRow("rarer and never") << QList<double>{0, 0.5, 1, 1, 1, 1}
+                                     << QStringLiteral("点数1从不出现，点数2的机会是其他点数的 0.5 倍（1/9，公平的骰子是 1/6）");
+    QTest::newRow("no common weight") << QList<double>{1, 1, 2, 2, 3, 3}
+                                      << QStringLiteral("各点数的机会是 点数1：1/12（8.33%）；点数2：1/12（8.33%）；点数3：1/6（16.67%）；"
+                                                        "点数4：1/6（16.67%）；点数5：1/4（25.00%）；点数6：1/4（25.00%）");
+}
+
+void TestModule1::loadingInOneSentence()
+{
+    QFETCH(QList<double>, weights);
+    QFETCH(QString, sentence);
+    Loading::Die die;
+    std::copy(weights.begin(), weights.end(), die.weights.begin());
+    QCOMPARE(Loading::LoadingSentence(die), sentence);
 }
 
 #include "tst_module1.moc"

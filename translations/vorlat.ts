@@ -863,20 +863,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>骰子%1：%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>揭晓</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>这一轮的骰子都是公平的。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>这一轮做了手脚的是：
-%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -893,6 +884,22 @@
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Vorlat&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;模拟抛掷 1 到 6 枚骰子、统计各点数出现的频数和频率的课堂教学工具。&lt;/p&gt;&lt;p&gt;按键：F1 帮助；Ctrl+J 统计图；F11 课堂展示，Esc 退出课堂展示；Ctrl+C 复制结果（统计图中复制图片）；Ctrl+= 放大，Ctrl+- 缩小，Ctrl+0 原始大小；Ctrl+Q 退出。&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Vorlat developers&lt;/p&gt;&lt;p&gt;许可证：GPL-3.0-or-later&lt;br&gt;&lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骰子%1 做了手脚：%2。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以后的各轮，骰子都是公平的。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以后的各轮，%1 仍然照“骰子设置…”做了手脚，直到在那里改掉。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -998,6 +1005,38 @@
     </message>
     <message>
         <source>%1（%2%）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>各点数的机会是 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，公平的骰子是 1/6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点数%1从不出现</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点数%1的机会%2是其他点数的 %3 倍（%4）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>各</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

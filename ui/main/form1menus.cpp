@@ -241,21 +241,30 @@ void Form1::ShowLoading()
 
 void Form1::Reveal()
 {
-    // "揭晓": which die of the run shown was loaded, and how; from now on
-    // the chart shows it, and the dice settings too.
-    QStringList loaded;
+    // "揭晓": which die of the run shown was loaded, and how, a sentence a
+    // die; from now on the chart shows it, and the dice settings too. The
+    // dice stay as they are set for the runs to come: said, so that a class
+    // does not take the next run for a fair one.
+    QStringList told;
     for (int s = 0; s < History.Dice(); ++s) {
         const Loading::Die &die = History.LoadingsOfRun()[std::size_t(s)];
         if (die.Valid() && !die.Fair())
-            loaded << tr("骰子%1：%2").arg(s + 1).arg(Loading::ChancesText(die));
+            told << tr("骰子%1 做了手脚：%2。").arg(s + 1).arg(Loading::LoadingSentence(die));
     }
+    if (told.isEmpty())
+        told << tr("这一轮的骰子都是公平的。");
     MysteryDice = false;
     SecretDie = false;
     History.SetLoadings(History.LoadingsOfRun(), false);
     RefreshChart();
+    QStringList next;
+    for (int s = 0; s < Combo1->currentIndex() + 1; ++s)
+        if (DiceLoadings[std::size_t(s)].Valid() && !DiceLoadings[std::size_t(s)].Fair())
+            next << tr("骰子%1").arg(s + 1);
+    told << (next.isEmpty() ? tr("以后的各轮，骰子都是公平的。")
+                            : tr("以后的各轮，%1 仍然照“骰子设置…”做了手脚，直到在那里改掉。").arg(next.join(tr("、"))));
     QMessageBox::information(chart_ ? static_cast<QWidget *>(chart_.get()) : this, tr("揭晓"),
-                             loaded.isEmpty() ? tr("这一轮的骰子都是公平的。")
-                                              : tr("这一轮做了手脚的是：\n%1").arg(loaded.join(QLatin1Char('\n'))));
+                             told.join(QLatin1Char('\n')));
 }
 
 void Form1::SetSpeed(Speed speed)
