@@ -234,7 +234,7 @@ struct Block {
     int lastLine = 0;    // its last row
     PastedRuns runs;
     std::size_t rows = 0;   // a hash of its rows as read
-    bool held = false;      // every run of it is kept here already
+    QString fault;          // why it is refused, whole; empty: it can be added
 
     // What a fault in it is prefixed with: its name, or its place from the
     // second on (a single copy's messages need neither).
@@ -336,36 +336,48 @@ bool Holds(const std::deque<Module1::KeptRun> &kept, const QString &own, const Q
     });
 }
 
-// The copies' names against each other and the runs kept: a copy of runs
-// kept here already (this machine's own pasted back, or a pupil's pasted
-// before) is marked held, to be passed over, so that its throws do not count
-// twice; of the others, a name once: not the same copy twice, two pupils of
-// one name, a name already pasted, or this machine's own name (own) on
-// another's runs. The first fault, or nothing.
-QString NamesFault(std::vector<Block> &blocks, const std::deque<Module1::KeptRun> &kept, const QString &own)
+// How the runs of a copy under a pupil's name stand against theirs kept
+// here (theirs): every run of it kept already (Held), kept runs and new ones
+// (More: the pupil copied again after more runs; the new ones are added), or
+// runs that are not that pupil's (Other: another pupil of the same name).
+// Runs are the same by the pupil's own number, dice, throws, counts and
+// settings; a copy that shares no run with theirs is another pupil's.
+enum class Standing { Held, More, Other };
+Standing StandingOf(const std::vector<const Module1::KeptRun *> &theirs, const std::vector<Module1::KeptRun> &copied,
+                    std::vector<const Module1::KeptRun *> &fresh)
 {
-    for (Block &block : blocks)
-        block.held = Holds(kept, own, block.name, block.runs.found);
-    for (std::size_t a = 0; a < blocks.size(); ++a) {
-        const Block &block = blocks[a];
-        if (block.name.isEmpty() || block.held)
+    fresh.clear();
+    bool shared = false;
+    for (const Module1::KeptRun &copy : copied) {
+        const auto same = std::find_if(theirs.begin(), theirs.end(), [&](const Module1::KeptRun *run) {
+            return run->ownNumber == copy.ownNumber;
+        });
+        if (same == theirs.end()) {
+            fresh.push_back(&copy);
             continue;
-        if (block.name == own)
-            return Words::tr("从第 %1 行起的各轮署名“%2”，和这台电脑在“名字”里写的一样。请那位同学改个名字，再复制一次。")
-                .arg(block.headerLine).arg(block.name);
-        for (std::size_t b = a + 1; b < blocks.size(); ++b) {
-            if (blocks[b].name != block.name)
-                continue;
-            return blocks[b].rows == block.rows
-                ? Words::tr("%1的各轮有两份（从第 %2 行和第 %3 行起），同一份只能加入一次。")
-                      .arg(block.name).arg(block.headerLine).arg(blocks[b].headerLine)
-                : Words::tr("有两份各轮都署名“%1”（从第 %2 行和第 %3 行起）。请其中一位同学改个名字，再复制一次。")
-                      .arg(block.name).arg(block.headerLine).arg(blocks[b].headerLine);
         }
-        if (std::any_of(kept.begin(), kept.end(), [&](const Module1::KeptRun &run) { return run.name == block.name; }))
-            return Words::tr("署名“%1”的各轮已经粘贴过了（从第 %2 行起的一份）。").arg(block.name).arg(block.headerLine);
+        const Module1::KeptRun &run = **same;
+        if (run.dice != copy.dice || run.throws != copy.throws || run.mystery != copy.mystery)
+            return Standing::Other;
+        for (std::size_t s = 0; s < std::size_t(run.dice); ++s)
+            if (run.counts[s] != copy.counts[s] || (!run.mystery && run.loaded[s] != copy.loaded[s]))
+                return Standing::Other;
+        shared = true;
     }
-    return {};
+    if (!shared)
+        return Standing::Other;
+    return fresh.empty() ? Standing::Held : Standing::More;
+}
+
+// The name a copy's runs go under when name is taken by another pupil (or
+// is this machine's): "张伟（2）", "张伟（3）"…, shortened to fit.
+QString NumberedName(const QString &name, int k)
+{
+    const QString suffix = Words::tr("（%1）").arg(k);
+    QString base = name.left(Module1::RunRecord::MaxNameChars - suffix.size());
+    if (!base.isEmpty() && base.back().isHighSurrogate())
+        base.chop(1);
+    return base + suffix;
 }
 
 // A paste read line by line: the copies in it (blocks), each from its header
@@ -374,10 +386,13 @@ QString NamesFault(std::vector<Block> &blocks, const std::deque<Module1::KeptRun
 class CopyReader {
 public:
     std::vector<Block> blocks;
-    int firstText = 0;    // the first line that is not blank
+    QStringList refused;   // lines outside any copy that could not be read (a name with no copy)
+    int firstText = 0;     // the first line that is not blank
     int passedOver = 0;
 
-    QString Line(QStringView current, int line)
+    // A fault in a copy refuses that copy, whose other rows are then passed
+    // by; a fault outside any copy refuses that line. Reading goes on.
+    void Line(QStringView current, int line)
     {
         const bool blank = current.trimmed().isEmpty();
         if (!blank && firstText == 0)
@@ -386,55 +401,71 @@ public:
         if (open_) {
             // A copy's rows go on as long as its lines look like rows.
             if (!blank && LooksLikeRow(cells)) {
-                Row row;
-                if (const QString bad = ReadRow(cells, line, row); !bad.isEmpty())
-                    return open_->Prefix() + bad;
-                if (const QString bad = open_->runs.Take(row, line, runsSoFar_); !bad.isEmpty())
-                    return open_->Prefix() + bad;
-                open_->lastLine = line;
-                open_->rows = qHash(current.trimmed(), open_->rows + 1);
-                return {};
+                if (open_->fault.isEmpty())
+                    TakeRow(cells, current, line);
+                return;
             }
-            if (const QString bad = Close(); !bad.isEmpty())
-                return bad;
+            Close();
+            afterBlank_ = blank ? &blocks.back() : nullptr;
         }
         if (blank)
-            return {};
+            return;
+        Block *before = std::exchange(afterBlank_, nullptr);
         if (IsHeader(cells, header_)) {
             blocks.emplace_back();
             open_ = &blocks.back();
             open_->name = std::exchange(waitingName_, QString());
+            open_->fault = std::exchange(nameFault_, QString());
             open_->number = int(blocks.size());
             open_->headerLine = line;
-            return {};
+            return;
         }
-        if (!waitingName_.isEmpty())
-            return NameWithoutHeader(nameLine_, waitingName_);
+        if (!nameFault_.isEmpty())   // a line of no name, with no copy under it
+            refused << std::exchange(nameFault_, QString());
+        if (!waitingName_.isEmpty()) {
+            refused << NameWithoutHeader(nameLine_, std::exchange(waitingName_, QString()));
+            ++passedOver;
+            return;
+        }
         if (cells.size() >= 2 && cells.front().trimmed() == NameWord()) {
             // The rest of the line, spaces and all.
             const QStringView rest = current.trimmed().mid(NameWord().size());
             waitingName_ = CleanName(rest);
             nameLine_ = line;
+            // A name of nothing refuses the copy under it.
             if (waitingName_.isEmpty())
-                return Words::tr("第 %1 行：“名字”后面没有名字。").arg(line);
-            return {};
+                nameFault_ = Words::tr("第 %1 行：“名字”后面没有名字。").arg(line);
+            return;
         }
-        if (LooksLikeRow(cells) && cells.size() == Columns)
-            return Words::tr("第 %1 行像是一轮的数据，但它前面没有“复制各轮”的表头。").arg(line);
+        if (LooksLikeRow(cells) && cells.size() == Columns) {
+            const QString fault = Words::tr("第 %1 行像是一轮的数据，但它前面没有“复制各轮”的表头。").arg(line);
+            if (before) {
+                // Rows again after a copy and blank lines: that copy cut in
+                // two (by a chat program, a hand), refused whole, its other
+                // rows passed by.
+                if (before->fault.isEmpty()) {
+                    before->fault = before->Prefix() + fault;
+                    runsSoFar_ -= int(before->runs.found.size());
+                }
+                open_ = before;
+                return;
+            }
+            refused << fault;
+        }
         ++passedOver;
-        return {};
     }
 
     // After the last line: the copy still open, a name with no copy after
-    // it, a text with no copy at all.
+    // it; a text with no copy at all and nothing else refused is the fault.
     QString Finish()
     {
         if (open_)
-            if (const QString bad = Close(); !bad.isEmpty())
-                return bad;
+            Close();
         if (!waitingName_.isEmpty())
-            return NameWithoutHeader(nameLine_, waitingName_);
-        if (blocks.empty())
+            refused << NameWithoutHeader(nameLine_, std::exchange(waitingName_, QString()));
+        if (!nameFault_.isEmpty())
+            refused << std::exchange(nameFault_, QString());
+        if (blocks.empty() && refused.isEmpty())
             return firstText == 0 ? Words::tr("剪贴板里没有文字。请先在另一台电脑上用“复制各轮”复制。")
                                   : Words::tr("第 %1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。")
                                         .arg(firstText);
@@ -442,20 +473,38 @@ public:
     }
 
 private:
-    QString Close()
+    void TakeRow(const QList<QStringView> &cells, QStringView current, int line)
+    {
+        Row row;
+        QString bad = ReadRow(cells, line, row);
+        if (bad.isEmpty())
+            bad = open_->runs.Take(row, line, runsSoFar_);
+        if (!bad.isEmpty()) {
+            open_->fault = open_->Prefix() + bad;
+            return;
+        }
+        open_->lastLine = line;
+        open_->rows = qHash(current.trimmed(), open_->rows + 1);
+    }
+
+    void Close()
     {
         Block &block = *open_;
         open_ = nullptr;
+        if (!block.fault.isEmpty())
+            return;
         if (block.runs.found.empty())
-            return block.Prefix() + Words::tr("只有表头，没有一轮的数据。");
-        if (const QString fault = block.runs.Missing(block.lastLine); !fault.isEmpty())
-            return block.Prefix() + fault;
-        runsSoFar_ += int(block.runs.found.size());
-        return {};
+            block.fault = block.Prefix() + Words::tr("只有表头，没有一轮的数据。");
+        else if (const QString fault = block.runs.Missing(block.lastLine); !fault.isEmpty())
+            block.fault = block.Prefix() + fault;
+        else
+            runsSoFar_ += int(block.runs.found.size());
     }
 
     Block *open_ = nullptr;   // the copy being read
+    Block *afterBlank_ = nullptr;   // the copy before the blank lines just read
     QString waitingName_;     // a name line's, until its header
+    QString nameFault_;       // a name line's that had no name, for the copy under it
     int nameLine_ = 0;
     int runsSoFar_ = 0;
     const QStringList header_ = Header();
@@ -587,33 +636,87 @@ PasteResult RunRecord::PasteRuns(const QString &text)
     // The lines one at a time, as views into the text: nothing of it is
     // copied, so a paste takes little more memory than the text.
     CopyReader reader;
-    QString fault = ForEachLine(text, [&reader](QStringView current, int line) { return reader.Line(current, line); });
-    if (fault.isEmpty())
-        fault = reader.Finish();
-    if (fault.isEmpty())
-        fault = NamesFault(reader.blocks, runs_, name_);
+    ForEachLine(text, [&reader](QStringView current, int line) {
+        reader.Line(current, line);
+        return QString();
+    });
+    result.fault = reader.Finish();
     result.passedOver = reader.passedOver;
-    if (!fault.isEmpty()) {
-        result.fault = fault;
+    result.refused = reader.refused;
+    result.blocks = int(reader.blocks.size());
+    if (!result.fault.isEmpty())
         return result;
-    }
+    // Each good copy whole, in the order pasted, so that a copy pasted twice
+    // in one text is passed over the second time.
     std::set<QString> names;
     for (Block &block : reader.blocks) {
-        if (block.held) {
-            ++result.held;
+        if (!block.fault.isEmpty()) {
+            result.refused << block.fault;
             continue;
         }
-        if (!block.name.isEmpty())
-            names.insert(block.name);
-        for (KeptRun &run : block.runs.found) {
-            run.name = block.name;
-            Add(run);
-            ++result.runs;
-        }
+        result.runs += AddCopy(block.name, block.runs.found, block.headerLine, result, names);
     }
-    result.blocks = int(reader.blocks.size());
     result.names = int(names.size());
     return result;
+}
+
+int RunRecord::AddCopy(const QString &name, const std::vector<KeptRun> &found, int headerLine, PasteResult &result,
+                       std::set<QString> &names)
+{
+    const auto add = [this, &names](const QString &under, const std::vector<const KeptRun *> &copied) {
+        if (!under.isEmpty())
+            names.insert(under);
+        for (const KeptRun *copy : copied) {
+            KeptRun run = *copy;
+            run.name = under;
+            Add(run);
+        }
+        return int(copied.size());
+    };
+    std::vector<const KeptRun *> all;
+    for (const KeptRun &run : found)
+        all.push_back(&run);
+    // Unnamed, and this machine's own copy pasted back: known by the numbers
+    // here.
+    if (name.isEmpty() || name == name_) {
+        if (Holds(runs_, name_, name, found)) {
+            ++result.held;
+            return 0;
+        }
+        if (name.isEmpty())
+            return add(name, all);
+    }
+    // A pupil's: under their name, or where that is another pupil's (or
+    // this machine's), under the first "name（k）" that is this pupil's or
+    // nobody's.
+    std::vector<const KeptRun *> fresh;
+    for (int k = 1; k <= MaxRuns + 1; ++k) {
+        const QString under = k == 1 ? name : NumberedName(name, k);
+        if (under == name_)
+            continue;
+        std::vector<const KeptRun *> theirs;
+        for (const KeptRun &run : runs_)
+            if (run.name == under)
+                theirs.push_back(&run);
+        if (theirs.empty()) {
+            if (k > 1)
+                result.notes << Words::tr("“%1”这个名字已经有人用了，从第 %2 行起的一份记作“%3”。")
+                                    .arg(name).arg(headerLine).arg(under);
+            return add(under, all);
+        }
+        switch (StandingOf(theirs, found, fresh)) {
+        case Standing::Held:
+            ++result.held;
+            return 0;
+        case Standing::More:
+            result.notes << Words::tr("%1又加入了 %2 轮。").arg(under).arg(fresh.size());
+            return add(under, fresh);
+        case Standing::Other:
+            break;
+        }
+    }
+    result.refused << Words::tr("从第 %1 行起署名“%2”的一份：这个名字的同学太多了。").arg(headerLine).arg(name);
+    return 0;
 }
 
 QStringList RunRecord::Pupils() const

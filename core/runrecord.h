@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <deque>
 #include <set>
+#include <vector>
 
 namespace Module1 {
 
@@ -47,9 +48,11 @@ struct PasteResult {
     QString fault;        // empty on success, when the rest is told
     int runs = 0;         // added
     int blocks = 0;       // the copies the text held
-    int names = 0;        // the pupils among them who gave a name
+    int names = 0;        // the named pupils runs were added for
     int passedOver = 0;   // lines that were no part of a copy (a chat program's, say)
     int held = 0;         // copies passed over: their runs were kept here already
+    QStringList refused;  // each copy (or line) refused, why, at which line
+    QStringList notes;    // names numbered apart, pupils whose new runs were added
 };
 
 // Runs added up: each die slot's throws and face counts over the runs that
@@ -112,22 +115,32 @@ public:
     // any order, with blank lines and other lines between them (passed over
     // and counted), tabs or runs of spaces between the cells, and any line
     // ends. Each run is added as a pasted run with a number of its own and
-    // its pupil's name and number. Checked whole first: on any fault nothing
-    // is added and the message names the copy (by its name, or its place
-    // from the second on) and the first bad line (quoting its cell with
-    // control characters written as their code). A copy whose runs are all
-    // kept here already (this machine's own, or a pupil's pasted before) is
-    // passed over and counted; two other copies under one name are refused,
-    // as is a name already pasted or this machine's own name. A text of more
-    // than MaxPasteChars characters is refused unread.
+    // its pupil's name and number. Each copy is checked whole: one with a
+    // fault is refused (refused names the copy, by its name or its place
+    // from the second on, and its first bad line, quoting its cell with
+    // control characters written as their code), the others are added. A
+    // copy whose runs are all kept here already (this machine's own, or a
+    // pupil's pasted before, or earlier in the same text) is passed over and
+    // counted; a pupil's copy with new runs beside kept ones adds the new
+    // ones; a copy of other runs under a pupil's name taken already (or this
+    // machine's) goes under "name（2）" (notes say both). fault: the text had
+    // no copy at all, or more than MaxPasteChars characters (refused unread).
     PasteResult PasteRuns(const QString &text);
-    // The same, only its fault: empty on success.
-    QString Paste(const QString &text) { return PasteRuns(text).fault; }
+    // What went wrong, or nothing: the fault, else each copy refused.
+    QString Paste(const QString &text)
+    {
+        const PasteResult result = PasteRuns(text);
+        return result.fault.isEmpty() ? result.refused.join(QLatin1Char('\n')) : result.fault;
+    }
 
     void Clear();
 
 private:
     void Add(KeptRun run);
+    // One good copy's runs, as PasteRuns() adds them; how many were added.
+    // The pupils' names it went under join names.
+    int AddCopy(const QString &name, const std::vector<KeptRun> &found, int headerLine, PasteResult &result,
+                std::set<QString> &names);
 
     std::deque<KeptRun> runs_;
     std::uint64_t next_ = 1;

@@ -69,6 +69,7 @@ private slots:
     void pastedTextTooLong();
     void classPaste_data();
     void classPaste();
+    void aPupilCopiesAgain();
     void classOfFortyInOnePaste();
     void pupilsOwnNumbersKept();
     void namesOnTheCopyAndThePools();
@@ -409,41 +410,58 @@ void TestRuns::classPaste_data()
     QTest::addColumn<int>("runs");
     QTest::addColumn<int>("names");
     QTest::addColumn<int>("passedOver");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("goodCopies");
+    QTest::addColumn<QString>("said");    // the fault, else each copy refused
+    QTest::addColumn<QString>("notes");
     const QString chat = QStringLiteral("小明 10:32\n发送了一段文字\n");
     QTest::newRow("five named copies, chat lines between, spaces for tabs")
         << RunFixture::PupilCopy(QStringLiteral("小明"), 2, 30) + chat + RunFixture::PupilCopy(QStringLiteral("小红"), 3, 20, QStringLiteral("    "))
                + QStringLiteral("\n\n") + RunFixture::PupilCopy(QStringLiteral("阿杰"), 1, 10) + chat
                + RunFixture::PupilCopy(QStringLiteral("Li Ming"), 2, 12, QStringLiteral(" ")) + RunFixture::PupilCopy(QStringLiteral("小芳"), 2, 6)
-        << 10 << 5 << 4 << QString();
+        << 10 << 5 << 4 << 5 << QString() << QString();
     QTest::newRow("any line ends, blank lines first")
         << QStringLiteral("\r\n\r\n") + RunFixture::PupilCopy(QStringLiteral("小明"), 2, 30).replace(QLatin1Char('\n'), QLatin1Char('\r'))
                + RunFixture::PupilCopy(QStringLiteral("小红"), 1, 9).replace(QStringLiteral("\n"), QStringLiteral("\r\n"))
-        << 3 << 2 << 0 << QString();
+        << 3 << 2 << 0 << 2 << QString() << QString();
     QTest::newRow("LF CR line ends")
         << RunFixture::PupilCopy(QStringLiteral("小明"), 2, 30).replace(QStringLiteral("\n"), QStringLiteral("\n\r"))
-        << 2 << 1 << 0 << QString();
+        << 2 << 1 << 0 << 1 << QString() << QString();
+    // The same unnamed copy twice is one copy pasted twice: its throws once.
     QTest::newRow("copies with no name")
         << RunFixture::PupilCopy(QString(), 2, 30) + RunFixture::PupilCopy(QString(), 2, 30) + RunFixture::PupilCopy(QStringLiteral("小明"), 1, 5)
-        << 5 << 1 << 0 << QString();
+        << 3 << 1 << 0 << 3 << QString() << QString();
+    // A copy with a fault is refused whole, by its name and line; the
+    // others go in.
     QTest::newRow("a bad line in the third copy")
         << RunFixture::PupilCopy(QStringLiteral("小明"), 2, 30) + RunFixture::PupilCopy(QStringLiteral("小红"), 1, 30)
                + RunFixture::PupilCopy(QStringLiteral("阿杰"), 2, 30).replace(QStringLiteral("1\t1\t1\t30\t"), QStringLiteral("1\t1\t1\t31\t"))
-        << 0 << 0 << 0 << QStringLiteral("阿杰的各轮，第 10 行：点数 1 到 6 的次数加起来是 30，不等于抛掷次数 31。");
+        << 3 << 2 << 0 << 2 << QStringLiteral("阿杰的各轮，第 10 行：点数 1 到 6 的次数加起来是 30，不等于抛掷次数 31。") << QString();
+    QTest::newRow("a bad line in the first of two")
+        << RunFixture::PupilCopy(QStringLiteral("小明"), 3, 30).replace(QStringLiteral("2\t1\t1\t30\t"), QStringLiteral("2\t1\t1\t-30\t"))
+               + chat + RunFixture::PupilCopy(QStringLiteral("小红"), 1, 30)
+        << 1 << 1 << 2 << 1 << QStringLiteral("小明的各轮，第 4 行：“-30”不是 0 到 99999 的整数。") << QString();
     QTest::newRow("the second unnamed copy is told by its place")
         << RunFixture::PupilCopy(QString(), 1, 6) + RunFixture::PupilCopy(QString(), 1, 6).replace(QStringLiteral("公平"), QStringLiteral("不知道"))
-        << 0 << 0 << 0 << QStringLiteral("第 2 份各轮，第 4 行：骰子设置“不知道”应是“公平”、“做了手脚”或“神秘”。");
+        << 1 << 0 << 0 << 1 << QStringLiteral("第 2 份各轮，第 4 行：骰子设置“不知道”应是“公平”、“做了手脚”或“神秘”。") << QString();
+    // A copy cut in two by a blank line is refused whole.
+    QTest::newRow("a copy cut by a blank line")
+        << RunFixture::PupilCopy(QStringLiteral("小红"), 1, 30) + RunFixture::PupilCopy(QStringLiteral("小明"), 3, 30).replace(QStringLiteral("\n2\t"), QStringLiteral("\n\n2\t"))
+        << 1 << 1 << 0 << 1 << QStringLiteral("小明的各轮，第 8 行像是一轮的数据，但它前面没有“复制各轮”的表头。") << QString();
     QTest::newRow("a copy twice")
         << RunFixture::PupilCopy(QStringLiteral("小明"), 2, 30) + chat + RunFixture::PupilCopy(QStringLiteral("小明"), 2, 30)
-        << 0 << 0 << 0 << QStringLiteral("小明的各轮有两份（从第 2 行和第 8 行起），同一份只能加入一次。");
+        << 2 << 1 << 2 << 2 << QString() << QString();
+    // Two pupils of one name: both kept, the second numbered apart.
     QTest::newRow("one name, two pupils")
         << RunFixture::PupilCopy(QStringLiteral("小明"), 2, 30) + RunFixture::PupilCopy(QStringLiteral("小明"), 1, 8)
-        << 0 << 0 << 0 << QStringLiteral("有两份各轮都署名“小明”（从第 2 行和第 6 行起）。请其中一位同学改个名字，再复制一次。");
+        << 3 << 2 << 0 << 2 << QString() << QStringLiteral("“小明”这个名字已经有人用了，从第 6 行起的一份记作“小明（2）”。");
     QTest::newRow("a name with no header after it")
         << QStringLiteral("名字\t小明\n你好\n") + RunFixture::PupilCopy(QString(), 1, 3)
-        << 0 << 0 << 0 << QStringLiteral("第 1 行：名字“小明”的下一行应是“复制各轮”的表头。");
-    QTest::newRow("only chat") << chat << 0 << 0 << 0
-                               << QStringLiteral("第 1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。");
+        << 1 << 0 << 1 << 1 << QStringLiteral("第 1 行：名字“小明”的下一行应是“复制各轮”的表头。") << QString();
+    QTest::newRow("a line of no name over a copy")
+        << QStringLiteral("名字\t\u200B\n") + RunFixture::PupilCopy(QString(), 1, 3) + RunFixture::PupilCopy(QStringLiteral("小红"), 1, 5)
+        << 1 << 1 << 0 << 1 << QStringLiteral("第 1 行：“名字”后面没有名字。") << QString();
+    QTest::newRow("only chat") << chat << 0 << 0 << 0 << 0
+                               << QStringLiteral("第 1 行不是“复制各轮”复制的表头（轮次、骰子数目、骰子、抛掷次数……）。") << QString();
 }
 
 void TestRuns::classPaste()
@@ -452,13 +470,16 @@ void TestRuns::classPaste()
     QFETCH(int, runs);
     QFETCH(int, names);
     QFETCH(int, passedOver);
-    QFETCH(QString, message);
+    QFETCH(int, goodCopies);
+    QFETCH(QString, said);
+    QFETCH(QString, notes);
     Cycle(2, 10);
     Runs.Keep(History, Speed::Standard);   // 第 1 轮, this machine's
     const QString before = Runs.Text();
     const PasteResult result = Runs.PasteRuns(text);
-    QCOMPARE(result.fault, message);
-    if (!message.isEmpty()) {
+    QCOMPARE(result.fault.isEmpty() ? result.refused.join(QLatin1Char('\n')) : result.fault, said);
+    QCOMPARE(result.notes.join(QLatin1Char('\n')), notes);
+    if (!result.fault.isEmpty() || runs == 0) {
         QCOMPARE(int(Runs.Runs().size()), 1);
         QCOMPARE(Runs.Text(), before);
         return;
@@ -477,14 +498,56 @@ void TestRuns::classPaste()
     QCOMPARE(first.number, std::uint64_t(2));
     QCOMPARE(first.ownNumber, std::uint64_t(1));
     QCOMPARE(first.counts[0][1], first.throws);   // its run 1: every throw a 2
-    // The same text again (a chat pasted once more): every copy is here
-    // already, and passed over.
-    PassedOver(text, result.blocks);
-    if (QTest::currentTestFailed())
-        return;
-    // One pupil's copy changed: that name is taken already.
-    QVERIFY(Runs.PasteRuns(QString(text).replace(QStringLiteral("\t公平"), QStringLiteral("\t做了手脚")))
-                .fault.contains(QStringLiteral("已经粘贴过了")) == (names > 0));
+    // No run of a refused copy is in: every pupil's runs kept are a whole
+    // copy of theirs.
+    for (const QString &refused : result.refused)
+        for (const QString &pupil : Runs.Pupils())
+            QVERIFY2(!refused.startsWith(pupil + QStringLiteral("的各轮")), qPrintable(pupil));
+    // The same text again (a chat pasted once more): every good copy is here
+    // already, and passed over; the bad ones are refused again.
+    const QString kept = Runs.Text();
+    const PasteResult again = Runs.PasteRuns(text);
+    QCOMPARE(again.runs, 0);
+    QCOMPARE(again.held, goodCopies);
+    QCOMPARE(again.refused, result.refused);
+    QCOMPARE(Runs.Text(), kept);
+    // The pupils' copies changed (those written with tabs): other pupils of
+    // those names, numbered apart; the pupils kept keep their runs.
+    const QStringList pupils = Runs.Pupils();
+    const std::uint64_t last = Runs.Runs().back().number;
+    const PasteResult changed = Runs.PasteRuns(QString(text).replace(QStringLiteral("\t公平"), QStringLiteral("\t做了手脚")));
+    QCOMPARE(Runs.Pupils().mid(0, pupils.size()), pupils);
+    QCOMPARE(int(changed.notes.filter(QStringLiteral("记作")).size()), int(Runs.Pupils().size() - pupils.size()));
+    for (const KeptRun &run : Runs.Runs())
+        if (run.number > last && !run.name.isEmpty())
+            QVERIFY2(run.name.endsWith(QStringLiteral("）")) && pupils.contains(run.name.left(run.name.indexOf(QStringLiteral("（")))),
+                     qPrintable(run.name));
+}
+
+// A pupil who copies again after more runs: the chat holds the old copy and
+// the new one, pasted once or twice; only the new runs are added, and a
+// latecomer's copy goes in beside copies pasted before.
+void TestRuns::aPupilCopiesAgain()
+{
+    const QString first = RunFixture::PupilCopy(QStringLiteral("王小明"), 2, 30);
+    const QString later = RunFixture::PupilCopy(QStringLiteral("王小明"), 4, 30);
+    const QString late = RunFixture::PupilCopy(QStringLiteral("李雷"), 1, 12);
+    QCOMPARE(Runs.PasteRuns(first).runs, 2);
+    const PasteResult result = Runs.PasteRuns(first + later + late);
+    QCOMPARE(result.refused, QStringList());
+    QCOMPARE(result.runs, 3);
+    QCOMPARE(result.held, 1);
+    QCOMPARE(result.notes, QStringList{QStringLiteral("王小明又加入了 2 轮。")});
+    QCOMPARE(Runs.Pupils(), (QStringList{QStringLiteral("王小明"), QStringLiteral("李雷")}));
+    std::vector<std::uint64_t> own;
+    for (const KeptRun &run : Runs.Runs())
+        if (run.name == QStringLiteral("王小明"))
+            own.push_back(run.ownNumber);
+    QCOMPARE(own, (std::vector<std::uint64_t>{1, 2, 3, 4}));
+    // Copied on from here, they read back as they were.
+    const QString copied = Runs.Text();
+    Runs.Clear();
+    QCOMPARE(Runs.PasteRuns(copied).runs, 5);
 }
 
 // A class of forty, 25 runs each (the record's 1000), in one text.
@@ -586,21 +649,23 @@ void TestRuns::namesThatPassForOthers()
     const PasteResult result = Runs.PasteRuns(QStringLiteral("名字\t") + typed + QLatin1Char('\n')
                                               + RunFixture::PupilCopy(QString(), 1, 6));
     if (kept.isEmpty()) {
-        QCOMPARE(result.fault, QStringLiteral("第 1 行：“名字”后面没有名字。"));
+        QCOMPARE(result.refused, QStringList{QStringLiteral("第 1 行：“名字”后面没有名字。")});
         QVERIFY(Runs.Runs().empty());
         return;
     }
     QCOMPARE(result.fault, QString());
     QCOMPARE(Runs.Pupils(), QStringList{kept});
-    // The name as first written and as cleaned are one pupil: a second copy
-    // under it is refused.
-    QVERIFY(Runs.PasteRuns(RunFixture::PupilCopy(kept, 2, 6)).fault.contains(QStringLiteral("已经粘贴过了")));
+    // The name as first written and as cleaned are one pupil: their copy
+    // with a run more adds that run to them.
+    const PasteResult more = Runs.PasteRuns(RunFixture::PupilCopy(kept, 2, 6));
+    QCOMPARE(more.notes, QStringList{QStringLiteral("%1又加入了 1 轮。").arg(kept)});
+    QCOMPARE(Runs.Pupils(), QStringList{kept});
 }
 
 // This machine's own copy pasted back adds nothing (its throws would count
 // twice), said as passed over; a pupil's copy under this machine's own name
-// is refused, as the teacher's copy could not be read again with two pupils
-// of one name in it.
+// goes under "name（2）", as the teacher's copy could not be read again with
+// two pupils of one name in it.
 void TestRuns::thisMachinesNameAndCopy()
 {
     Runs.SetName(QStringLiteral("老师"));
@@ -613,8 +678,19 @@ void TestRuns::thisMachinesNameAndCopy()
     if (QTest::currentTestFailed())
         return;
     const QString theirs = RunFixture::PupilCopy(QStringLiteral("老师"), 1, 9);
-    QCOMPARE(Runs.Paste(QStringLiteral("你好\n") + theirs),
-             QStringLiteral("从第 3 行起的各轮署名“老师”，和这台电脑在“名字”里写的一样。请那位同学改个名字，再复制一次。"));
+    const PasteResult result = Runs.PasteRuns(QStringLiteral("你好\n") + theirs);
+    QCOMPARE(result.runs, 1);
+    QCOMPARE(result.notes, QStringList{QStringLiteral("“老师”这个名字已经有人用了，从第 3 行起的一份记作“老师（2）”。")});
+    QCOMPARE(Runs.Pupils(), (QStringList{QStringLiteral("小红"), QStringLiteral("老师（2）")}));
+    const QString withTheirs = Runs.Text();
+    PassedOver(QStringLiteral("你好\n") + theirs, 1);   // pasted again: theirs already
+    Runs.Clear();
+    QCOMPARE(Runs.PasteRuns(withTheirs).runs, 4);
+    Runs.Clear();
+    Runs.SetName(QStringLiteral("老师"));
+    Cycle(2, 12);
+    Runs.Keep(History, Speed::Standard);
+    QCOMPARE(Runs.Paste(RunFixture::PupilCopy(QStringLiteral("小红"), 2, 6)), QString());
     QCOMPARE(Runs.Text(), copied);
     // Nor does this machine take a pupil's name: its copy would hold two
     // copies of one name.

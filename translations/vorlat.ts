@@ -445,6 +445,10 @@
         <source>帮助</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>这些没有加入（请改好后再复制一次）：</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClassroomBar</name>
@@ -1328,18 +1332,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1的各轮有两份（从第 %2 行和第 %3 行起），同一份只能加入一次。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>有两份各轮都署名“%1”（从第 %2 行和第 %3 行起）。请其中一位同学改个名字，再复制一次。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>署名“%1”的各轮已经粘贴过了（从第 %2 行起的一份）。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 第 %2 轮</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1360,7 +1352,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>从第 %1 行起的各轮署名“%2”，和这台电脑在“名字”里写的一样。请那位同学改个名字，再复制一次。</source>
+        <source>（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”这个名字已经有人用了，从第 %2 行起的一份记作“%3”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1又加入了 %2 轮。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从第 %1 行起署名“%2”的一份：这个名字的同学太多了。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -666,6 +666,12 @@ bool ChartWindow::PasteRuns(QWidget *parent)
     for (const std::uint64_t number : added)
         named += !Module1::Runs.Find(number)->name.isEmpty();
     QString text;
+    if (added.empty() && !result.refused.isEmpty()) {
+        // Nothing in: what was refused, as a single copy's fault is said.
+        QMessageBox::warning(parent, tr("粘贴各轮"), result.refused.join(QLatin1Char('\n')) + QLatin1Char('\n')
+                                                       + tr("没有加入任何一轮。"));
+        return false;
+    }
     if (added.empty()) {
         text = tr("这些各轮这里已经有了，没有再加入。");
     } else if (result.names > 0) {
@@ -683,8 +689,14 @@ bool ChartWindow::PasteRuns(QWidget *parent)
         text += tr("有 %1 行不属于任何一份各轮，没有读。").arg(result.passedOver);
     if (Module1::Runs.Runs().size() < before + added.size())
         text += tr("最多保留 %1 轮，最早的几轮已经去掉。").arg(Module1::RunRecord::MaxRuns);
+    for (const QString &note : result.notes)
+        text += QLatin1Char('\n') + note;
+    // Each copy refused, whole, with its name and line: the others are in.
+    if (!result.refused.isEmpty())
+        text += QLatin1Char('\n') + tr("这些没有加入（请改好后再复制一次）：") + QLatin1Char('\n')
+            + result.refused.join(QLatin1Char('\n'));
     QMessageBox::information(parent, tr("粘贴各轮"), text);
-    return true;
+    return !added.empty();
 }
 
 void ChartWindow::ShowSpeed(Module1::Speed speed)
