@@ -512,7 +512,7 @@ QString Verdict(Evidence evidence, bool sums, double p)
 
 } // namespace
 
-Reading FairnessText(const Fairness &f, int dice)
+Reading FairnessText(const Fairness &f, int dice, bool pool)
 {
     if (f.throws == 0)
         return {Words::tr("尚无抛掷结果"), {}};
@@ -527,7 +527,7 @@ Reading FairnessText(const Fairness &f, int dice)
     reading.details = Statistics(f, ShownP(f.p));
     reading.plain = ExpectedEach(f.throws)
         + Words::tr("%1，各点数的次数离预期这么远，甚至更远。").arg(InGroups(f.p, f.throws, true))
-        + Verdict(evidence, false, ShownP(f.p));
+        + Verdict(evidence, pool, ShownP(f.p));
     if (evidence == Evidence::Common) {
         // Not a proof of a fair die: a slightly loaded one takes many throws.
         reading.plain += Words::tr("但这不能证明它公平：一个点数的机会是其他点数 %1 倍的骰子，要抛约 %2 次才容易看出来。")
@@ -539,8 +539,10 @@ Reading FairnessText(const Fairness &f, int dice)
         const QString chance = any >= RareP  ? Words::tr("也有%1").arg(PercentWords(any))
                              : any >= 0.001 ? Words::tr("只有%1").arg(PercentWords(any))
                                             : Words::tr("还不到 0.1%");
-        reading.plain += Words::tr("这一轮有 %1 枚骰子：即使都是公平的，其中至少一枚偏得这么远的机会%2"
-                                   "（至少一枚显得“少见”的机会%3）。")
+        reading.plain += (pool ? Words::tr("这些轮合在一起有 %1 枚骰子：即使都是公平的，其中至少一枚偏得这么远的机会%2"
+                                           "（至少一枚显得“少见”的机会%3）。")
+                               : Words::tr("这一轮有 %1 枚骰子：即使都是公平的，其中至少一枚偏得这么远的机会%2"
+                                           "（至少一枚显得“少见”的机会%3）。"))
                              .arg(dice)
                              .arg(chance)
                              .arg(PercentWords(AnyDieRareChance(dice)));

@@ -129,7 +129,9 @@ struct Reading {
     QString details;
     QString Whole() const { return details.isEmpty() ? plain : plain + QLatin1Char(' ') + details; }
 };
-Reading FairnessText(const Fairness &fairness, int dice = 1);
+// pool: the counts are runs added up (many dice, of many runs), said as
+// such: "这些轮合在一起…", never "这一轮" or "这枚骰子".
+Reading FairnessText(const Fairness &fairness, int dice = 1, bool pool = false);
 
 // The same reading of the sums of a run's dice against their exact chances:
 // counts[k] is how often the total dice + k came up. The totals are pooled

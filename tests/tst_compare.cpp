@@ -7,6 +7,7 @@
 // fair runs, and copying and pasting the runs through the windows' menus.
 
 #include "core/chartmath.h"
+#include "core/loading.h"
 #include "core/module1.h"
 #include "core/runhistory.h"
 #include "core/runrecord.h"
@@ -77,6 +78,7 @@ private slots:
     void cleanup() { Module1::Seams::SetUniform({}); }
     void pointsOfTheRuns();
     void choosingRunsPoolsThem();
+    void poolSaysWhatIsInIt();
     void bandsHoldForFairRuns();
     void bandAsDrawnHoldsAtEveryLength();
     void saysWhatFairPointsDo();
@@ -156,6 +158,58 @@ void TestCompare::pointsOfTheRuns()
     QCOMPARE(int(points.size()), 4);
     QVERIFY(!points[3].loaded);
     QCOMPARE(view.AccessibleItems().at(3), QStringLiteral("第 4 轮：30 次，点数 6 的频率 16.6%"));
+}
+
+// The reading of runs chosen speaks of them as runs added up, says which of
+// their dice it counts and how to count all, and names the loaded and
+// mystery dice among them: a class's fair runs pooled with the teacher's
+// loaded ones would otherwise read "unfair" with nothing said.
+void TestCompare::poolSaysWhatIsInIt()
+{
+    const auto fair = [](std::int32_t t, int s) { return int((t + s) % 6) + 1; };
+    KeepRun(2, 60, fair);                                                   // 1: fair
+    const auto keepLoaded = [&](int dice, bool mystery) {
+        RunFixture::RecordRun(dice, 60, fair);
+        std::array<Loading::Die, MaxDice> loadings{};
+        loadings[0] = Loading::OneFace(6, 3);
+        History.SetLoadings(loadings, mystery);
+        return Runs.Keep(History, Speed::Standard);
+    };
+    keepLoaded(1, false);                                                   // 2: die 1 loaded
+    keepLoaded(2, true);                                                    // 3: a mystery
+    History.SetLoadings({}, false);
+    QVERIFY(Runs.Paste(RunFixture::PupilCopy(QStringLiteral("小明"), 2, 30)).isEmpty());   // 4, 5
+    ChartWindow chart;
+    chart.resize(800, 600);
+    QVERIFY(ShowComparison(chart, 1));
+    auto *reading = Controls::Find<FairnessReading>(&chart, "FairnessReading");
+    auto *view = Controls::Find<ComparisonView>(&chart, "ComparisonView");
+    auto *allDice = Controls::Find<QCheckBox>(&chart, "PoolDice");
+    const struct {
+        std::set<std::uint64_t> runs;
+        bool allDice;
+        QStringList said;
+        QStringList notSaid;
+    } cases[] = {
+        {{1, 2, 3, 4, 5}, false,
+         {QStringLiteral("这些轮合在一起（第 1-3 轮合计和小明的 2 轮）"), QStringLiteral("每轮只算骰子1（2 轮有不止一枚骰子）"),
+          QStringLiteral("勾选“合并所选各轮的所有骰子”"), QStringLiteral("其中 1 轮的骰子做了手脚、1 轮有神秘骰子（共 5 轮）")},
+         {QStringLiteral("这一轮"), QStringLiteral("这枚骰子")}},
+        {{1, 2, 3, 4, 5}, true,
+         {QStringLiteral("每轮的所有骰子都算在内"), QStringLiteral("1 轮的骰子做了手脚、1 轮有神秘骰子")},
+         {QStringLiteral("每轮只算"), QStringLiteral("这一轮"), QStringLiteral("这枚骰子")}},
+        {{1, 4, 5}, false, {QStringLiteral("这些轮合在一起"), QStringLiteral("每轮只算骰子1")}, {QStringLiteral("注意")}},
+        {{2, 4}, false, {QStringLiteral("其中 1 轮的骰子做了手脚（共 2 轮）")}, {QStringLiteral("神秘")}},
+    };
+    for (const auto &c : cases) {
+        view->SetSelected(c.runs);
+        allDice->setChecked(c.allDice);
+        const QString text = reading->Text();
+        for (const QString &said : c.said)
+            QVERIFY2(text.contains(said), qPrintable(said + QStringLiteral(" not in: ") + text));
+        for (const QString &notSaid : c.notSaid)
+            QVERIFY2(!text.contains(notSaid), qPrintable(notSaid + QStringLiteral(" in: ") + text));
+    }
 }
 
 // Clicking a point chooses its run, Ctrl adds or takes one, Shift a stretch;

@@ -191,6 +191,10 @@
         <source>抛掷次数不多，p 是按所有可能的结果精确算出的，不查卡方分布表。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>这些轮合在一起有 %1 枚骰子：即使都是公平的，其中至少一枚偏得这么远的机会%2（至少一枚显得“少见”的机会%3）。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChartView</name>
@@ -447,6 +451,34 @@
     </message>
     <message>
         <source>这些没有加入（请改好后再复制一次）：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这些轮合在一起（%1），每轮的所有骰子都算在内。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这些轮合在一起（%1）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每轮只算骰子%1（%2 轮有不止一枚骰子）；要算每轮的所有骰子，勾选“合并所选各轮的所有骰子”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 轮的骰子做了手脚、%2 轮有神秘骰子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 轮的骰子做了手脚</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 轮有神秘骰子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注意：其中 %1（共 %2 轮）：它们的抛掷也合在里面，所以下面的判断说的不只是公平的骰子。要看公平的骰子，只选其他各轮。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

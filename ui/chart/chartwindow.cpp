@@ -767,8 +767,10 @@ void ChartWindow::UpdateReading()
     else
         sumsReading_->SetText(QString());
     const ChartMath::Fairness fairness = ChartMath::FairnessOf(counts);
-    const ChartMath::Reading reading =
-        ChartMath::FairnessText(fairness, frequencies_->Pooled() ? 1 : frequencies_->Pool() ? pool_.dice : dice);
+    ChartMath::Reading reading = ChartMath::FairnessText(
+        fairness, frequencies_->Pooled() ? 1 : frequencies_->Pool() ? pool_.dice : dice, frequencies_->Pool() != nullptr);
+    if (frequencies_->Pool() && frequencies_->Throws() > 0)
+        reading.plain = PoolNote() + reading.plain;
     // A loaded die the teacher shows: what it takes to catch it.
     const Loading::Die &loading = Module1::History.LoadingOf(die_ - 1);
     const QString loaded = !frequencies_->Pooled() && !frequencies_->Pool() && !Module1::History.Mystery() && loading.Valid()
@@ -778,6 +780,46 @@ void ChartWindow::UpdateReading()
     fairness_->SetText(reading.plain, loaded + (fairness.judged ? reading.details + QLatin1Char('\n')
                                                                      + ChartMath::RevealText()
                                                                : QString()));
+}
+
+QString ChartWindow::PoolNote() const
+{
+    // What the runs chosen add up to: which runs, which of their dice, and
+    // whether loaded or mystery dice are among them (their throws would
+    // make fair dice look unfair, or hide a loaded one).
+    const bool allDice = frequencies_->Pooled();
+    const int die = frequencies_->ShownDie();
+    int runs = 0, moreDice = 0, loaded = 0, mystery = 0;
+    for (const std::uint64_t number : pool_.numbers) {
+        const Module1::KeptRun *run = Module1::Runs.Find(number);
+        if (!run || (!allDice && run->dice < die))
+            continue;
+        ++runs;
+        moreDice += run->dice > 1;
+        bool anyLoaded = false;
+        for (int s = allDice ? 0 : die - 1; s < (allDice ? run->dice : die); ++s)
+            anyLoaded = anyLoaded || run->loaded[std::size_t(s)];
+        if (run->mystery)
+            ++mystery;
+        else
+            loaded += anyLoaded;
+    }
+    QString note = allDice ? tr("这些轮合在一起（%1），每轮的所有骰子都算在内。").arg(Module1::PoolName(pool_.numbers))
+                           : tr("这些轮合在一起（%1）。").arg(Module1::PoolName(pool_.numbers));
+    if (!allDice && moreDice > 0)
+        note += tr("每轮只算骰子%1（%2 轮有不止一枚骰子）；要算每轮的所有骰子，勾选“合并所选各轮的所有骰子”。")
+                    .arg(die)
+                    .arg(moreDice);
+    if (loaded + mystery > 0) {
+        const QString which = loaded > 0 && mystery > 0 ? tr("%1 轮的骰子做了手脚、%2 轮有神秘骰子").arg(loaded).arg(mystery)
+                            : loaded > 0                ? tr("%1 轮的骰子做了手脚").arg(loaded)
+                                                        : tr("%1 轮有神秘骰子").arg(mystery);
+        note += tr("注意：其中 %1（共 %2 轮）：它们的抛掷也合在里面，所以下面的判断说的不只是公平的骰子。"
+                   "要看公平的骰子，只选其他各轮。")
+                    .arg(which)
+                    .arg(runs);
+    }
+    return note;
 }
 
 std::optional<ChartMath::Reveal> ChartWindow::RevealThrows(const Loading::Die &die)

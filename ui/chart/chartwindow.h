@@ -174,6 +174,9 @@ private:
     void FitReadings();
     void CopyPicture();
     void UpdateReading();
+    // Before the reading of runs chosen: which runs and dice are added up,
+    // and whether loaded or mystery dice are among them.
+    QString PoolNote() const;
     // The throws that catch a loaded die (ChartMath::RevealThrows), which
     // take up to half a second to work out: worked out off this window's
     // thread the first time, the reading written again when they are known,
