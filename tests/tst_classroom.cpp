@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -34,12 +35,16 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cmath>
+
 using namespace Module1;
 
 namespace {
 
-// Every page's view, drawn as it stands; the problems found, one a line.
-QStringList LabelProblems(ChartWindow &chart, const QString &where)
+// Every page's view, drawn as it stands; the problems found, one a line:
+// text under least pixels (LeastTextPixels unless given), labels that run
+// together or out of the view, a view or plot that keeps too little room.
+QStringList LabelProblems(ChartWindow &chart, const QString &where, int least = ChartView::LeastTextPixels)
 {
     QStringList problems;
     auto *tabs = Controls::Find<QTabWidget>(&chart, "Views");
@@ -57,7 +62,7 @@ QStringList LabelProblems(ChartWindow &chart, const QString &where)
             problems << here + QStringLiteral("overlap ") + p;
         for (const QString &p : drawn.Outside())
             problems << here + QStringLiteral("outside ") + p;
-        for (const QString &p : drawn.SmallerThan(ChartView::LeastTextPixels))
+        for (const QString &p : drawn.SmallerThan(least))
             problems << here + QStringLiteral("small ") + p;
         if (view->height() < tabs->currentWidget()->height() / 2)
             problems << here + QStringLiteral("the view has %1 of the page's %2 pixels' height")
@@ -159,6 +164,12 @@ void TestClassroom::classroomViewFillsTheScreen()
     QVERIFY(chart->InClassroom());
     const QRect screen = chart->screen()->availableGeometry();
     QTRY_COMPARE(chart->frameGeometry(), screen);
+    // Never larger than the screen's free area: what it needs at the least
+    // fits in it, at every size and scale factor.
+    const QSize least = chart->minimumSizeHint();
+    QVERIFY2(least.width() <= screen.width() && least.height() <= screen.height(),
+             qPrintable(QStringLiteral("needs %1x%2 of %3x%4").arg(least.width()).arg(least.height())
+                            .arg(screen.width()).arg(screen.height())));
     QVERIFY(chart->windowFlags() & Qt::FramelessWindowHint);
     // The main window steps aside (a window system would raise it over the
     // chart with every run's window).
@@ -172,11 +183,31 @@ void TestClassroom::classroomViewFillsTheScreen()
     QVERIFY(place.width() >= Form2::WindowSize().width() && place.height() >= Form2::WindowSize().height());
     for (const QRect &view : ViewsOnScreen(*chart))
         QVERIFY(!view.intersects(place));
-    // The views' words apart at every zoom step, here too.
+    // The back row reads it: every text of the views at least 20 pixels on
+    // a screen 768 high (the same share of any other), apart at every zoom
+    // step, and each step larger where the screen has room; the reading's
+    // first sentence as large;
+    // 各轮比较's marks at least 14 pixels across.
+    const int back = int(std::ceil(20.0 * screen.height() / 768));
     QStringList problems;
-    for (const double zoom : {1.0, 1.5625, 3.0}) {
+    QMap<ChartView *, int> before;
+    for (const double zoom : {1.0, 1.25, 1.5625, 3.0}) {
         chart->SetZoom(zoom);
-        problems << LabelProblems(*chart, QStringLiteral("classroom, zoom %1").arg(zoom));
+        problems << LabelProblems(*chart, QStringLiteral("classroom, zoom %1").arg(zoom), back);
+        for (ChartView *view : chart->findChildren<ChartView *>()) {
+            const int pixels = QFontInfo(view->font()).pixelSize();
+            // (On a screen under 768 high the views are as large as their
+            // plots allow already at zoom 1.)
+            if (zoom == 1.25 && pixels <= before.value(view) && screen.height() >= 768)
+                problems << QStringLiteral("%1: %2 pixels at zoom 1.25, %3 at 1").arg(view->objectName()).arg(pixels).arg(before.value(view));
+            before[view] = pixels;
+        }
+        const int reading = QFontInfo(Controls::Find<QWidget>(chart, "FairnessReading")->font()).pixelSize();
+        if (reading < back)
+            problems << QStringLiteral("zoom %1: the reading's text is %2 pixels").arg(zoom).arg(reading);
+        const double mark = 8 * Controls::Find<ChartView>(chart, "ComparisonView")->Unit();
+        if (mark < 14.0 * screen.height() / 768)
+            problems << QStringLiteral("zoom %1: 各轮比较's marks are %2 pixels").arg(zoom).arg(mark);
     }
     chart->SetZoom(1);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));

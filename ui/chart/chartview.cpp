@@ -107,6 +107,12 @@ ChartView::ChartView(QWidget *parent) : QWidget(parent)
     basePixels_ = std::max(12, QFontInfo(font()).pixelSize());
 }
 
+void ChartView::SetLeastPixels(int pixels)
+{
+    leastPixels_ = std::max(int(LeastTextPixels), pixels);
+    UpdateUnit();
+}
+
 void ChartView::SetZoom(double zoom)
 {
     zoom_ = std::clamp(zoom, 0.8, 3.0);
@@ -127,9 +133,13 @@ void ChartView::UpdateUnit()
     // run into each other. (The plot's margins, 72 units high and 96 wide
     // (PlotArea), then take at most a quarter of the view.)
     const double most = std::min(height() / 288.0, width() / 448.0);
-    const double least = double(LeastTextPixels) / basePixels_;
-    const double unit = std::max(least, std::min(grown * zoom_, most));
-    const int pixels = std::max(LeastTextPixels, int(std::lround(basePixels_ * unit)));
+    const double least = double(leastPixels_) / basePixels_;
+    double unit = std::max(least, std::min(grown * zoom_, most));
+    // The back row's text grows with the zoom from its floor, the margins
+    // taking at most half of the view.
+    if (leastPixels_ > LeastTextPixels)
+        unit = std::max(unit, std::min(least * zoom_, MostClassroomUnit(QSizeF(size()))));
+    const int pixels = std::max(leastPixels_, int(std::lround(basePixels_ * unit)));
     if (unit != unit_) {   // the margins and lines too
         background_ = Layer();
         overlay_ = Layer();
@@ -303,10 +313,23 @@ void ChartView::PaintShareAxis(QPainter &painter, const QRectF &plot, double max
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QColor grid(0xE0, 0xE0, 0xE0);
     const QColor text = palette().color(QPalette::WindowText);
-    for (double share = 0; share <= maximum + step / 1000; share += step) {
+    // A number at every grid line that has room for it: every other, or
+    // every fifth, where the text is large for the plot's height.
+    const double apart = plot.height() * step / std::max(step, maximum);
+    const double line = QFontMetricsF(font()).height();
+    int every = 1;
+    for (const int k : {1, 2, 5, 10})
+        if (apart * k >= line) {
+            every = k;
+            break;
+        }
+    int k = 0;
+    for (double share = 0; share <= maximum + step / 1000; share += step, ++k) {
         const double y = std::round(ShareY(plot, share, maximum));
         painter.setPen(QPen(grid, 0));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        if (k % every != 0)
+            continue;
         painter.setPen(text);
         painter.drawText(QRectF(0, y - 10 * Unit(), plot.left() - 6 * Unit(), 20 * Unit()),
                          Qt::AlignRight | Qt::AlignVCenter,
@@ -324,7 +347,7 @@ QFont ChartView::FittedFont(const QString &text, double width) const
     const double wide = QFontMetricsF(fitted).horizontalAdvance(text);
     if (wide > width && wide > 0) {
         const int pixels = QFontInfo(fitted).pixelSize();
-        fitted.setPixelSize(std::max(LeastTextPixels, int(std::floor(pixels * width / wide))));
+        fitted.setPixelSize(std::max(leastPixels_, int(std::floor(pixels * width / wide))));
     }
     return fitted;
 }

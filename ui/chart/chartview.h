@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 
 class QPainter;
@@ -93,6 +94,16 @@ public:
     // The smallest text drawn, in pixels: what the back of a classroom can
     // still read.
     static constexpr int LeastTextPixels = 12;
+    // The smallest text of this view (LeastTextPixels unless told): the
+    // classroom view's is the back row's, ClassroomPixels() of its screen.
+    // Above LeastTextPixels the zoom grows text from it, the plot giving up
+    // to half of the view to the labels around it.
+    void SetLeastPixels(int pixels);
+    int LeastPixels() const { return leastPixels_; }
+    // Text 21 pixels high on a screen 768 pixels high (a letter seen from
+    // the back of a classroom, 9 m from a picture 2 m wide), the same share
+    // of any other; marks then 14.
+    static int ClassroomPixels(int screenHeight) { return std::max(LeastTextPixels, (screenHeight * 21 + 767) / 768); }
 
     // The numbers under the throws ticks that are drawn, and where: from the
     // last (the axis' end) back, each that would run into the one after it
@@ -101,6 +112,11 @@ public:
                                                       const std::function<double(double)> &x) const;
 
 protected:
+    // The largest unit the back row's zoom may take in a view of size: the
+    // margins around the plot at most half of it. A view with more labels
+    // beside its plot keeps more room for the plot.
+    virtual double MostClassroomUnit(QSizeF size) const { return std::min(size.height() / 150, size.width() / 200); }
+
     // The view's picture, drawn by Paint() unless NothingToShow() says why
     // there is none: then that, in the middle of a blank view.
     void paintEvent(QPaintEvent *event) final;
@@ -189,6 +205,7 @@ private:
     double zoom_ = 1;
     double unit_ = 1;
     int basePixels_ = 12;   // the text's size at unit 1
+    int leastPixels_ = LeastTextPixels;
     const QStaticText &StaticText(const QString &text);
 
     QCache<QString, QStaticText> texts_{512};   // a long run passes through many counts

@@ -109,7 +109,7 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(Appearance::SetUpFirst(paren
         pages_.push_back(entry.page);
     }
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_);
+    layout->addWidget(tabs_, 1);   // the room the screen has beyond the rows
     speedRow_ = BuildSpeedRow();
     layout->addWidget(speedRow_);
     AddActions();
@@ -480,7 +480,8 @@ void ChartWindow::ScaleReadings()
     // The readings follow the zoom (their height is what their text takes,
     // so growing with the window would keep the window from shrinking
     // again), no larger than leaves some 18 characters a line.
-    const int pixels = std::max(readingPixels_, std::min(int(std::lround(readingPixels_ * zoom_)), width() / 18));
+    const int base = std::max(readingPixels_, readingLeast_);
+    const int pixels = std::max(base, std::min(int(std::lround(base * zoom_)), width() / 18));
     for (FairnessReading *reading : {fairness_, sumsReading_}) {
         if (QFontInfo(reading->font()).pixelSize() == pixels)
             continue;
@@ -494,10 +495,11 @@ void ChartWindow::ScaleReadings()
 void ChartWindow::FitReadings()
 {
     // The views keep at least half of their page: a reading takes at most
-    // two fifths of it (the page's other controls the rest), and scrolls.
+    // two fifths of it (the page's other controls the rest), and scrolls;
+    // in the classroom view, with its larger text, a quarter.
     const int page = tabs_->height() - tabs_->tabBar()->height();
     for (ReadingArea *area : readingAreas_)
-        area->SetMostHeight(page * 2 / 5);
+        area->SetMostHeight(inClassroom_ ? page / 4 : page * 2 / 5);
 }
 
 void ChartWindow::resizeEvent(QResizeEvent *event)
@@ -546,6 +548,13 @@ void ChartWindow::SetClassroom(bool on)
     inClassroom_ = on;
     leaveClassroom_->setEnabled(on);
     QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    // The back row's text, the reading's first sentence included.
+    const int least = on ? ChartView::ClassroomPixels(where->availableGeometry().height()) : ChartView::LeastTextPixels;
+    for (const Page page : pages_)
+        ViewOf(page)->SetLeastPixels(least);
+    readingLeast_ = on ? least : 0;
+    ScaleReadings();
+    FitReadings();
     if (on) {
         beforeClassroom_ = isVisible() ? frameGeometry() : QRect();
         if (bar_) {

@@ -213,6 +213,7 @@ private:
     QElapsedTimer viewsAge_;
     double zoom_ = 1;
     int readingPixels_ = 12;
+    int readingLeast_ = 0;   // the classroom view's floor for the readings' text
     FairnessReading *sumsReading_ = nullptr;
     FairnessReading *fairness_ = nullptr;
     std::vector<ReadingArea *> readingAreas_;   // the readings, each scrolling

@@ -469,8 +469,15 @@ void ComparisonView::Paint(QPainter &painter)
     for (const Point &p : points)
         at.push_back(PositionOf(layout, p));
     PaintPoints(painter, points, at);
-    const bool alike = PaintAlike(painter, layout, points);
-    PaintLegend(painter, layout, points, at, alike);
+    // The legend first, and the stacks' counts where it is not.
+    const QRectF legend = PaintLegend(painter, layout, points, at, AnyAlike(points));
+    PaintAlike(painter, layout, points, legend);
+}
+
+bool ComparisonView::AnyAlike(const std::vector<Point> &points)
+{
+    std::set<std::pair<std::int64_t, double>> seen;
+    return std::any_of(points.begin(), points.end(), [&](const Point &p) { return !seen.insert({p.throws, p.value}).second; });
 }
 
 namespace {
@@ -744,7 +751,8 @@ void ComparisonView::PaintPoints(QPainter &painter, const std::vector<Point> &po
     painter.restore();
 }
 
-bool ComparisonView::PaintAlike(QPainter &painter, const Layout &layout, const std::vector<Point> &points)
+bool ComparisonView::PaintAlike(QPainter &painter, const Layout &layout, const std::vector<Point> &points,
+                                const QRectF &legend)
 {
     // Runs of a few throws often come out alike, and their points lie on
     // one another: how many there are, beside the point.
@@ -756,7 +764,7 @@ bool ComparisonView::PaintAlike(QPainter &painter, const Layout &layout, const s
     painter.setPen(palette().color(QPalette::WindowText));
     const double high = QFontMetricsF(font()).height();
     const QRectF &plot = layout.plot;
-    std::vector<QRectF> taken;   // the counts drawn so far
+    std::vector<QRectF> taken{legend};   // the legend and the counts drawn so far
     for (const auto &[where, count] : alike) {
         if (count < 2)
             continue;
@@ -859,8 +867,8 @@ QRectF FewestHidden(const QRectF &plot, QSizeF size, const std::vector<QPointF> 
 
 } // namespace
 
-void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const std::vector<Point> &points,
-                                 const std::vector<QPointF> &at, bool alike)
+QRectF ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const std::vector<Point> &points,
+                                   const std::vector<QPointF> &at, bool alike)
 {
     // What the marks mean, in the plot's top right corner, each pupil's
     // mark by name where the plot has room for them all.
@@ -924,6 +932,7 @@ void ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const 
     PaintLegendBox(painter, box);
     PaintRows(painter, rows, box.topLeft() + QPointF(4 * u, 2 * u), high, wide);
     painter.restore();
+    return box;
 }
 
 double ComparisonView::MarkColumn() const

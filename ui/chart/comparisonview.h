@@ -160,9 +160,13 @@ private:
     // at: where each point lies.
     void PaintPoints(QPainter &painter, const std::vector<Point> &points, const std::vector<QPointF> &at) const;
     // How many points lie on one another, beside them; whether any do.
-    bool PaintAlike(QPainter &painter, const Layout &layout, const std::vector<Point> &points);
-    void PaintLegend(QPainter &painter, const Layout &layout, const std::vector<Point> &points,
-                     const std::vector<QPointF> &at, bool alike);
+    // The counts of points lying on one another, clear of legend; whether
+    // there are any.
+    bool PaintAlike(QPainter &painter, const Layout &layout, const std::vector<Point> &points, const QRectF &legend);
+    static bool AnyAlike(const std::vector<Point> &points);
+    // The legend, where it hides the fewest points; the box it takes.
+    QRectF PaintLegend(QPainter &painter, const Layout &layout, const std::vector<Point> &points,
+                       const std::vector<QPointF> &at, bool alike);
     // A line of the legend, with its mark (MarkOf) or none.
     struct LegendLine {
         QString text;

@@ -363,18 +363,22 @@ void ConvergenceView::PaintAxisWords(QPainter &painter, const QRectF &plot, doub
 
 void ConvergenceView::PaintLegend(QPainter &painter, const QRectF &plot) const
 {
-    // Top right.
+    // Top right, in one column, or in two where the plot is too short for
+    // six rows (the classroom's large text).
     const double u = Unit();
     const double row = QFontMetricsF(font()).height() + 2 * u;
-    const QRectF legend(plot.right() - 96 * u, plot.top() + 4 * u, 92 * u, row * 6 + 6 * u);
+    const int rows = row * 6 + 14 * u <= plot.height() ? 6 : 3;
+    const int columns = 6 / rows;
+    const QRectF legend(plot.right() - 4 * u - 92 * u * columns, plot.top() + 4 * u, 92 * u * columns, row * rows + 6 * u);
     PaintLegendBox(painter, legend);
     for (int f = 0; f < 6; ++f) {
-        const double y = legend.top() + 3 * u + row * f + row / 2;
+        const double left = legend.left() + 92 * u * (f / rows);
+        const double y = legend.top() + 3 * u + row * (f % rows) + row / 2;
         painter.setPen(QPen(FaceColours()[std::size_t(f)], 2.5 * u));
-        painter.drawLine(QPointF(legend.left() + 6 * u, y), QPointF(legend.left() + 30 * u, y));
-        PaintMarker(painter, f + 1, QPointF(legend.left() + 18 * u, y), 8 * u);
+        painter.drawLine(QPointF(left + 6 * u, y), QPointF(left + 30 * u, y));
+        PaintMarker(painter, f + 1, QPointF(left + 18 * u, y), 8 * u);
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QRectF(legend.left() + 36 * u, y - row / 2, 56 * u, row), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(QRectF(left + 36 * u, y - row / 2, 56 * u, row), Qt::AlignLeft | Qt::AlignVCenter,
                          tr("点数%1").arg(f + 1));
     }
 }

@@ -60,6 +60,9 @@ public:
     QStringList AccessibleItems() const override;
 
 protected:
+    // Six faces' numbers beside the plot's right edge and the legend of six
+    // lines in it: the plot keeps room for them at the back row's zoom.
+    double MostClassroomUnit(QSizeF size) const override { return std::min(size.height() / 210, size.width() / 200); }
     QString NothingToShow() const override;
     void Paint(QPainter &painter) override;
 
