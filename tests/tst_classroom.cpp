@@ -43,8 +43,10 @@ namespace {
 
 // Every page's view, drawn as it stands; the problems found, one a line:
 // text under least pixels (LeastTextPixels unless given), labels that run
-// together or out of the view, a view or plot that keeps too little room.
-QStringList LabelProblems(ChartWindow &chart, const QString &where, int least = ChartView::LeastTextPixels)
+// together or out of the view, a view or plot that keeps too little room,
+// and where legendThird, 各轮比较's legend over more than a third of its plot.
+QStringList LabelProblems(ChartWindow &chart, const QString &where, int least = ChartView::LeastTextPixels,
+                          bool legendThird = false)
 {
     QStringList problems;
     auto *tabs = Controls::Find<QTabWidget>(&chart, "Views");
@@ -70,6 +72,15 @@ QStringList LabelProblems(ChartWindow &chart, const QString &where, int least = 
         const QRectF plot = ChartView::PlotArea(view->size(), view->Unit());
         if (plot.height() < view->height() / 2.0 || plot.width() < view->width() / 2.0)
             problems << here + QStringLiteral("the plot is %1x%2").arg(plot.width()).arg(plot.height());
+        // 各轮比较's legend (the words in its plot) over at most a third of it.
+        QRectF legend;
+        for (const DrawnText::Piece &piece : drawn.Pieces())
+            if (legendThird && view->objectName() == QStringLiteral("ComparisonView") && plot.contains(piece.box)
+                && !piece.text.startsWith(QStringLiteral("×")))
+                legend = legend.united(piece.box);
+        if (legend.width() * legend.height() > plot.width() * plot.height() / 3)
+            problems << here + QStringLiteral("the legend's words take %1x%2 of the plot's %3x%4")
+                                   .arg(legend.width()).arg(legend.height()).arg(plot.width()).arg(plot.height());
     }
     return problems;
 }
@@ -186,14 +197,14 @@ void TestClassroom::classroomViewFillsTheScreen()
     // The back row reads it: every text of the views at least 20 pixels on
     // a screen 768 high (the same share of any other), apart at every zoom
     // step, and each step larger where the screen has room; the reading's
-    // first sentence as large;
-    // 各轮比较's marks at least 14 pixels across.
+    // first sentence as large; 各轮比较's marks at least 14 pixels across,
+    // and its legend over at most a third of the plot.
     const int back = int(std::ceil(20.0 * screen.height() / 768));
     QStringList problems;
     QMap<ChartView *, int> before;
     for (const double zoom : {1.0, 1.25, 1.5625, 3.0}) {
         chart->SetZoom(zoom);
-        problems << LabelProblems(*chart, QStringLiteral("classroom, zoom %1").arg(zoom), back);
+        problems << LabelProblems(*chart, QStringLiteral("classroom, zoom %1").arg(zoom), back, zoom == 1.0);
         for (ChartView *view : chart->findChildren<ChartView *>()) {
             const int pixels = QFontInfo(view->font()).pixelSize();
             // (On a screen under 768 high the views are as large as their

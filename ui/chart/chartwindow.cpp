@@ -244,13 +244,28 @@ QWidget *ChartWindow::BuildComparisonPage()
         UpdateViews();
     });
     // In rows no wider than the other pages' controls: the chart's narrowest
-    // stays what it was.
+    // stays what it was; in the classroom view, as wide as the screen, in
+    // two, so that the plot keeps the room.
+    comparisonRows_[0] = {{measure, face, nullptr}, {perDie, nullptr, selectAll_}, {pupil_, nullptr, selectPupil_},
+                          {chosenOnly, nullptr}, {nameLabel, name, copyRuns, pasteRuns_}};
+    comparisonRows_[1] = {{measure, face, perDie, chosenOnly, nullptr, selectAll_},
+                          {pupil_, selectPupil_, nullptr, nameLabel, name, copyRuns, pasteRuns_}};
     QWidget *page = PageOf(comparison_, {});
-    for (const std::initializer_list<QWidget *> row : {std::initializer_list<QWidget *>{measure, face, nullptr},
-                                                       std::initializer_list<QWidget *>{perDie, nullptr, selectAll_},
-                                                       std::initializer_list<QWidget *>{pupil_, nullptr, selectPupil_},
-                                                       std::initializer_list<QWidget *>{chosenOnly, nullptr},
-                                                       std::initializer_list<QWidget *>{nameLabel, name, copyRuns, pasteRuns_}}) {
+    ArrangeComparisonRows(false);
+    return page;
+}
+
+void ChartWindow::ArrangeComparisonRows(bool wide)
+{
+    auto *page = static_cast<QVBoxLayout *>(comparison_->parentWidget()->layout());
+    while (page->count() > 1) {   // the view stays, the rows go
+        QLayoutItem *row = page->takeAt(1);
+        if (QLayout *layout = row->layout())
+            while (QLayoutItem *item = layout->takeAt(0))
+                delete item;   // the item, not its widget
+        delete row;
+    }
+    for (const std::vector<QWidget *> &row : comparisonRows_[wide ? 1 : 0]) {
         auto *layout = new QHBoxLayout;
         for (QWidget *widget : row) {
             if (widget)
@@ -258,9 +273,8 @@ QWidget *ChartWindow::BuildComparisonPage()
             else
                 layout->addStretch(1);
         }
-        static_cast<QVBoxLayout *>(page->layout())->addLayout(layout);
+        page->addLayout(layout);
     }
-    return page;
 }
 
 QWidget *ChartWindow::BuildSpeedRow()
@@ -555,6 +569,7 @@ void ChartWindow::SetClassroom(bool on)
     readingLeast_ = on ? least : 0;
     ScaleReadings();
     FitReadings();
+    ArrangeComparisonRows(on);
     if (on) {
         beforeClassroom_ = isVisible() ? frameGeometry() : QRect();
         if (bar_) {

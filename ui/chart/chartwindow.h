@@ -23,6 +23,7 @@
 #include <QSet>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -161,6 +162,10 @@ private:
     // 各轮比较's 名字 field: the name this machine's copies carry.
     QLineEdit *NameField();
     QWidget *BuildComparisonPage();
+    // 各轮比较's controls in five rows beside the main window, or in two
+    // (wide: the classroom view's width); nullptr in a row is a stretch.
+    void ArrangeComparisonRows(bool wide);
+    std::array<std::vector<std::vector<QWidget *>>, 2> comparisonRows_;
     QWidget *BuildSpeedRow();
     // An action of the window (its shortcuts, its context menu), named name
     // where tests and tools look for it.

@@ -875,6 +875,21 @@ QRectF ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, cons
     using Line = LegendLine;
     const double u = Unit();
     LegendLines lines = LegendLinesOf(points, alike);
+    // A line wider than half the plot (the chance of a point outside the
+    // band, in large type) goes on in a second line from its bracket, where
+    // the legend stays under half the plot's height: narrow enough to leave
+    // the points room.
+    const QFontMetricsF metrics(font());
+    for (std::size_t k = 0; k < lines.tail.size(); ++k) {
+        const QString text = lines.tail[k].text;
+        const qsizetype bracket = text.indexOf(u'（');
+        const double tall = double(lines.head.size() + lines.tail.size() + 1) * RowHeight(metrics) + 4 * u;
+        if (bracket > 0 && metrics.horizontalAdvance(text) > layout.plot.width() / 2 && tall <= layout.plot.height() / 2) {
+            lines.tail[k].text = text.left(bracket);
+            lines.tail.insert(lines.tail.begin() + std::ptrdiff_t(k) + 1, Line{text.mid(bracket)});
+            ++k;
+        }
+    }
     const std::vector<Line> &head = lines.head, &tail = lines.tail;
     std::vector<Line> &names = lines.names;
 
@@ -916,7 +931,11 @@ QRectF ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, cons
     const bool tooMany = names.size() > MaxNamed;
     if (!tooMany)
         lay(names);
-    if (names.size() > 1 && (tooMany || double(rows.size()) * high + 4 * u > layout.plot.height())) {
+    // Nor where naming them would take over a third of the plot.
+    const auto overThird = [&] {
+        return (wide + column + 8 * u) * (double(rows.size()) * high + 4 * u) > layout.plot.width() * layout.plot.height() / 3;
+    };
+    if (names.size() > 1 && (tooMany || double(rows.size()) * high + 4 * u > layout.plot.height() || overThird())) {
         const int many = int(names.size());
         // The picture names them under the plot where there are too many
         // for the legend (PictureKeyHeight), not where it is only too small.
