@@ -187,13 +187,17 @@ void TestClassroom::classroomViewFillsTheScreen()
     QVERIFY(!main.isVisible());
     ClassroomBar *bar = chart->Bar();
     QVERIFY(bar && bar->isVisible());
-    // Its place for the throwing window lies on the screen, under no view.
+    // Its place for the throwing window lies on the screen, under no view;
+    // on a screen too small for it (a 1280x800 laptop at 150%) it keeps none.
     const QRect place = bar->ThrowingPlace();
+    QCOMPARE(place.isValid(), screen.width() >= 1000 && screen.height() >= 700);
+    if (place.isValid()) {
     QVERIFY2(screen.contains(place), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(place.x()).arg(place.y())
                                                     .arg(place.width()).arg(place.height())));
     QVERIFY(place.width() >= Form2::WindowSize().width() && place.height() >= Form2::WindowSize().height());
     for (const QRect &view : ViewsOnScreen(*chart))
         QVERIFY(!view.intersects(place));
+    }
     // The back row reads it: every text of the views at least 20 pixels on
     // a screen 768 high (the same share of any other), apart at every zoom
     // step, and each step larger where the screen has room; the reading's
@@ -298,14 +302,20 @@ void TestClassroom::throwingWindowCoversNothing()
         QRect where;
         bool above = false;
         QVERIFY(RunFixture::DuringRun(main, [&](Form2 &run) {
+            QCoreApplication::processEvents();   // placed again once shown
             where = run.frameGeometry();
             above = run.windowHandle()->flags() & Qt::WindowStaysOnTopHint;
             Controls::Find<QPushButton>(&run, "Command1")->click();
         }));
         QVERIFY(above);
+        const QRect screen = chart->screen()->availableGeometry();
+        if (classroom && !chart->Bar()->ThrowingPlace().isValid()) {
+            // No place kept: the screen's bottom right corner.
+            QCOMPARE(where.bottomRight(), screen.bottomRight());
+            continue;
+        }
         if (classroom)
             QVERIFY2(chart->Bar()->ThrowingPlace().contains(where), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5,%6 %7x%8").arg(where.x()).arg(where.y()).arg(where.width()).arg(where.height()).arg(chart->Bar()->ThrowingPlace().x()).arg(chart->Bar()->ThrowingPlace().y()).arg(chart->Bar()->ThrowingPlace().width()).arg(chart->Bar()->ThrowingPlace().height())));
-        const QRect screen = chart->screen()->availableGeometry();
         const bool room = screen.width() - chart->frameGeometry().width() >= where.width();
         if (classroom || room)
             for (const QRect &view : ViewsOnScreen(*chart))
@@ -416,8 +426,9 @@ void TestClassroom::neverOutgrowsTheScreen()
             tabs->setCurrentIndex(page);
             QCoreApplication::processEvents();
             QTRY_VERIFY2(screen.contains(chart->frameGeometry()),
-                     qPrintable(QStringLiteral("zoom %1, %2: %3x%4").arg(zoom).arg(tabs->tabText(page))
-                                    .arg(chart->frameGeometry().width()).arg(chart->frameGeometry().height())));
+                     qPrintable(QStringLiteral("zoom %1, %2: %3x%4 at %5,%6").arg(zoom).arg(tabs->tabText(page))
+                                    .arg(chart->frameGeometry().width()).arg(chart->frameGeometry().height())
+                                    .arg(chart->frameGeometry().x()).arg(chart->frameGeometry().y())));
         }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));

@@ -453,6 +453,13 @@ void ChartWindow::PlaceAt(const QRect &frame)
     const auto place = [this] {
         QRect inner = placeFrame_.marginsRemoved(FrameMargins());
         inner.setSize(inner.size().expandedTo(minimumSizeHint()));
+        // Grown past its place (its least size has grown since), it moves
+        // back onto the screen as far as it can.
+        if (const QScreen *where = screen()) {
+            const QRect room = where->availableGeometry().marginsRemoved(FrameMargins());
+            inner.moveLeft(std::max(room.left(), std::min(inner.left(), room.right() + 1 - inner.width())));
+            inner.moveTop(std::max(room.top(), std::min(inner.top(), room.bottom() + 1 - inner.height())));
+        }
         setGeometry(inner);
     };
     place();
@@ -575,6 +582,11 @@ void ChartWindow::SetClassroom(bool on)
         if (bar_) {
             bar_->SetLastRow(speedRow_);
             bar_->show();
+            // The whole view on the screen, before a place kept free.
+            bar_->KeepPlace(true);
+            const QSize least = FrameSizeFor(minimumSizeHint()), room = where->availableGeometry().size();
+            if (least.width() > room.width() || least.height() > room.height())
+                bar_->KeepPlace(false);
         }
         setWindowFlag(Qt::FramelessWindowHint, true);
         // Placed before it is shown again, and once shown: a window system

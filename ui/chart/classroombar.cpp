@@ -137,7 +137,14 @@ void ClassroomBar::ShowDie(int die, int dice, bool running)
 
 QRect ClassroomBar::ThrowingPlace() const
 {
+    if (place_->isHidden())
+        return {};
     return {place_->mapToGlobal(QPoint(0, 0)), place_->size()};
+}
+
+void ClassroomBar::KeepPlace(bool keep)
+{
+    place_->setVisible(keep);
 }
 
 void ClassroomBar::paintEvent(QPaintEvent *)

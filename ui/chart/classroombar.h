@@ -40,8 +40,13 @@ public:
     // cannot either).
     void ShowDie(int die, int dice, bool running);
 
-    // Where the throwing window's frame goes, in the screen's coordinates.
+    // Where the throwing window's frame goes, in the screen's coordinates;
+    // an empty rectangle where the bar keeps no place for it.
     QRect ThrowingPlace() const;
+    // Whether the bar keeps that place (a screen too small for the chart,
+    // its rows and the place beside them keeps none: the view fits on the
+    // screen, and the throwing window then sits over the chart's corner).
+    void KeepPlace(bool keep);
 
 signals:
     void StartAsked();

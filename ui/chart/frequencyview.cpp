@@ -89,8 +89,11 @@ FrequencyView::Layout FrequencyView::LayoutFor(QSizeF size, const std::array<std
     double highest = std::max({ChartMath::FairShare, bandHigh, alsoShown});
     for (const std::int64_t c : counts)
         highest = std::max(highest, throws > 0 ? double(c) / double(throws) : 0.0);
-    // Room above the highest bar for its count and percentage.
-    const double room = std::clamp(1 - 36.0 * unit / std::max(1.0, layout.plot.height()), 0.5, 1.0);
+    // Room above the highest bar for its count and percentage (a label
+    // such as "16.8%" is about 36 units wide), twice that where they are
+    // staggered.
+    layout.staggered = layout.plot.width() / 6 < 38 * unit;
+    const double room = std::clamp(1 - (layout.staggered ? 72.0 : 36.0) * unit / std::max(1.0, layout.plot.height()), 0.4, 1.0);
     const ChartMath::Axis axis = ChartMath::NiceAxis(std::min(1.0, highest / room));
     layout.maximum = std::min(1.0, axis.maximum);
     layout.step = axis.step;
@@ -227,9 +230,10 @@ void FrequencyView::PaintBarLabels(QPainter &painter, const Layout &layout, cons
         const QRectF &bar = layout.bars[std::size_t(f)];
         // Count and percentage above the bar, as the table writes them, on a
         // white ground where the 1/6 line or the band runs behind them.
+        const int lift = layout.staggered && f % 2 ? 2 : 0;
         const auto label = [&](int line, const QColor &colour, const QString &label) {
             const double width = ShortTextWidth(label);
-            const QPointF at(bar.center().x() - width / 2, bar.top() - line * row - 2 * u);
+            const QPointF at(bar.center().x() - width / 2, bar.top() - (line + lift) * row - 2 * u);
             painter.fillRect(QRectF(at.x() - 2 * u, at.y(), width + 4 * u, row), Qt::white);
             painter.setPen(colour);
             DrawShortText(painter, at, label);

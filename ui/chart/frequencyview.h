@@ -42,6 +42,9 @@ public:
         bool banded = false;
         double bandTop = 0;
         double bandBottom = 0;
+        // Bars too narrow for their labels side by side: every other bar's
+        // labels two rows higher, clear of its neighbours'.
+        bool staggered = false;
     };
     static Layout LayoutFor(QSizeF size, const std::array<std::int64_t, 6> &counts, double unit = 1,
                             double alsoShown = 0);

@@ -35,6 +35,7 @@
 #include <QRandomGenerator>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace Module1;
 
@@ -186,6 +187,8 @@ void Form1::Command3_Click()
     window.setWindowModality(Qt::WindowModal);
     throwWindow_ = &window;
     KeepRunInSight();
+    // Again once it is shown, framed at its true size.
+    QTimer::singleShot(0, this, &Form1::KeepRunInSight);
     RefreshChart();   // the new run, before its first throw
     window.exec();
     throwWindow_ = nullptr;

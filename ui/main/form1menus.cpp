@@ -198,10 +198,13 @@ void Form1::KeepRunInSight()
         run->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     const QSize frame = run->isVisible() ? run->frameGeometry().size() : chart_->FrameSizeFor(run->size());
     std::optional<QPoint> place;
-    if (chart_->InClassroom() && chart_->Bar()) {
+    if (chart_->InClassroom() && chart_->Bar() && chart_->Bar()->ThrowingPlace().isValid()) {
         QRect centred(QPoint(0, 0), frame);
         centred.moveCenter(chart_->Bar()->ThrowingPlace().center());
         place = centred.topLeft();
+    } else if (chart_->InClassroom() && chart_->screen()) {
+        // A screen too small to keep it a place: its bottom right corner.
+        place = chart_->screen()->availableGeometry().bottomRight() - QPoint(frame.width(), frame.height()) + QPoint(1, 1);
     }
     else if (const QScreen *where = chart_->screen())
         place = ClearOf(frame, where->availableGeometry(), chart_->frameGeometry());
