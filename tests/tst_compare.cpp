@@ -88,6 +88,7 @@ private slots:
     void axisNumbersNeverRunTogether();
     void copyAndPasteFromTheMenus();
     void pupilsToldApart();
+    void ringsAndNamesForAClass();
     void countsOfStackedPointsApart();
     void eachPupilAMarkByName();
 };
@@ -634,6 +635,55 @@ void TestCompare::copyAndPasteFromTheMenus()
     Controls::Find<QAction>(main.Chart(), "CopyRunsAction")->trigger();
     QCOMPARE(clipboard->text(), Runs.Text());
     QCOMPARE(clipboard->text().count(QLatin1Char('\n')), 3);
+}
+
+// A class on the projector: the list of pupils holds a name of four
+// characters with its mark, beside the main window and in the classroom
+// view; black rings mark the runs chosen only while some are not (after
+// 全选 they would ring every point), and the legend then says all are.
+void TestCompare::ringsAndNamesForAClass()
+{
+    QString chat;
+    int throws = 15;
+    for (const char *name : {"王小明", "欧阳小红", "阿杰"})
+        chat += RunFixture::PupilCopy(QString::fromUtf8(name), 2, throws *= 2);
+    QVERIFY(Runs.Paste(chat).isEmpty());
+    ChartWindow chart;
+    chart.resize(800, 600);
+    ComparisonView *view = ShowComparison(chart, 1);
+    QVERIFY(view);
+    auto *pupil = Controls::Find<QComboBox>(&chart, "Pupil");
+    for (const bool classroom : {false, true}) {
+        chart.SetClassroom(classroom);
+        QCoreApplication::processEvents();
+        const QFontMetrics metrics(pupil->font());
+        const int needed = metrics.horizontalAdvance(QStringLiteral("欧阳小红")) + pupil->iconSize().width();
+        QVERIFY2(pupil->width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(pupil->width()).arg(needed)));
+    }
+    chart.SetClassroom(false);
+    QCoreApplication::processEvents();
+    view->SetFace(2);   // each pupil's run 1 at the top (every throw a 2), apart by its length
+    // The pixel on a point's ring, right of the point.
+    const auto ringed = [view](std::uint64_t run) {
+        const std::vector<ComparisonView::Point> points = view->Points();
+        const ComparisonView::Layout layout = view->LayoutFor(view->size(), points);
+        const QImage image = view->grab().toImage();
+        for (const ComparisonView::Point &p : points) {
+            if (p.run != run)
+                continue;
+            const QPointF at = view->PositionOf(layout, p) + QPointF(4 * view->Unit() + 2.5 * view->Unit(), 0);
+            const QColor c = image.pixelColor((at * image.devicePixelRatio()).toPoint());
+            return c.lightness() < 60;
+        }
+        return false;
+    };
+    view->SetSelected({1, 2});
+    QVERIFY(ringed(1));
+    QVERIFY(!ringed(3));
+    Controls::Find<QPushButton>(&chart, "SelectAllRuns")->click();
+    QCOMPARE(view->Selected().size(), std::size_t(6));
+    QVERIFY(!ringed(1));
+    QVERIFY(!ringed(3));
 }
 
 // Each pupil's copy carries their name; pasted together, the class's runs

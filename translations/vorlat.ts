@@ -684,6 +684,10 @@
         <source>绿色带：公平骰子的最大偏差在带内的机会约 %1 或更高</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>全部选中：合计它们的抛掷</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConvergenceView</name>

@@ -219,6 +219,9 @@ QWidget *ChartWindow::BuildComparisonPage()
     nameLabel->setBuddy(name);
     pupil_ = new DropDown;
     pupil_->setObjectName(QStringLiteral("Pupil"));
+    // Wide enough for a name of four characters and its mark, at every size.
+    pupil_->setMinimumContentsLength(4);
+    pupil_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     pupil_->SetLabel(tr("显示哪位同学的各轮"));
     pupil_->addItem(tr("全部同学"), QString());
     pupil_->setEnabled(false);

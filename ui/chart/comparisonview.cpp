@@ -474,6 +474,11 @@ void ComparisonView::Paint(QPainter &painter)
     PaintAlike(painter, layout, points, legend);
 }
 
+bool ComparisonView::AllChosen(const std::vector<Point> &points)
+{
+    return !points.empty() && std::all_of(points.begin(), points.end(), [](const Point &p) { return p.selected; });
+}
+
 bool ComparisonView::AnyAlike(const std::vector<Point> &points)
 {
     std::set<std::pair<std::int64_t, double>> seen;
@@ -721,10 +726,12 @@ void ComparisonView::PutMark(QPainter &painter, QPointF at, int mark) const
 void ComparisonView::PaintPoints(QPainter &painter, const std::vector<Point> &points,
                                  const std::vector<QPointF> &where) const
 {
-    // Each point its mark (MarkOf); a black ring round those chosen, a red
-    // one round the run the main window shows.
+    // Each point its mark (MarkOf); a black ring round those chosen (none
+    // where every point is: rings on all of them tell nothing and hide the
+    // marks), a red one round the run the main window shows.
     const double u = Unit();
     const double r = 4 * u;
+    const bool ringed = !AllChosen(points);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (std::size_t k = 0; k < points.size(); ++k) {
@@ -734,7 +741,7 @@ void ComparisonView::PaintPoints(QPainter &painter, const std::vector<Point> &po
         painter.setBrush(Qt::NoBrush);
         if (ForPicture())   // the marks of the moment are the screen's
             continue;
-        if (p.selected) {
+        if (p.selected && ringed) {
             painter.setPen(QPen(Qt::black, 2 * u));
             painter.drawEllipse(at, r + 2.5 * u, r + 2.5 * u);
         }
@@ -833,7 +840,7 @@ ComparisonView::LegendLines ComparisonView::LegendLinesOf(const std::vector<Poin
     if (shown && !ForPicture())
         tail.push_back({tr("红圈：主窗口表中的一轮")});
     if (!selected_.empty() && !ForPicture())
-        tail.push_back({tr("黑圈：选中合计的各轮")});
+        tail.push_back({AllChosen(points) ? tr("全部选中：合计它们的抛掷") : tr("黑圈：选中合计的各轮")});
     if (!choosing_ && !ForPicture())
         tail.push_back({tr("这一轮抛完后，可以点选各轮合计")});
     tail.push_back({OutsideText(points)});

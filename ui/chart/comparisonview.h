@@ -164,6 +164,8 @@ private:
     // there are any.
     bool PaintAlike(QPainter &painter, const Layout &layout, const std::vector<Point> &points, const QRectF &legend);
     static bool AnyAlike(const std::vector<Point> &points);
+    // Whether every point shown is of a run chosen.
+    static bool AllChosen(const std::vector<Point> &points);
     // The legend, where it hides the fewest points; the box it takes.
     QRectF PaintLegend(QPainter &painter, const Layout &layout, const std::vector<Point> &points,
                        const std::vector<QPointF> &at, bool alike);
