@@ -129,18 +129,30 @@ for round in 1 2 3; do
 done
 
 # 课堂展示 turned on during a run of 60 throws started in the main window
-# (the bar's throw count is the main window's).
+# (the bar's throw count is the main window's). Each step waits for the
+# window it needs (a slow machine, a sanitizer's build).
+wait_for() {
+  local what=$1 check=$2
+  for _ in $(seq 100); do
+    eval "$check" && return 0
+    sleep 0.1
+  done
+  fail "$what"
+}
+throwing_window() {
+  for w in $(xdotool search --onlyvisible --class vorlat 2>/dev/null); do
+    [ "$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^WIDTH=//p')" = 512 ] && echo "$w" && return 0
+  done
+  return 1
+}
 xdotool mousemove 245 614 click 1 key ctrl+a type 60
 xdotool windowactivate --sync "$chart" key Escape
-sleep 1
-run_from_main() {
-  local window=$1
-  xdotool windowactivate --sync "$window" key Return
-}
-run_from_main "$main"
+wait_for "the main window did not come back after Esc" 'xdotool search --onlyvisible --name Vorlat | grep -qx "$main"'
 sleep 0.5
-$throw
-sleep 0.3
+xdotool windowactivate --sync "$main" key Return
+wait_for "Enter in the main window opened no throwing window" 'run=$(throwing_window)'
+xdotool windowactivate --sync "$run" key Return
+sleep 0.5
 xdotool windowactivate --sync "$chart" key F11
 sleep 1
 watch_run "课堂展示 turned on during a run started in the main window"

@@ -1555,12 +1555,14 @@ void TestChart::copiesTheShownPicture()
         const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(chart.PictureTitle(), titles[i]);
         // The view alone, none of the window's controls, at print size: at
-        // least 1800 pixels wide, drawn afresh (its lines as thin, in
-        // pixels of the picture, as a view that size would draw them).
-        const QSize view = views[i]->size();
+        // least 1800 pixels wide, at a printed sheet's proportions (1.41 to
+        // 1), drawn afresh (its lines as thin, in pixels of the picture, as
+        // a view that size would draw them).
+        const QSize sheet = ChartView::SheetSize(views[i]->size());
         QVERIFY2(copied.width() >= 1800, qPrintable(QString::number(copied.width())));
-        QVERIFY(std::abs(double(copied.height()) / copied.width() - double(view.height()) / view.width()) < 0.01);
-        QCOMPARE(copied, views[i]->Picture(double(copied.width()) / view.width(), titles[i]).convertToFormat(QImage::Format_RGB32));
+        QVERIFY2(std::abs(double(copied.width()) / copied.height() - 1.41) < 0.01,
+                 qPrintable(QStringLiteral("%1x%2").arg(copied.width()).arg(copied.height())));
+        QCOMPARE(copied, views[i]->Picture(double(copied.width()) / sheet.width(), titles[i], sheet).convertToFormat(QImage::Format_RGB32));
         bool dark = false;   // its title, dark, at the top
         for (int y = 0; y < copied.height() / 20 && !dark; ++y)
             for (int x = 0; x < copied.width() && !dark; ++x)
@@ -1575,8 +1577,11 @@ void TestChart::copiesTheShownPicture()
         chart.resize(large);
         QTRY_VERIFY(views[0]->width() > large.width() / 2 && views[0]->height() > large.height() / 3);
         QImage picture = chart.CurrentPicture();
-        QCOMPARE(std::max(picture.width(), picture.height()), ChartWindow::PictureLongestSide);
-        QImage afresh = views[0]->Picture(picture.devicePixelRatio(), titles[0]);
+        // (The tall one's sheet lies on its side: three times its pixels
+        // are under the most.)
+        QCOMPARE(std::max(picture.width(), picture.height()),
+                 std::min(ChartWindow::PictureLongestSide, 3 * ChartView::SheetSize(views[0]->size()).width()));
+        QImage afresh = views[0]->Picture(picture.devicePixelRatio(), titles[0], ChartView::SheetSize(views[0]->size()));
         QCOMPARE(afresh.size(), picture.size());
         QCOMPARE(afresh, picture);
     }

@@ -9,6 +9,7 @@
 // throwing window that covers nothing of the chart, and gives the screen
 // back as it was; the window never outgrows the screen.
 
+#include "core/loading.h"
 #include "core/module1.h"
 #include "core/runhistory.h"
 #include "core/runrecord.h"
@@ -185,6 +186,19 @@ void TestClassroom::classroomViewFillsTheScreen()
     // The main window steps aside (a window system would raise it over the
     // chart with every run's window).
     QVERIFY(!main.isVisible());
+    // Its picture for a worksheet is a sheet's shape, not the screen's flat
+    // strip, and its title says all the view does (a loaded die's black
+    // lines).
+    std::array<Loading::Die, MaxDice> loadings{};
+    loadings[0] = Loading::OneFace(6, 2);
+    History.SetLoadings(loadings, false);
+    chart->Refresh(1);
+    const QImage sheet = chart->CurrentPicture();
+    QVERIFY2(std::abs(double(sheet.width()) / sheet.height() - 1.41) < 0.02,
+             qPrintable(QStringLiteral("%1x%2").arg(sheet.width()).arg(sheet.height())));
+    QVERIFY2(chart->PictureTitle().contains(QStringLiteral("做了手脚，黑线是它真正的机会")), qPrintable(chart->PictureTitle()));
+    History.SetLoadings({}, false);
+    chart->Refresh(1);
     ClassroomBar *bar = chart->Bar();
     QVERIFY(bar && bar->isVisible());
     // Its place for the throwing window lies on the screen, under no view;

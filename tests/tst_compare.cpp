@@ -871,7 +871,10 @@ void TestCompare::eachPupilAMarkByName()
     QCOMPARE(drawn.Overlaps(), QStringList());
     QCOMPARE(drawn.Outside(), QStringList());
     const QImage copied = chart.CurrentPicture();
-    QCOMPARE(copied.height(), int((view->height() + int(std::ceil(key))) * copied.devicePixelRatio()));
+    // At a worksheet's proportions, with the names under it.
+    const QSize sheet = ChartView::SheetSize(view->size());
+    QCOMPARE(qRound(copied.width() / copied.devicePixelRatio()), sheet.width());
+    QVERIFY(copied.height() / copied.devicePixelRatio() > sheet.height() + key / 2);
 }
 
 // Stacks of points alike close together (18 runs of 30 throws with 3

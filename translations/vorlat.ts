@@ -481,6 +481,10 @@
         <source>注意：其中 %1（共 %2 轮）：它们的抛掷也合在里面，所以下面的判断说的不只是公平的骰子。要看公平的骰子，只选其他各轮。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>（做了手脚，黑线是它真正的机会）</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClassroomBar</name>

@@ -418,12 +418,26 @@ QSize ChartView::PictureSize()
     return {width(), height() + int(std::ceil(PictureKeyHeight()))};
 }
 
-QImage ChartView::Picture(qreal ratio, const QString &title)
+QSize ChartView::SheetSize(QSize size)
 {
+    const int wide = std::max(size.width(), 560);
+    return {wide, int(std::lround(wide / 1.41))};
+}
+
+QImage ChartView::Picture(qreal ratio, const QString &title, QSize sheet)
+{
+    // At the sheet's size for as long as it is drawn (nothing is painted on
+    // the screen meanwhile), then back at the screen's.
+    const QSize screen = size();
+    const bool resized = sheet.isValid() && sheet != screen;
+    if (resized)
+        resize(sheet);
     QImage image(PictureSize() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     DrawAsPicture(image, title);
+    if (resized)
+        resize(screen);
     return image;
 }
 

@@ -81,9 +81,15 @@ public:
     // ratio (not scaled from the screen's), under title in place of its
     // own, without the marks of the moment (the keyboard's focus, the runs
     // chosen and the one the main window shows).
-    QImage Picture(qreal ratio, const QString &title);
+    // sheet: the view's size for the picture, when not the screen's (a
+    // worksheet's proportions): drawn at that size, then back.
+    QImage Picture(qreal ratio, const QString &title, QSize sheet = QSize());
     // Its size at ratio 1, in logical pixels: the view and its key.
     QSize PictureSize();
+    // A worksheet's proportions for a view of size: as wide (and at least
+    // the view's designed 560), 1.41 times as wide as high, as a printed
+    // sheet lying on its side.
+    static QSize SheetSize(QSize size);
     // The same drawn on device (a printer, a recording of what is drawn),
     // which must be PictureKeyHeight() taller than the view.
     void DrawAsPicture(QPaintDevice &device, const QString &title);

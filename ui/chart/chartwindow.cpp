@@ -915,7 +915,10 @@ QString ChartWindow::PictureTitle() const
         return tr("点数之和：%1 枚骰子，共 %2 次").arg(dice).arg(runThrows);
     if (frequencies_->Pooled() && page == Page::Frequencies)
         return tr("%1：全部 %2 枚骰子合计，共 %3 次").arg(view).arg(dice).arg(throws);
-    const QString which = dice > 1 ? tr("%1 枚骰子中的骰子%2").arg(dice).arg(die_) : tr("1 枚骰子");
+    QString which = dice > 1 ? tr("%1 枚骰子中的骰子%2").arg(dice).arg(die_) : tr("1 枚骰子");
+    // A loaded die shown with its true chances: the title says what they are.
+    if (page == Page::Frequencies && frequencies_->ShowsLoading())
+        which += tr("（做了手脚，黑线是它真正的机会）");
     return tr("%1：%2，共 %3 次").arg(view, which).arg(runThrows);
 }
 
@@ -925,11 +928,14 @@ QImage ChartWindow::CurrentPicture() const
     // says what it shows, drawn afresh at print size: for a worksheet or a
     // slide, at least 1800 pixels wide and at least three times the
     // screen's pixels, but at most 4096 on its longer side.
+    // At a worksheet's proportions, whatever the window's (the classroom
+    // view's chart is a flat strip).
     ChartView *view = ViewOf(CurrentPage());
-    const QSize size = view->PictureSize();
+    const QSize sheet = ChartView::SheetSize(view->size());
+    const QSize size(sheet.width(), sheet.height() + int(std::ceil(view->PictureKeyHeight())));
     const qreal ratio = std::min(std::max(double(PictureWidth) / std::max(1, size.width()), 3 * view->devicePixelRatioF()),
                                  double(PictureLongestSide) / std::max({1, size.width(), size.height()}));
-    return view->Picture(ratio, PictureTitle());
+    return view->Picture(ratio, PictureTitle(), sheet);
 }
 
 void ChartWindow::CopyPicture()

@@ -23,6 +23,8 @@ public:
     // All dice of the run together, or the die the results table shows.
     void SetPooled(bool pooled);
     bool Pooled() const { return pooled_; }
+    // Whether the die shown is loaded, shown so (its true chances drawn).
+    bool ShowsLoading() const;
 
     // The counts of faces 1 to 6 shown, and how many throws they are of.
     std::array<std::int64_t, 6> Counts() const;
@@ -63,8 +65,6 @@ private:
     void PaintBackground(QPainter &painter, const Layout &layout) const;
     // Each bar's count and percentage above it.
     void PaintBarLabels(QPainter &painter, const Layout &layout, const std::array<std::int64_t, 6> &counts);
-    // Whether the die shown is loaded, shown so (its true chances drawn).
-    bool ShowsLoading() const;
 
     bool pooled_ = false;
 };
