@@ -874,14 +874,8 @@ QRectF FewestHidden(const QRectF &plot, QSizeF size, const std::vector<QPointF> 
 
 } // namespace
 
-QRectF ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const std::vector<Point> &points,
-                                   const std::vector<QPointF> &at, bool alike)
+void ComparisonView::SplitWideLines(LegendLines &lines, const QRectF &plot) const
 {
-    // What the marks mean, in the plot's top right corner, each pupil's
-    // mark by name where the plot has room for them all.
-    using Line = LegendLine;
-    const double u = Unit();
-    LegendLines lines = LegendLinesOf(points, alike);
     // A line wider than half the plot (the chance of a point outside the
     // band, in large type) goes on in a second line from its bracket, where
     // the legend stays under half the plot's height: narrow enough to leave
@@ -890,13 +884,24 @@ QRectF ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, cons
     for (std::size_t k = 0; k < lines.tail.size(); ++k) {
         const QString text = lines.tail[k].text;
         const qsizetype bracket = text.indexOf(u'（');
-        const double tall = double(lines.head.size() + lines.tail.size() + 1) * RowHeight(metrics) + 4 * u;
-        if (bracket > 0 && metrics.horizontalAdvance(text) > layout.plot.width() / 2 && tall <= layout.plot.height() / 2) {
+        const double tall = double(lines.head.size() + lines.tail.size() + 1) * RowHeight(metrics) + 4 * Unit();
+        if (bracket > 0 && metrics.horizontalAdvance(text) > plot.width() / 2 && tall <= plot.height() / 2) {
             lines.tail[k].text = text.left(bracket);
-            lines.tail.insert(lines.tail.begin() + std::ptrdiff_t(k) + 1, Line{text.mid(bracket)});
+            lines.tail.insert(lines.tail.begin() + std::ptrdiff_t(k) + 1, LegendLine{text.mid(bracket)});
             ++k;
         }
     }
+}
+
+QRectF ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const std::vector<Point> &points,
+                                   const std::vector<QPointF> &at, bool alike)
+{
+    // What the marks mean, in the plot's top right corner, each pupil's
+    // mark by name where the plot has room for them all.
+    using Line = LegendLine;
+    const double u = Unit();
+    LegendLines lines = LegendLinesOf(points, alike);
+    SplitWideLines(lines, layout.plot);
     const std::vector<Line> &head = lines.head, &tail = lines.tail;
     std::vector<Line> &names = lines.names;
 

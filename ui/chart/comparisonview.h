@@ -180,6 +180,8 @@ private:
         std::vector<LegendLine> head, names, tail;
     };
     LegendLines LegendLinesOf(const std::vector<Point> &points, bool alike) const;
+    // Lines of the tail too wide for the plot, in two from their bracket.
+    void SplitWideLines(LegendLines &lines, const QRectF &plot) const;
     // The pupils of points, each "小明：4 轮" with their mark, in the order
     // pasted.
     std::vector<LegendLine> NamesOf(const std::vector<Point> &points) const;
