@@ -11,12 +11,14 @@
 
 #include "core/module1.h"
 #include "ui/common/windowframe.h"
+#include "ui/chart/chartwindow.h"
 #include "ui/main/form1.h"
 #include "ui/throw/form2.h"
 #include "tests/support/run.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -58,6 +60,7 @@ class TestWayland : public QObject {
 private slots:
     void initTestCase();
     void runFromStartToResults();
+    void classroomViewAndARun();
     void dropDownsWithoutSeat();
     void closeEndsProgram();
 };
@@ -117,6 +120,37 @@ void TestWayland::runFromStartToResults()
     QCOMPARE(Tally(6, 1), 3);
     QCOMPARE(main.findChild<QLabel *>(QStringLiteral("Label4(2)"))->text(), QStringLiteral("3"));
     QCOMPARE(main.findChild<QLabel *>(QStringLiteral("Label3"))->text(), SummaryText(2, 3));
+}
+
+// 课堂展示 on a compositor that sizes windows itself (a maximised window that
+// came with a size of the program's own ended the connection): the chart
+// takes the screen, the main window steps aside, a run shows over the
+// chart, and Esc gives it all back.
+void TestWayland::classroomViewAndARun()
+{
+    Form1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.findChild<QAction *>(QStringLiteral("Classroom"))->trigger();
+    ChartWindow *chart = main.Chart();
+    QVERIFY(chart && QTest::qWaitForWindowExposed(chart));
+    QVERIFY(chart->InClassroom());
+    QTRY_VERIFY(!main.isVisible());
+    QTest::qWait(500);   // the compositor's configure, answered
+    QVERIFY(chart->isVisible());
+    main.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("3"));
+    RunFixture::ScriptedDice dice({2});
+    QVERIFY(RunFixture::DuringRun(main, [&](Form2 &run) {
+        QVERIFY(QTest::qWaitForWindowExposed(&run));
+        RunFixture::StartDrivenRun(run);
+        for (int k = 0; k < 3 && run.isVisible(); ++k)
+            RunFixture::Tick(run);
+    }));
+    QCOMPARE(Tally(2, 0), 3);
+    chart->SetClassroom(false);
+    QTRY_VERIFY(main.isVisible());
+    QTest::qWait(500);
+    QVERIFY(!chart->InClassroom());
 }
 
 // What a screen reader's "activate" does to a drop-down list: its press

@@ -598,7 +598,13 @@ void ChartWindow::SetClassroom(bool on)
         // the full-screen state, and lets it rise over the throwing window
         // whenever it has the focus.
         PlaceAt(where->availableGeometry());
-        showMaximized();
+        // (Not on Wayland, whose compositor sizes a maximised window itself,
+        // without its panels, and ends the connection of a program that
+        // gives it another size.)
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            show();
+        else
+            showMaximized();
         PlaceAt(where->availableGeometry());
     } else {
         if (bar_) {
