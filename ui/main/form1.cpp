@@ -26,6 +26,7 @@
 #include "ui/throw/form2.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -183,7 +184,10 @@ void Form1::Command3_Click()
     // chart takes input while the run goes on: the run shuts out this window
     // only.
     window.addAction(showChartAction_);
-    window.addAction(aboutAction_);
+    auto *help = new QAction(&window);
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(help, &QAction::triggered, this, [this, &window] { ShowAboutOver(&window); });
+    window.addAction(help);
     window.setWindowModality(Qt::WindowModal);
     throwWindow_ = &window;
     KeepRunInSight();

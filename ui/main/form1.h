@@ -93,8 +93,11 @@ private:
     void CopyThrows();
     void ShowChart();
     void ShowClassroom();
-    // The About box: name, version, what the program is, copyright, licence.
+    // The About box: name, version, what the program is, its keys,
+    // copyright, licence; over this window (or the chart filling the
+    // screen), or over the window F1 was pressed in.
     void ShowAbout();
+    void ShowAboutOver(QWidget *over);
     void RefreshChart();
     void ConnectClassroomBar();
     bool ClassroomFieldFilter(QObject *watched, QEvent *event, ClassroomBar &bar);

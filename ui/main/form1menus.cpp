@@ -22,7 +22,6 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QApplication>
 #include <QActionGroup>
 #include <QClipboard>
 #include <QComboBox>
@@ -103,7 +102,7 @@ void Form1::ShowChart()
         connect(chart_.get(), &ChartWindow::SpeedChosen, this, &Form1::SetSpeed);
         connect(chart_.get(), &ChartWindow::LoadingAsked, this, &Form1::ShowLoading);
         connect(chart_.get(), &ChartWindow::RevealAsked, this, &Form1::Reveal);
-        connect(chart_.get(), &ChartWindow::HelpAsked, this, &Form1::ShowAbout);
+        connect(chart_.get(), &ChartWindow::HelpAsked, this, [this] { ShowAboutOver(chart_.get()); });
         chart_->ShowSpeed(ThrowSpeed);
         chart_->SetThrowingFrame(chart_->FrameSizeFor(Form2::WindowSize()));
         ConnectClassroomBar();
@@ -348,6 +347,11 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
 
 void Form1::ShowAbout()
 {
+    ShowAboutOver(MessageParent());
+}
+
+void Form1::ShowAboutOver(QWidget *over)
+{
     QString text = tr("<p><b>Vorlat</b> %1</p>"
                       "<p>模拟抛掷 1 到 6 枚骰子、统计各点数出现的频数和频率的课堂教学工具。</p>"
                       "<p>按键：F1 帮助；Ctrl+J 统计图；F11 课堂展示，Esc 退出课堂展示；"
@@ -361,9 +365,5 @@ void Form1::ShowAbout()
     const QString homepage = QStringLiteral(VORLAT_HOMEPAGE);
     if (!homepage.isEmpty())
         text += tr("<p>主页：<a href=\"%1\">%1</a></p>").arg(homepage.toHtmlEscaped());
-    // Over the window F1 was pressed in (the throwing window's, the chart's).
-    QWidget *over = QApplication::activeWindow() && QApplication::activeWindow()->isVisible()
-        ? QApplication::activeWindow()
-        : MessageParent();
     QMessageBox::about(over, tr("关于 Vorlat"), text);
 }
