@@ -372,11 +372,12 @@ void TestClassroom::keysOfTheLesson()
     QWidget *over = nullptr;
     QVERIFY(RunFixture::DuringRun(main, [&over](Form2 &run) {
         run.activateWindow();
-        if (QTest::qWaitForWindowActive(&run)) {
+        if (QTest::qWaitFor([&run] { return QApplication::activeWindow() == &run; })) {
             over = BoxOver(run.windowHandle(), Qt::Key_F1);
         } else {
-            // A platform that activates no window here (Wine's, with no
-            // window manager): the window's own F1, as the key would.
+            // A platform that makes another window the active one here
+            // (Wine's, with no window manager): the window's own F1, as the
+            // key would.
             const QList<QAction *> actions = run.actions();
             const auto f1 = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
                 return action->shortcut() == QKeySequence(Qt::Key_F1);
