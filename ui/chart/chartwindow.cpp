@@ -593,19 +593,24 @@ void ChartWindow::SetClassroom(bool on)
         }
         setWindowFlag(Qt::FramelessWindowHint, true);
         // Placed before it is shown again, and once shown: a window system
-        // may map it again where it was. Maximised too: a window manager
-        // takes a window without a frame that covers the screen for one in
-        // the full-screen state, and lets it rise over the throwing window
-        // whenever it has the focus.
-        PlaceAt(where->availableGeometry());
-        // (Not on Wayland, whose compositor sizes a maximised window itself,
-        // without its panels, and ends the connection of a program that
-        // gives it another size.)
-        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        // may map it again where it was. On X11 one pixel short of a screen
+        // it would fill whole: window managers take a window without a frame
+        // that covers the monitor for one in the full-screen state, and lift
+        // it over the throwing window whenever it has the focus (openbox
+        // did, and maximising it only helped with Qt 6.4). Elsewhere
+        // maximised, but not on Wayland, whose compositor sizes a maximised
+        // window itself, without its panels, and ends the connection of a
+        // program that gives it another size.
+        QRect area = where->availableGeometry();
+        const QString platform = QGuiApplication::platformName();
+        if (platform == QLatin1String("xcb") && area == where->geometry())
+            area.setBottom(area.bottom() - 1);
+        PlaceAt(area);
+        if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))
             show();
         else
             showMaximized();
-        PlaceAt(where->availableGeometry());
+        PlaceAt(area);
     } else {
         if (bar_) {
             bar_->hide();
