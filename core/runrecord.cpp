@@ -226,14 +226,13 @@ struct PastedRuns {
 };
 
 // One copy in a pasted text: its name (if it had one), where it began, its
-// runs, and its rows as read, which tell two copies alike.
+// runs, and why it is refused, if it is.
 struct Block {
     QString name;
     int number = 0;      // its place among the copies, from 1
     int headerLine = 0;
     int lastLine = 0;    // its last row
     PastedRuns runs;
-    std::size_t rows = 0;   // a hash of its rows as read
     QString fault;          // why it is refused, whole; empty: it can be added
 
     // What a fault in it is prefixed with: its name, or its place from the
@@ -312,26 +311,28 @@ QString CopyText(const QString &name, const std::vector<const Module1::KeptRun *
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-// Whether every run of a copy under name is kept already: a copy writes
-// this machine's runs (and those pasted without a name, own is this
-// machine's name) under their numbers here, a pupil's under the pupil's own;
-// an unnamed copy pasted before is known by its own numbers.
-bool Holds(const std::deque<Module1::KeptRun> &kept, const QString &own, const QString &name,
-           const std::vector<Module1::KeptRun> &copied)
+// Whether a run kept and one copied are the same run's throws: dice,
+// throws, setting and counts. Only the dice a run has: the copy carries no
+// other, and of a mystery not which die was loaded.
+bool SameThrows(const Module1::KeptRun &run, const Module1::KeptRun &copy)
 {
-    const bool ours = name.isEmpty() || name == own;
+    if (run.dice != copy.dice || run.throws != copy.throws || run.mystery != copy.mystery)
+        return false;
+    for (std::size_t s = 0; s < std::size_t(run.dice); ++s)
+        if (run.counts[s] != copy.counts[s] || (!run.mystery && run.loaded[s] != copy.loaded[s]))
+            return false;
+    return true;
+}
+
+// Whether every run of a copy of this machine's runs (or of runs pasted
+// without a name) is kept already: such a copy writes them under their
+// numbers here; an unnamed copy pasted before is known by its own numbers.
+bool Holds(const std::deque<Module1::KeptRun> &kept, const std::vector<Module1::KeptRun> &copied)
+{
     return !copied.empty() && std::all_of(copied.begin(), copied.end(), [&](const Module1::KeptRun &copy) {
         return std::any_of(kept.begin(), kept.end(), [&](const Module1::KeptRun &run) {
-            const bool same = ours ? run.name.isEmpty() && (run.number == copy.ownNumber || (run.pasted && run.ownNumber == copy.ownNumber))
-                                   : run.name == name && run.ownNumber == copy.ownNumber;
-            if (!same || run.dice != copy.dice || run.throws != copy.throws || run.mystery != copy.mystery)
-                return false;
-            // Only the dice a run has: the copy carries no other, and of a
-            // mystery not which die was loaded.
-            for (std::size_t s = 0; s < std::size_t(run.dice); ++s)
-                if (run.counts[s] != copy.counts[s] || (!run.mystery && run.loaded[s] != copy.loaded[s]))
-                    return false;
-            return true;
+            return run.name.isEmpty() && (run.number == copy.ownNumber || (run.pasted && run.ownNumber == copy.ownNumber))
+                && SameThrows(run, copy);
         });
     });
 }
@@ -356,12 +357,8 @@ Standing StandingOf(const std::vector<const Module1::KeptRun *> &theirs, const s
             fresh.push_back(&copy);
             continue;
         }
-        const Module1::KeptRun &run = **same;
-        if (run.dice != copy.dice || run.throws != copy.throws || run.mystery != copy.mystery)
+        if (!SameThrows(**same, copy))
             return Standing::Other;
-        for (std::size_t s = 0; s < std::size_t(run.dice); ++s)
-            if (run.counts[s] != copy.counts[s] || (!run.mystery && run.loaded[s] != copy.loaded[s]))
-                return Standing::Other;
         shared = true;
     }
     if (!shared)
@@ -402,7 +399,7 @@ public:
             // A copy's rows go on as long as its lines look like rows.
             if (!blank && LooksLikeRow(cells)) {
                 if (open_->fault.isEmpty())
-                    TakeRow(cells, current, line);
+                    TakeRow(cells, line);
                 return;
             }
             Close();
@@ -473,7 +470,7 @@ public:
     }
 
 private:
-    void TakeRow(const QList<QStringView> &cells, QStringView current, int line)
+    void TakeRow(const QList<QStringView> &cells, int line)
     {
         Row row;
         QString bad = ReadRow(cells, line, row);
@@ -484,7 +481,6 @@ private:
             return;
         }
         open_->lastLine = line;
-        open_->rows = qHash(current.trimmed(), open_->rows + 1);
     }
 
     void Close()
@@ -679,7 +675,7 @@ int RunRecord::AddCopy(const QString &name, const std::vector<KeptRun> &found, i
     // Unnamed, and this machine's own copy pasted back: known by the numbers
     // here.
     if (name.isEmpty() || name == name_) {
-        if (Holds(runs_, name_, name, found)) {
+        if (Holds(runs_, found)) {
             ++result.held;
             return 0;
         }

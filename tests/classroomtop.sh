@@ -42,15 +42,15 @@ done
 # The colour (r,g,b) of each point given as x,y, from one picture of the screen.
 colours() {
   import -window root "$scratch/screen.png"
-  local spec="" point c
+  local format="" point c
   for point in "$@"; do
     for c in r g b; do
-      spec+="%[fx:int(255*p{$point}.$c+0.5)]"
-      [ $c = b ] || spec+=,
+      format+="%[fx:int(255*p{$point}.$c+0.5)]"
+      [ $c = b ] || format+=,
     done
-    spec+=" "
+    format+=" "
   done
-  convert "$scratch/screen.png" -format "$spec" info: | sed 's/ $//'
+  convert "$scratch/screen.png" -format "$format" info: | sed 's/ $//'
 }
 
 "$program" 2>"$scratch/stderr" &

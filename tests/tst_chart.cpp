@@ -1560,7 +1560,7 @@ void TestChart::copiesTheShownPicture()
         // a view that size would draw them).
         const QSize sheet = ChartView::SheetSize(views[i]->size());
         QVERIFY2(copied.width() >= 1800, qPrintable(QString::number(copied.width())));
-        QVERIFY2(std::abs(double(copied.width()) / copied.height() - 1.41) < 0.01,
+        QVERIFY2(std::abs(double(copied.width()) / copied.height() - ChartView::SheetProportion) < 0.01,
                  qPrintable(QStringLiteral("%1x%2").arg(copied.width()).arg(copied.height())));
         QCOMPARE(copied, views[i]->Picture(double(copied.width()) / sheet.width(), titles[i], sheet).convertToFormat(QImage::Format_RGB32));
         bool dark = false;   // its title, dark, at the top

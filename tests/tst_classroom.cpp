@@ -194,7 +194,7 @@ void TestClassroom::classroomViewFillsTheScreen()
     History.SetLoadings(loadings, false);
     chart->Refresh(1);
     const QImage sheet = chart->CurrentPicture();
-    QVERIFY2(std::abs(double(sheet.width()) / sheet.height() - 1.41) < 0.02,
+    QVERIFY2(std::abs(double(sheet.width()) / sheet.height() - ChartView::SheetProportion) < 0.02,
              qPrintable(QStringLiteral("%1x%2").arg(sheet.width()).arg(sheet.height())));
     QVERIFY2(chart->PictureTitle().contains(QStringLiteral("做了手脚，黑线是它真正的机会")), qPrintable(chart->PictureTitle()));
     History.SetLoadings({}, false);

@@ -421,7 +421,7 @@ QSize ChartView::PictureSize()
 QSize ChartView::SheetSize(QSize size)
 {
     const int wide = std::max(size.width(), 560);
-    return {wide, int(std::lround(wide / 1.41))};
+    return {wide, int(std::lround(wide / SheetProportion))};
 }
 
 QImage ChartView::Picture(qreal ratio, const QString &title, QSize sheet)

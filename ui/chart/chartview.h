@@ -87,8 +87,9 @@ public:
     // Its size at ratio 1, in logical pixels: the view and its key.
     QSize PictureSize();
     // A worksheet's proportions for a view of size: as wide (and at least
-    // the view's designed 560), 1.41 times as wide as high, as a printed
-    // sheet lying on its side.
+    // the view's designed 560), SheetProportion times as wide as high, as a
+    // printed sheet lying on its side.
+    static constexpr double SheetProportion = 1.41;
     static QSize SheetSize(QSize size);
     // The same drawn on device (a printer, a recording of what is drawn),
     // which must be PictureKeyHeight() taller than the view.

@@ -587,8 +587,8 @@ void ChartWindow::SetClassroom(bool on)
             bar_->show();
             // The whole view on the screen, before a place kept free.
             bar_->KeepPlace(true);
-            const QSize least = FrameSizeFor(minimumSizeHint()), room = where->availableGeometry().size();
-            if (least.width() > room.width() || least.height() > room.height())
+            const QSize needed = FrameSizeFor(minimumSizeHint()), room = where->availableGeometry().size();
+            if (needed.width() > room.width() || needed.height() > room.height())
                 bar_->KeepPlace(false);
         }
         setWindowFlag(Qt::FramelessWindowHint, true);

@@ -758,7 +758,7 @@ void ComparisonView::PaintPoints(QPainter &painter, const std::vector<Point> &po
     painter.restore();
 }
 
-bool ComparisonView::PaintAlike(QPainter &painter, const Layout &layout, const std::vector<Point> &points,
+void ComparisonView::PaintAlike(QPainter &painter, const Layout &layout, const std::vector<Point> &points,
                                 const QRectF &legend)
 {
     // Runs of a few throws often come out alike, and their points lie on
@@ -767,7 +767,6 @@ bool ComparisonView::PaintAlike(QPainter &painter, const Layout &layout, const s
     std::map<std::pair<std::int64_t, double>, int> alike;
     for (const Point &p : points)
         ++alike[{p.throws, p.value}];
-    bool together = false;
     painter.setPen(palette().color(QPalette::WindowText));
     const double high = QFontMetricsF(font()).height();
     const QRectF &plot = layout.plot;
@@ -775,7 +774,6 @@ bool ComparisonView::PaintAlike(QPainter &painter, const Layout &layout, const s
     for (const auto &[where, count] : alike) {
         if (count < 2)
             continue;
-        together = true;
         Point p;
         p.throws = where.first;
         p.value = where.second;
@@ -806,7 +804,6 @@ bool ComparisonView::PaintAlike(QPainter &painter, const Layout &layout, const s
         taken.push_back(*place);
         DrawShortText(painter, place->topLeft(), text);
     }
-    return together;
 }
 
 ComparisonView::LegendLines ComparisonView::LegendLinesOf(const std::vector<Point> &points, bool alike) const

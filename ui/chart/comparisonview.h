@@ -160,9 +160,9 @@ private:
     // at: where each point lies.
     void PaintPoints(QPainter &painter, const std::vector<Point> &points, const std::vector<QPointF> &at) const;
     // How many points lie on one another, beside them; whether any do.
-    // The counts of points lying on one another, clear of legend; whether
-    // there are any.
-    bool PaintAlike(QPainter &painter, const Layout &layout, const std::vector<Point> &points, const QRectF &legend);
+    // The counts of points lying on one another, clear of legend (whether
+    // there are any: AnyAlike()).
+    void PaintAlike(QPainter &painter, const Layout &layout, const std::vector<Point> &points, const QRectF &legend);
     static bool AnyAlike(const std::vector<Point> &points);
     // Whether every point shown is of a run chosen.
     static bool AllChosen(const std::vector<Point> &points);

@@ -348,7 +348,7 @@ bool Form1::ClassroomFieldFilter(QObject *watched, QEvent *event, ClassroomBar &
     // do (a selection typed over, Backspace with five digits in it), digits
     // only, at most five of them (its validator).
     const std::optional<char16_t> typed = InputRules::TypedCharacter(key);
-    return typed && *typed >= 32 && !(*typed >= u'0' && *typed <= u'9');
+    return typed && InputRules::NotThrowCountCharacter(*typed);
 }
 
 void Form1::keyPressEvent(QKeyEvent *event)

@@ -56,7 +56,12 @@ bool IsEnterKey(const QKeyEvent *event)
 
 bool ThrowFieldRefuses(const QString &fieldText, char16_t c)
 {
-    return fieldText.size() >= MaxThrowDigits || (c >= 32 && !IsAsciiDigit(QChar(c)));
+    return fieldText.size() >= MaxThrowDigits || NotThrowCountCharacter(c);
+}
+
+bool NotThrowCountCharacter(char16_t c)
+{
+    return c >= 32 && !IsAsciiDigit(QChar(c));
 }
 
 bool DiceFieldRefuses(const QKeyEvent *event)

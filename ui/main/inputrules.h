@@ -35,6 +35,9 @@ bool IsEnterKey(const QKeyEvent *event);
 
 // Whether the throw field, holding fieldText, refuses typed character c.
 bool ThrowFieldRefuses(const QString &fieldText, char16_t c);
+// Whether a throw count's field refuses c whatever it holds: a character
+// that types something (not a control key) other than a digit.
+bool NotThrowCountCharacter(char16_t c);
 
 // Whether the dice field refuses the key press: every typed character, so
 // the dice count is only chosen from the list (arrows and the mouse still
