@@ -22,6 +22,7 @@
 #include "ui/main/form1.h"
 #include "ui/throw/form2.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -67,10 +68,14 @@ QStringList LabelProblems(ChartWindow &chart, const QString &where, int least = 
             problems << here + QStringLiteral("outside ") + p;
         for (const QString &p : drawn.SmallerThan(least))
             problems << here + QStringLiteral("small ") + p;
+        // Every word whole: nothing cut short with "…".
+        for (const DrawnText::Piece &piece : drawn.Pieces())
+            if (piece.text.contains(QChar(0x2026)))
+                problems << here + QStringLiteral("cut short: ") + piece.text;
         if (view->height() < tabs->currentWidget()->height() / 2)
             problems << here + QStringLiteral("the view has %1 of the page's %2 pixels' height")
                                    .arg(view->height()).arg(tabs->currentWidget()->height());
-        const QRectF plot = ChartView::PlotArea(view->size(), view->Unit());
+        const QRectF plot = view->Plot();
         if (plot.height() < view->height() / 2.0 || plot.width() < view->width() / 2.0)
             problems << here + QStringLiteral("the plot is %1x%2").arg(plot.width()).arg(plot.height());
         // 各轮比较's legend (the words in its plot) over at most a third of it.
@@ -222,7 +227,7 @@ void TestClassroom::classroomViewFillsTheScreen()
     QMap<ChartView *, int> before;
     for (const double zoom : {1.0, 1.25, 1.5625, 3.0}) {
         chart->SetZoom(zoom);
-        problems << LabelProblems(*chart, QStringLiteral("classroom, zoom %1").arg(zoom), back, zoom == 1.0);
+        problems << LabelProblems(*chart, QStringLiteral("classroom, zoom %1").arg(zoom), back, true);
         for (ChartView *view : chart->findChildren<ChartView *>()) {
             const int pixels = QFontInfo(view->font()).pixelSize();
             // (On a screen under 768 high the views are as large as their
@@ -436,8 +441,13 @@ void TestClassroom::keysOfTheLesson()
 
 }
 
-// After every tab, every zoom step and a run, the chart's frame is still on
-// the screen.
+// The chart as a lesson opens it beside the main window covers none of the
+// main window's controls, on a screen that holds both at their least; on
+// one narrower (1280x800 at 150%), it is at its least at the right edge,
+// and leaves the settings, 开始 and 关闭 clear (not the die's arrows over the
+// table). After every tab, every zoom step and a run, its frame is still
+// on the screen, and its views keep every word whole, and 各轮比较's legend
+// over at most a third of its plot where the chart has room.
 void TestClassroom::neverOutgrowsTheScreen()
 {
     Form1 main;
@@ -448,11 +458,29 @@ void TestClassroom::neverOutgrowsTheScreen()
     Controls::Find<QLineEdit>(&main, "Text1")->setText(QStringLiteral("20"));
     chart->Refresh(1);   // the two runs kept, the second shown
     QStringList problems;
+    QTest::qWait(250);   // the window system's frame, as it settles
+    const QRect frame = chart->frameGeometry();
+    const bool room = screen.width() >= main.frameGeometry().width() + 8 + chart->FrameSizeFor(chart->minimumSizeHint()).width();
+    if (!room)
+        QCOMPARE(frame.width(), chart->FrameSizeFor(chart->minimumSizeHint()).width());
+    for (QWidget *control : main.findChildren<QWidget *>()) {
+        if (!control->isVisible() || !(qobject_cast<QAbstractButton *>(control) || qobject_cast<QComboBox *>(control)
+                                       || qobject_cast<QLineEdit *>(control)))
+            continue;
+        if (!room && (control->objectName() == QStringLiteral("Command1") || control->objectName() == QStringLiteral("Command4")))
+            continue;
+        const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
+        if (frame.intersects(at))
+            problems << QStringLiteral("the chart (%1,%2 %3x%4) covers %5 at %6,%7 %8x%9")
+                            .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                            .arg(control->objectName()).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+    }
     for (const double zoom : {1.0, 1.25, 1.5625, 1.953125, 2.44140625, 3.0}) {
         chart->SetZoom(zoom);
         QTest::qWait(250);   // the window system's frame, as it settles
         // Beside the main window, as narrow as the screen leaves it, too.
-        problems << LabelProblems(*chart, QStringLiteral("beside the main window, zoom %1").arg(zoom));
+        problems << LabelProblems(*chart, QStringLiteral("beside the main window, zoom %1").arg(zoom),
+                                  ChartView::LeastTextPixels, room);
         for (int page = 0; page < tabs->count(); ++page) {
             tabs->setCurrentIndex(page);
             QCoreApplication::processEvents();
@@ -471,3 +499,4 @@ void TestClassroom::neverOutgrowsTheScreen()
 
 QTEST_MAIN(TestClassroom)
 #include "tst_classroom.moc"
+

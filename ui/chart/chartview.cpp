@@ -153,9 +153,9 @@ void ChartView::UpdateUnit()
     update();
 }
 
-QRectF ChartView::PlotArea(QSizeF size, double unit)
+QRectF ChartView::PlotArea(QSizeF size, double unit, double above, double below)
 {
-    return QRectF(QPointF(56 * unit, 24 * unit), QPointF(size.width() - 40 * unit, size.height() - 48 * unit));
+    return QRectF(QPointF(56 * unit, 24 * unit + above), QPointF(size.width() - 40 * unit, size.height() - 48 * unit - below));
 }
 
 double ChartView::ShareY(const QRectF &plot, double share, double maximum)
@@ -241,15 +241,16 @@ void ChartView::PaintTitle(QPainter &painter, const QRectF &plot, const QString 
     painter.save();
     painter.setPen(palette().color(QPalette::WindowText));
     // Over the plot, clear of the share axis' top number left of it.
-    DrawFitted(painter, QRectF(plot.left(), 0, width() - 4 * Unit() - plot.left(), plot.top()), Qt::AlignCenter,
-               title);
+    DrawFitted(painter, QRectF(plot.left(), 0, TitleWidth(), plot.top()), Qt::AlignCenter, title);
     painter.restore();
 }
 
 QRectF ChartView::CaptionBox(const QRectF &plot) const
 {
+    // The row under the axis' labels, and what is left under it.
     const double row = QFontMetricsF(font()).height();
-    return {0, plot.bottom() + 4 * Unit() + row, double(width()), row + 4 * Unit()};
+    const double top = plot.bottom() + 4 * Unit() + row;
+    return {0, top, double(width()), std::max(row + 4 * Unit(), height() - top)};
 }
 
 void ChartView::PaintCaption(QPainter &painter, const QRectF &plot, const QString &caption) const
@@ -257,7 +258,7 @@ void ChartView::PaintCaption(QPainter &painter, const QRectF &plot, const QStrin
     painter.save();
     painter.setPen(palette().color(QPalette::WindowText));
     const QRectF box = CaptionBox(plot);
-    DrawFitted(painter, box.adjusted(4 * Unit(), 0, -4 * Unit(), 0), Qt::AlignCenter, caption);
+    DrawFitted(painter, QRectF(4 * Unit(), box.top(), CaptionWidth(), box.height()), Qt::AlignCenter, caption);
     painter.restore();
 }
 
@@ -352,11 +353,23 @@ QFont ChartView::FittedFont(const QString &text, double width) const
     return fitted;
 }
 
+double ChartView::NoteRoom(const QString &text, double width) const
+{
+    const QFontMetricsF metrics(FittedFont(text, width));
+    if (metrics.horizontalAdvance(text) <= width)
+        return 0;
+    return metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height() - metrics.height();
+}
+
 void ChartView::DrawFitted(QPainter &painter, const QRectF &box, int flags, const QString &text) const
 {
     const QFont fitted = FittedFont(text, box.width());
     painter.setFont(fitted);
-    painter.drawText(box, flags, QFontMetricsF(fitted).elidedText(text, Qt::ElideRight, box.width()));
+    const QFontMetricsF metrics(fitted);
+    if (metrics.horizontalAdvance(text) > box.width() && box.height() >= 2 * metrics.height())
+        painter.drawText(box, flags | Qt::TextWordWrap, text);
+    else
+        painter.drawText(box, flags, metrics.elidedText(text, Qt::ElideRight, box.width()));
 }
 
 void ChartView::PaintFairShareLine(QPainter &painter, const QRectF &plot, double maximum, bool labelAtLeft)

@@ -42,8 +42,11 @@ public:
     virtual QString AccessibleCaption() const { return QString(); }
 
     // Where the plot itself lies inside a view of size (the axes' labels
-    // around it), in logical pixels; unit is Unit().
-    static QRectF PlotArea(QSizeF size, double unit = 1);
+    // around it), in logical pixels; unit is Unit(). above and below: the
+    // more room its title and caption take where they wrap (NoteRoom).
+    static QRectF PlotArea(QSizeF size, double unit = 1, double above = 0, double below = 0);
+    // The plot of this view as it lays it out now, its words included.
+    QRectF Plot() const { return PlotArea(size(), unit_, NotesAbove(), NotesBelow()); }
 
     // How large the view draws its text, lines and margins against its size
     // of 560 x 360: growing with the view (up to 4 times) so that a class
@@ -148,10 +151,23 @@ protected:
     void PaintBand(QPainter &painter, const QRectF &plot, const QPainterPath &band) const;
 
     // The view's title, centred above the plot, smaller where it is wider
-    // than the plot; and the caption line under the axis' labels.
+    // than the plot; and the caption line under the axis' labels. Where
+    // even smaller they would not fit, they wrap into the room the view's
+    // NotesAbove() and NotesBelow() give them.
     void PaintTitle(QPainter &painter, const QRectF &plot, const QString &title) const;
     QRectF CaptionBox(const QRectF &plot) const;
     void PaintCaption(QPainter &painter, const QRectF &plot, const QString &caption) const;
+    // The widths of the title's box and of the caption's.
+    double TitleWidth() const { return width() - 60 * unit_; }
+    double CaptionWidth() const { return width() - 8 * unit_; }
+    // The more height than a row that text takes across width, drawn as
+    // DrawFitted() draws it in a box that has the room: none where it fits
+    // on a line.
+    double NoteRoom(const QString &text, double width) const;
+    // The room a view's title and caption take beyond a row each (none
+    // unless the view says).
+    virtual double NotesAbove() const { return 0; }
+    virtual double NotesBelow() const { return 0; }
 
     // The ground of a legend at box: a light frame on white that lets the
     // plot show through a little.
@@ -167,8 +183,9 @@ protected:
     // The view's font, made smaller (down to LeastTextPixels) where text is
     // wider than width: a caption that a narrow view would cut off.
     QFont FittedFont(const QString &text, double width) const;
-    // text in box, in the fitted font, and where even that is too wide, cut
-    // short at its end with "…" (never at both sides).
+    // text in box, in the fitted font, and where even that is too wide,
+    // wrapped where the box has the height, else cut short at its end with
+    // "…" (never at both sides).
     void DrawFitted(QPainter &painter, const QRectF &box, int flags, const QString &text) const;
 
     // The dashed line at 1/6, with "1/6" right of the plot unless the view

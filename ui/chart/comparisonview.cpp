@@ -14,6 +14,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <QThreadPool>
 #include <QToolTip>
 
@@ -256,7 +257,7 @@ std::vector<ComparisonView::Point> ComparisonView::Points() const
 ComparisonView::Layout ComparisonView::LayoutFor(QSizeF size, const std::vector<Point> &points) const
 {
     Layout layout;
-    layout.plot = PlotArea(size, Unit());
+    layout.plot = PlotArea(size, Unit(), NotesAbove(), NotesBelow());
     double highest = measure_ == Measure::Share ? ChartMath::FairShare : 0.01;
     std::int64_t most = 1;
     for (const Point &p : points) {
@@ -659,10 +660,30 @@ void ComparisonView::PaintBackground(QPainter &p, const Layout &layout)
     for (double n = 1; n <= layout.end * 1.0001; n *= 10)
         decades << n;
     PaintThrowsTicks(p, plot, decades, [&](double throws) { return ThrowsX(plot, throws, layout.end); });
+    PaintCaption(p, plot, Caption());
+    PaintTitle(p, plot, ShownTitle());
+}
+
+QString ComparisonView::Caption() const
+{
     const QString axis = perDie_ ? tr("每枚骰子抛掷的次数（对数刻度）")
                                  : tr("这一轮全部骰子的抛掷次数（对数刻度）");
-    PaintCaption(p, plot, axis + QStringLiteral("　　") + BandText());
-    PaintTitle(p, plot, ForPicture() ? PictureTitle(QString()) + QStringLiteral("　") + Title() : Title());
+    return axis + QStringLiteral("　　") + BandText();
+}
+
+QString ComparisonView::ShownTitle() const
+{
+    return ForPicture() ? PictureTitle(QString()) + QStringLiteral("　") + Title() : Title();
+}
+
+double ComparisonView::NotesAbove() const
+{
+    return NoteRoom(ShownTitle(), TitleWidth());
+}
+
+double ComparisonView::NotesBelow() const
+{
+    return NoteRoom(Caption(), CaptionWidth());
 }
 
 void ComparisonView::DrawMark(QPainter &painter, QPointF at, int mark, double r, double u)
@@ -806,6 +827,16 @@ void ComparisonView::PaintAlike(QPainter &painter, const Layout &layout, const s
     }
 }
 
+QString ComparisonView::AlikeText()
+{
+    return tr("×2：两轮的点重合在一起");
+}
+
+QString ComparisonView::HintText()
+{
+    return tr("这一轮抛完后，可以点选各轮合计");
+}
+
 ComparisonView::LegendLines ComparisonView::LegendLinesOf(const std::vector<Point> &points, bool alike) const
 {
     bool own = false, unnamed = false, loaded = false, shown = false;
@@ -821,7 +852,7 @@ ComparisonView::LegendLines ComparisonView::LegendLinesOf(const std::vector<Poin
     if (own || points.empty())
         head.push_back({tr("蓝点：这台电脑上的一轮"), MarkOf(false, -1, false)});
     if (alike)
-        head.push_back({tr("×2：两轮的点重合在一起")});
+        head.push_back({AlikeText()});
     if (!pupil_.isEmpty()) {
         head.push_back({chosenOnly_ ? tr("只显示%1选中的各轮").arg(pupil_) : tr("只显示%1的各轮").arg(pupil_),
                         MarkOf(true, int(pupils.indexOf(pupil_)), false)});
@@ -839,7 +870,7 @@ ComparisonView::LegendLines ComparisonView::LegendLinesOf(const std::vector<Poin
     if (!selected_.empty() && !ForPicture())
         tail.push_back({AllChosen(points) ? tr("全部选中：合计它们的抛掷") : tr("黑圈：选中合计的各轮")});
     if (!choosing_ && !ForPicture())
-        tail.push_back({tr("这一轮抛完后，可以点选各轮合计")});
+        tail.push_back({HintText()});
     tail.push_back({OutsideText(points)});
     return lines;
 }
@@ -871,94 +902,138 @@ QRectF FewestHidden(const QRectF &plot, QSizeF size, const std::vector<QPointF> 
 
 } // namespace
 
-void ComparisonView::SplitWideLines(LegendLines &lines, const QRectF &plot) const
+std::vector<ComparisonView::LegendLine> ComparisonView::Wrapped(const LegendLine &line, const QFont &font,
+                                                                double width)
 {
-    // A line wider than half the plot (the chance of a point outside the
-    // band, in large type) goes on in a second line from its bracket, where
-    // the legend stays under half the plot's height: narrow enough to leave
-    // the points room.
-    const QFontMetricsF metrics(font());
-    for (std::size_t k = 0; k < lines.tail.size(); ++k) {
-        const QString text = lines.tail[k].text;
-        const qsizetype bracket = text.indexOf(u'（');
-        const double tall = double(lines.head.size() + lines.tail.size() + 1) * RowHeight(metrics) + 4 * Unit();
-        if (bracket > 0 && metrics.horizontalAdvance(text) > plot.width() / 2 && tall <= plot.height() / 2) {
-            lines.tail[k].text = text.left(bracket);
-            lines.tail.insert(lines.tail.begin() + std::ptrdiff_t(k) + 1, LegendLine{text.mid(bracket)});
-            ++k;
+    if (QFontMetricsF(font).horizontalAdvance(line.text) <= width)
+        return {line};
+    // From its bracket first, then where Qt's line breaking puts it.
+    QStringList parts{line.text};
+    if (const qsizetype bracket = line.text.indexOf(u'（'); bracket > 0)
+        parts = QStringList{line.text.left(bracket), line.text.mid(bracket)};
+    std::vector<LegendLine> lines;
+    for (const QString &part : parts) {
+        QTextLayout layout(part, font);
+        layout.beginLayout();
+        for (QTextLine text = layout.createLine(); text.isValid(); text = layout.createLine()) {
+            text.setLineWidth(width);
+            lines.push_back({part.mid(text.textStart(), text.textLength()).trimmed()});
         }
+        layout.endLayout();
     }
+    lines.front().mark = line.mark;
+    return lines;
+}
+
+ComparisonView::LegendPlan ComparisonView::PlanLegend(const LegendLines &lines, const QRectF &plot,
+                                                      const QFont &font) const
+{
+    const double u = Unit();
+    const double column = MarkColumn();
+    const QFontMetricsF metrics(font);
+    const double gap = metrics.horizontalAdvance(QStringLiteral("　"));
+    const double room = plot.width() - 12 * u - column;
+    double widest = 0;
+    for (const std::vector<LegendLine> *group : {&lines.head, &lines.names, &lines.tail})
+        for (const LegendLine &line : *group)
+            widest = std::max(widest, metrics.horizontalAdvance(line.text));
+    // Each line as it is, or wrapped to narrower widths: the plan that hides
+    // the least of the plot, of those that its height holds.
+    LegendPlan best;
+    for (const double share : {1.0, 0.75, 0.55, 0.4}) {
+        const double width = std::min(room, widest * share);
+        LegendPlan plan{font, {}, 0, {}};
+        const auto add = [&](const std::vector<LegendLine> &group) {
+            for (const LegendLine &line : group)
+                for (LegendLine &piece : Wrapped(line, font, width)) {
+                    plan.wide = std::max(plan.wide, std::min(room, metrics.horizontalAdvance(piece.text)));
+                    plan.rows.push_back({std::move(piece)});
+                }
+        };
+        add(lines.head);
+        for (std::vector<LegendLine> &row : PackRows(lines.names, metrics, column + width)) {
+            double used = -column - gap;
+            for (const LegendLine &line : row)
+                used += gap + column + metrics.horizontalAdvance(line.text);
+            plan.wide = std::max(plan.wide, std::min(room, used));
+            plan.rows.push_back(std::move(row));
+        }
+        add(lines.tail);
+        double high = 4 * u;
+        for (const std::vector<LegendLine> &row : plan.rows)
+            high += RowHeight(metrics, row);
+        plan.size = QSizeF(plan.wide + column + 8 * u, high);
+        const auto area = [](const LegendPlan &p) { return p.size.width() * p.size.height(); };
+        const bool holds = plan.size.height() <= plot.height();
+        if (best.rows.empty() || (holds && (best.size.height() > plot.height() || area(plan) < area(best)))
+            || (!holds && plan.size.height() < best.size.height()))
+            best = std::move(plan);
+    }
+    return best;
 }
 
 QRectF ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, const std::vector<Point> &points,
                                    const std::vector<QPointF> &at, bool alike)
 {
     // What the marks mean, in the plot's top right corner, each pupil's
-    // mark by name where the plot has room for them all.
-    using Line = LegendLine;
+    // mark by name where the plot has room for them all: marks in a column
+    // of their own, the words after them, long lines wrapped, the pupils'
+    // names sharing rows.
     const double u = Unit();
+    const QRectF &plot = layout.plot;
     LegendLines lines = LegendLinesOf(points, alike);
-    SplitWideLines(lines, layout.plot);
-    const std::vector<Line> &head = lines.head, &tail = lines.tail;
-    std::vector<Line> &names = lines.names;
-
-    // Marks in a column of their own, the words after them: inside the
-    // plot, where the widest line is wider, smaller, and cut short where
-    // even that is too wide. The pupils' names share rows, as many to a row
-    // as the widest line leaves room for.
-    const double r = 4 * u;
-    const double column = MarkColumn();
-    const double room = layout.plot.width() - 12 * u - column;
-    std::vector<std::vector<Line>> rows;
-    double wide = 0, high = 0;
-    QFont fitted;
-    const auto lay = [&](const std::vector<Line> &named) {
-        QString widest;
-        double widestWidth = -1;
-        const QFontMetricsF metrics(font());
-        for (const std::vector<Line> *group : std::initializer_list<const std::vector<Line> *>{&head, &named, &tail})
-            for (const Line &line : *group)
-                if (const double width = metrics.horizontalAdvance(line.text); width > widestWidth) {
-                    widest = line.text;
-                    widestWidth = width;
-                }
-        fitted = FittedFont(widest, room);
-        const QFontMetricsF measured(fitted);
-        wide = std::min(room, measured.horizontalAdvance(widest));
-        high = RowHeight(measured);
-        rows.clear();
-        for (const Line &line : head)
-            rows.push_back({line});
-        for (std::vector<Line> &row : PackRows(named, measured, column + wide))
-            rows.push_back(std::move(row));
-        for (const Line &line : tail)
-            rows.push_back({line});
+    const int many = int(lines.names.size());
+    // A class too many to name here: then the list of pupils, and the point
+    // under the pointer, say whose a mark is (and in a picture, the names
+    // under it, PictureKeyHeight, not where the legend is only too small).
+    const auto countNames = [&](bool tooMany) {
+        lines.names = {{!ForPicture() ? tr("%n 位同学，各一种记号：指针停在点上看是谁的", nullptr, many)
+                        : tooMany     ? tr("%n 位同学，各一种记号（见下）", nullptr, many)
+                                      : tr("%n 位同学，各一种记号", nullptr, many)}};
     };
-    // A class is too many to name here: then the list of pupils, and the
-    // point under the pointer, say whose a mark is (and in a picture, the
-    // names under it).
-    const bool tooMany = names.size() > MaxNamed;
-    if (!tooMany)
-        lay(names);
-    // Nor where naming them would take over a third of the plot.
-    const auto overThird = [&] {
-        return (wide + column + 8 * u) * (double(rows.size()) * high + 4 * u) > layout.plot.width() * layout.plot.height() / 3;
+    if (many > MaxNamed)
+        countNames(true);
+    // Never over a third of the plot: where it would be, smaller type (down
+    // to the least the view shows), then the pupils counted instead of
+    // named, without the pointer's hint, without the hint that runs can be
+    // chosen, without the words on points lying on one another, and on a
+    // screen without the count of pupils (the list of pupils still names
+    // them).
+    const auto fits = [&](const LegendPlan &p) {
+        return p.size.height() <= plot.height() && p.size.width() * p.size.height() <= plot.width() * plot.height() / 3;
     };
-    if (names.size() > 1 && (tooMany || double(rows.size()) * high + 4 * u > layout.plot.height() || overThird())) {
-        const int many = int(names.size());
-        // The picture names them under the plot where there are too many
-        // for the legend (PictureKeyHeight), not where it is only too small.
-        names = {{!ForPicture() ? tr("%n 位同学，各一种记号：指针停在点上看是谁的", nullptr, many)
-                  : tooMany     ? tr("%n 位同学，各一种记号（见下）", nullptr, many)
-                                : tr("%n 位同学，各一种记号", nullptr, many)}};
-        lay(names);
+    LegendPlan plan = PlanLegend(lines, plot, font());
+    for (int pixels = QFontInfo(font()).pixelSize(); !fits(plan) && pixels > LeastPixels();) {
+        pixels = std::max(LeastPixels(), int(pixels * 0.9));
+        QFont smaller = font();
+        smaller.setPixelSize(pixels);
+        plan = PlanLegend(lines, plot, smaller);
     }
-    const QSizeF size(wide + column + 8 * u, high * double(rows.size()) + 4 * u);
-    const QRectF box = FewestHidden(layout.plot, size, at, 2 * u, r);
+    const auto leaveOut = [](std::vector<LegendLine> &group, const QString &text) {
+        const auto line = std::find_if(group.begin(), group.end(), [&](const LegendLine &l) { return l.text == text; });
+        if (line == group.end())
+            return false;
+        group.erase(line);
+        return true;
+    };
+    const std::function<bool()> smaller[] = {
+        [&] { return many > 1 && many <= MaxNamed && (countNames(false), true); },
+        [&] {
+            const QString counted = tr("%n 位同学，各一种记号", nullptr, many);
+            return many > 1 && lines.names.front().text != counted && (lines.names = {{counted}}, true);
+        },
+        [&] { return leaveOut(lines.tail, HintText()); },
+        [&] { return leaveOut(lines.head, AlikeText()); },
+        [&] { return many > 1 && !ForPicture() && (lines.names.clear(), true); },
+    };
+    for (const std::function<bool()> &step : smaller)
+        if (!fits(plan) && step())
+            plan = PlanLegend(lines, plot, plan.font);
+    const QRectF box = FewestHidden(plot, plan.size, at, 2 * u, 4 * u);
     painter.save();
-    painter.setFont(fitted);
+    painter.setFont(plan.font);
     PaintLegendBox(painter, box);
-    PaintRows(painter, rows, box.topLeft() + QPointF(4 * u, 2 * u), high, wide);
+    PaintRows(painter, plan.rows, box.topLeft() + QPointF(4 * u, 2 * u), plan.wide);
     painter.restore();
     return box;
 }
@@ -975,8 +1050,14 @@ double ComparisonView::RowHeight(const QFontMetricsF &metrics) const
     return std::max(metrics.height(), 2 * (MarkReach * 4 * u + u));
 }
 
+double ComparisonView::RowHeight(const QFontMetricsF &metrics, const std::vector<LegendLine> &row) const
+{
+    const bool marked = std::any_of(row.begin(), row.end(), [](const LegendLine &line) { return line.mark >= 0; });
+    return marked ? RowHeight(metrics) : metrics.height();
+}
+
 void ComparisonView::PaintRows(QPainter &painter, const std::vector<std::vector<LegendLine>> &rows, QPointF at,
-                               double high, double wide) const
+                               double wide) const
 {
     // Each line's mark in its column, its words after it; a line alone has
     // the row's width (wide), cut short where longer, and lines side by side
@@ -986,8 +1067,10 @@ void ComparisonView::PaintRows(QPainter &painter, const std::vector<std::vector<
     const QFontMetricsF metrics(painter.font());
     const double gap = metrics.horizontalAdvance(QStringLiteral("　"));
     painter.setPen(palette().color(QPalette::WindowText));
+    double top = at.y();
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        const double top = at.y() + double(k) * high;
+        // A row of words alone (no mark in it) as high as its words.
+        const double high = RowHeight(metrics, rows[k]);
         double left = at.x();
         for (const LegendLine &line : rows[k]) {
             if (line.mark >= 0) {
@@ -1001,6 +1084,7 @@ void ComparisonView::PaintRows(QPainter &painter, const std::vector<std::vector<
                              metrics.elidedText(line.text, Qt::ElideRight, width));
             left += column + width + gap;
         }
+        top += high;
     }
 }
 
@@ -1065,7 +1149,6 @@ void ComparisonView::PaintPictureKey(QPainter &painter, const QRectF &room) cons
     const auto rows = KeyRows();
     painter.save();
     painter.setFont(font());
-    PaintRows(painter, rows, room.topLeft() + QPointF(8 * u, 4 * u), RowHeight(QFontMetricsF(font())),
-              room.width() - 16 * u);
+    PaintRows(painter, rows, room.topLeft() + QPointF(8 * u, 4 * u), room.width() - 16 * u);
     painter.restore();
 }

@@ -180,8 +180,24 @@ private:
         std::vector<LegendLine> head, names, tail;
     };
     LegendLines LegendLinesOf(const std::vector<Point> &points, bool alike) const;
-    // Lines of the tail too wide for the plot, in two from their bracket.
-    void SplitWideLines(LegendLines &lines, const QRectF &plot) const;
+    // The legend's words on points lying on one another, and its hint that
+    // runs can be chosen: lines it gives up where it has too little room.
+    static QString AlikeText();
+    static QString HintText();
+    // line's words in lines no wider than width in font (its mark with the
+    // first), from its bracket where it has one.
+    static std::vector<LegendLine> Wrapped(const LegendLine &line, const QFont &font, double width);
+    // The legend laid out in font: its rows of lines, the width of a row
+    // of one line (wide) and the box's size.
+    struct LegendPlan {
+        QFont font;
+        std::vector<std::vector<LegendLine>> rows;
+        double wide = 0;
+        QSizeF size;
+    };
+    // lines in font in the plot, long lines wrapped to the width that hides
+    // the least of it, of those its height holds.
+    LegendPlan PlanLegend(const LegendLines &lines, const QRectF &plot, const QFont &font) const;
     // The pupils of points, each "小明：4 轮" with their mark, in the order
     // pasted.
     std::vector<LegendLine> NamesOf(const std::vector<Point> &points) const;
@@ -192,9 +208,11 @@ private:
     // The width of a mark's column in a row, and a row's height.
     double MarkColumn() const;
     double RowHeight(const QFontMetricsF &metrics) const;
-    // rows from at down, in the painter's font, high apart; wide: the
-    // width of a row of one line.
-    void PaintRows(QPainter &painter, const std::vector<std::vector<LegendLine>> &rows, QPointF at, double high,
+    // That of row: a row of words alone as high as its words.
+    double RowHeight(const QFontMetricsF &metrics, const std::vector<LegendLine> &row) const;
+    // rows from at down, in the painter's font; wide: the width of a row
+    // of one line.
+    void PaintRows(QPainter &painter, const std::vector<std::vector<LegendLine>> &rows, QPointF at,
                    double wide) const;
     // The picture's key: a class's names in rows (none where the legend
     // names them).
@@ -208,6 +226,12 @@ private:
     void Choose(std::uint64_t run, Qt::KeyboardModifiers keys);
     QString BandText() const;
     QString Title() const;
+    // The title as shown (a picture's with its own title first) and the
+    // caption under the axis, and the room they take where they wrap.
+    QString ShownTitle() const;
+    QString Caption() const;
+    double NotesAbove() const override;
+    double NotesBelow() const override;
 
     Measure measure_ = Measure::Share;
     int face_ = 6;

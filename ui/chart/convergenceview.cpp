@@ -188,7 +188,7 @@ void ConvergenceView::Paint(QPainter &painter)
     const auto points = History.Points();
     const double u = Unit();
     Scale scale;
-    scale.plot = PlotArea(size(), u);
+    scale.plot = Plot();
     scale.end = AxisEnd();
     scale.die = ShownDie() - 1;
 
@@ -205,7 +205,7 @@ void ConvergenceView::Paint(QPainter &painter)
     const QString key = QStringLiteral("%1 %2 %3 %4 %5")
                             .arg(scale.end).arg(scale.maximum).arg(scale.die).arg(logarithmic_).arg(u);
     const auto paintBackground = [&](QPainter &p) {
-        PaintBackground(p, scale.plot, scale.end, z, scale.maximum, axis.step, scale.die);
+        PaintBackground(p, scale.plot, scale.end, z, scale.maximum, axis.step);
     };
     if (ForPicture())
         DrawBackground(painter, key, paintBackground);
@@ -311,7 +311,7 @@ void ConvergenceView::PaintLineEnds(QPainter &painter, const Scale &scale)
 }
 
 void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, double end, double z,
-                                      double maximum, double step, int die)
+                                      double maximum, double step)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     // The funnel of a fair die, from throw 30 to the axis' end.
@@ -328,11 +328,7 @@ void ConvergenceView::PaintBackground(QPainter &painter, const QRectF &plot, dou
     PaintFairShareLine(painter, plot, maximum, true);
     PaintLegend(painter, plot);
     // Above the plot, as its title: the die, and what the funnel means.
-    PaintAxisWords(painter, plot, end, tr("骰子%1").arg(die + 1),
-                   hasFunnel ? tr("绿色漏斗：公平骰子的六条线从第 %1 次起一直在漏斗内的机会约 %2")
-                                   .arg(ChartMath::FunnelStart)
-                                   .arg(ChartMath::FairBandLevelText())
-                             : tr("抛满 %1 次以后才画出漏斗").arg(ChartMath::FunnelStart));
+    PaintAxisWords(painter, plot, end);
 }
 
 QPainterPath ConvergenceView::FunnelPath(const QRectF &plot, double end,
@@ -353,12 +349,33 @@ QPainterPath ConvergenceView::FunnelPath(const QRectF &plot, double end,
     return funnel;
 }
 
-void ConvergenceView::PaintAxisWords(QPainter &painter, const QRectF &plot, double end, const QString &head,
-                                     const QString &funnel) const
+void ConvergenceView::PaintAxisWords(QPainter &painter, const QRectF &plot, double end) const
 {
     PaintThrowsTicks(painter, plot, ThrowsTicks(plot, end), [&](double throws) { return X(plot, throws, end); });
     PaintCaption(painter, plot, logarithmic_ ? tr("抛掷次数（对数刻度）") : tr("抛掷次数"));
-    PaintTitle(painter, plot, PictureTitle(head) + QStringLiteral("　　") + funnel);
+    PaintTitle(painter, plot, Title(end));
+}
+
+QString ConvergenceView::Title(double end) const
+{
+    // The die, and what the funnel means.
+    const bool hasFunnel = end > double(ChartMath::FunnelStart);
+    if (mean_)
+        return PictureTitle(tr("骰子%1的平均点数").arg(ShownDie())) + QStringLiteral("　　")
+            + (hasFunnel ? tr("绿色漏斗：公平骰子的平均点数从第 %1 次起一直在漏斗内的机会约 %2；虚线：3.5")
+                               .arg(ChartMath::FunnelStart)
+                               .arg(ChartMath::FairBandLevelText())
+                         : tr("抛满 %1 次以后才画出漏斗；虚线：3.5").arg(ChartMath::FunnelStart));
+    return PictureTitle(tr("骰子%1").arg(ShownDie())) + QStringLiteral("　　")
+        + (hasFunnel ? tr("绿色漏斗：公平骰子的六条线从第 %1 次起一直在漏斗内的机会约 %2")
+                           .arg(ChartMath::FunnelStart)
+                           .arg(ChartMath::FairBandLevelText())
+                     : tr("抛满 %1 次以后才画出漏斗").arg(ChartMath::FunnelStart));
+}
+
+double ConvergenceView::NotesAbove() const
+{
+    return NoteRoom(Title(AxisEnd()), TitleWidth());
 }
 
 void ConvergenceView::PaintLegend(QPainter &painter, const QRectF &plot) const
@@ -406,7 +423,7 @@ void ConvergenceView::PaintMean(QPainter &painter)
     const auto points = History.Points();
     const std::vector<double> means = Means();
     const double u = Unit();
-    const QRectF plot = PlotArea(size(), u);
+    const QRectF plot = Plot();
     const double end = AxisEnd();
     // The axis around 3.5, as far as the funnel's top at its start or the
     // line, whichever is further, within the faces 1 to 6.
@@ -474,9 +491,5 @@ void ConvergenceView::PaintMeanBackground(QPainter &painter, const QRectF &plot,
     painter.drawLine(QPointF(plot.left(), std::round(y(ChartMath::FairMean))),
                      QPointF(plot.right(), std::round(y(ChartMath::FairMean))));
     painter.restore();
-    PaintAxisWords(painter, plot, end, tr("骰子%1的平均点数").arg(ShownDie()),
-                   hasFunnel ? tr("绿色漏斗：公平骰子的平均点数从第 %1 次起一直在漏斗内的机会约 %2；虚线：3.5")
-                                   .arg(ChartMath::FunnelStart)
-                                   .arg(ChartMath::FairBandLevelText())
-                             : tr("抛满 %1 次以后才画出漏斗；虚线：3.5").arg(ChartMath::FunnelStart));
+    PaintAxisWords(painter, plot, end);
 }

@@ -93,10 +93,11 @@ private:
     // throws given by edges.
     QPainterPath FunnelPath(const QRectF &plot, double end,
                             const std::function<std::pair<double, double>(double)> &edges) const;
-    // The throws axis' numbers and caption, and the title: head, then what
-    // the funnel means.
-    void PaintAxisWords(QPainter &painter, const QRectF &plot, double end, const QString &head,
-                        const QString &funnel) const;
+    // The throws axis' numbers and caption, and the title.
+    void PaintAxisWords(QPainter &painter, const QRectF &plot, double end) const;
+    // Over the plot of an axis to end: the die, and what the funnel means.
+    QString Title(double end) const;
+    double NotesAbove() const override;
     double X(const QRectF &plot, double throws, double end) const;
     void DrawMarker(QPainter &painter, int face, QPointF at);
 
@@ -114,5 +115,5 @@ private:
     std::size_t linesDrawn_ = 0;   // the points whose segments lines_ holds
 
     void PaintBackground(QPainter &painter, const QRectF &plot, double end, double z, double maximum,
-                         double step, int die);
+                         double step);
 };

@@ -73,10 +73,10 @@ std::int64_t FrequencyView::Throws() const
 }
 
 FrequencyView::Layout FrequencyView::LayoutFor(QSizeF size, const std::array<std::int64_t, 6> &counts,
-                                               double unit, double alsoShown)
+                                               double unit, double alsoShown, double below)
 {
     Layout layout;
-    layout.plot = PlotArea(size, unit);
+    layout.plot = PlotArea(size, unit, 0, below);
     std::int64_t throws = 0;
     for (const std::int64_t c : counts)
         throws += c;
@@ -152,7 +152,7 @@ void FrequencyView::Paint(QPainter &painter)
     double highestChance = 0;
     for (int f = 1; f <= 6 && showLoading; ++f)
         highestChance = std::max(highestChance, loading.Chance(f));
-    const Layout layout = LayoutFor(size(), counts, u, highestChance);
+    const Layout layout = LayoutFor(size(), counts, u, highestChance, NotesBelow());
     const QRectF &plot = layout.plot;
 
     DrawBackground(painter, QStringLiteral("%1 %2").arg(layout.maximum).arg(layout.banded),
@@ -202,12 +202,10 @@ void FrequencyView::PaintBackground(QPainter &p, const Layout &layout) const
     // fit side by side, "点数" goes left of the faces and the band's words
     // take the row, smaller if they must.
     const QString faces = tr("点数");
-    const QString band = layout.banded
-        ? tr("绿色带：公平骰子六根柱子全在带内的机会至少 %1").arg(ChartMath::FairBandLevelText())
-        : tr("抛满 %1 次以后才画出绿色带").arg(ChartMath::JudgedFrom);
+    const QString band = BandCaption(layout.banded);
     const QRectF captionBox(plot.left(), plot.bottom() + 4 * u + metrics.height(), plot.width(),
-                            metrics.height() + 4 * u);
-    if (metrics.horizontalAdvance(faces) + 12 * u + metrics.horizontalAdvance(band) <= captionBox.width()) {
+                            metrics.height() + 4 * u + NotesBelow());
+    if (CaptionsSideBySide(band)) {
         p.drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter, faces);
         p.drawText(captionBox, Qt::AlignRight | Qt::AlignVCenter, band);
     } else {
@@ -217,9 +215,33 @@ void FrequencyView::PaintBackground(QPainter &p, const Layout &layout) const
         const double word = metrics.horizontalAdvance(faces);
         p.drawText(QRectF(2 * u, captionBox.top(), word + 2 * u, captionBox.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    faces);
-        const double left = word + 12 * u;
-        DrawFitted(p, QRectF(left, captionBox.top(), width() - left - 2 * u, captionBox.height()), Qt::AlignCenter, band);
+        DrawFitted(p, QRectF(word + 12 * u, captionBox.top(), BandCaptionWidth(), captionBox.height()), Qt::AlignCenter,
+                   band);
     }
+}
+
+QString FrequencyView::BandCaption(bool banded)
+{
+    return banded ? tr("绿色带：公平骰子六根柱子全在带内的机会至少 %1").arg(ChartMath::FairBandLevelText())
+                  : tr("抛满 %1 次以后才画出绿色带").arg(ChartMath::JudgedFrom);
+}
+
+bool FrequencyView::CaptionsSideBySide(const QString &band) const
+{
+    const QFontMetricsF metrics(font());
+    return metrics.horizontalAdvance(tr("点数")) + 12 * Unit() + metrics.horizontalAdvance(band)
+        <= PlotArea(size(), Unit()).width();
+}
+
+double FrequencyView::BandCaptionWidth() const
+{
+    return width() - QFontMetricsF(font()).horizontalAdvance(tr("点数")) - 14 * Unit();
+}
+
+double FrequencyView::NotesBelow() const
+{
+    const QString band = BandCaption(Throws() >= ChartMath::JudgedFrom);
+    return CaptionsSideBySide(band) ? 0 : NoteRoom(band, BandCaptionWidth());
 }
 
 void FrequencyView::PaintBarLabels(QPainter &painter, const Layout &layout, const std::array<std::int64_t, 6> &counts)

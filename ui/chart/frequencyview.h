@@ -32,7 +32,8 @@ public:
     // The die shown (1-based), 0 when pooled.
     int ShownDie() const;
 
-    // Where everything goes in a view of size, for counts.
+    // Where everything goes in a view of size, for counts (below: the room
+    // the band's caption takes where it wraps, NotesBelow()).
     struct Layout {
         QRectF plot;
         double maximum = 1;   // the share at the top of the axis
@@ -49,7 +50,7 @@ public:
         bool staggered = false;
     };
     static Layout LayoutFor(QSizeF size, const std::array<std::int64_t, 6> &counts, double unit = 1,
-                            double alsoShown = 0);
+                            double alsoShown = 0, double below = 0);
 
     QStringList AccessibleItems() const override;
     // The title: the die or runs shown, and their throws.
@@ -65,6 +66,13 @@ private:
     void PaintBackground(QPainter &painter, const Layout &layout) const;
     // Each bar's count and percentage above it.
     void PaintBarLabels(QPainter &painter, const Layout &layout, const std::array<std::int64_t, 6> &counts);
+    // What the band means (where it is drawn), under the faces: beside
+    // "点数" where both fit the plot's width, else in the row from "点数" to
+    // the view's right edge (BandCaptionWidth).
+    static QString BandCaption(bool banded);
+    bool CaptionsSideBySide(const QString &band) const;
+    double BandCaptionWidth() const;
+    double NotesBelow() const override;
 
     bool pooled_ = false;
 };

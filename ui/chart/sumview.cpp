@@ -58,10 +58,10 @@ SumView::SumView(QWidget *parent) : ChartView(parent)
 }
 
 SumView::Layout SumView::LayoutFor(QSizeF size, int dice, double throws,
-                                   const std::vector<double> &counts, double unit)
+                                   const std::vector<double> &counts, double unit, double below)
 {
     Layout layout;
-    layout.plot = PlotArea(size, unit);
+    layout.plot = PlotArea(size, unit, 0, below);
     layout.lowest = dice;
     const std::vector<std::uint64_t> ways = ChartMath::SumWays(dice);
     const double outcomes = double(ChartMath::Outcomes(dice));
@@ -139,12 +139,22 @@ QString SumView::NothingToShow() const
     return {};
 }
 
+QString SumView::Legend()
+{
+    return tr("蓝色：出现的频率　　黑色虚线：公平骰子的理论概率");
+}
+
+double SumView::NotesBelow() const
+{
+    return NoteRoom(Legend(), CaptionWidth());
+}
+
 void SumView::Paint(QPainter &painter)
 {
     const int dice = SumDice();
     const double u = Unit();
     const std::vector<double> counts = SumCounts();
-    const Layout layout = LayoutFor(size(), dice, double(SumThrows()), counts, u);
+    const Layout layout = LayoutFor(size(), dice, double(SumThrows()), counts, u, NotesBelow());
     const QFontMetricsF metrics(font());
 
     // The caption in three pieces, of which only the throw count changes with
@@ -160,7 +170,7 @@ void SumView::Paint(QPainter &painter)
     const double captionLeft = layout.plot.center().x()
         - (ShortTextWidth(before) + numberWidth + ShortTextWidth(after)) / 2;
     const double captionTop = std::max(0.0, (layout.plot.top() - metrics.height()) / 2);
-    const QString legend = tr("蓝色：出现的频率　　黑色虚线：公平骰子的理论概率");
+    const QString legend = Legend();
 
     // The axes, the totals under them, the caption's fixed pieces and the
     // exact chances change only with the dice and the axis' scale: kept, and

@@ -28,7 +28,7 @@ public:
     };
     // For dice, the throws and the count of each total (lowest upwards).
     static Layout LayoutFor(QSizeF size, int dice, double throws,
-                            const std::vector<double> &counts, double unit = 1);
+                            const std::vector<double> &counts, double unit = 1, double below = 0);
 
     // The totals of dice that get their number under the axis of a plot
     // plotWidth wide, each number labelWidth wide with its spacing: none
@@ -42,6 +42,10 @@ protected:
     void Paint(QPainter &painter) override;
 
 private:
+    // What the colours mean, under the totals, and the room it takes where
+    // it wraps (the layout's below).
+    static QString Legend();
+    double NotesBelow() const override;
     // Once the run has ended, each bar's percentage (or count) over it.
     void PaintBarTexts(QPainter &painter, const Layout &layout, const std::vector<double> &counts);
     // The exact chances over the bars, kept as an overlay for the screen.
