@@ -5,24 +5,37 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The classroom view on a 1024x768 projector under a real window manager
-# (openbox), read off the screen as the back row sees it: runs started every
+# (openbox, or xfwm4 with its compositor on), read off the screen as the back
+# row sees it: runs started every
 # way a teacher starts them (开始 clicked, Enter in the throw count, Space on
 # 开始, 课堂展示 turned on while a run goes on), the throwing window clicked,
 # dragged and the chart clicked during the runs. Every moment of every run,
 # the left of the chart (where the main window would sit) shows the chart,
 # and the throwing window shows in its place above it.
-#   tests/classroomtop.sh PATH/vorlat
+#   tests/classroomtop.sh PATH/vorlat [openbox|xfwm4]
 set -euo pipefail
 program=$1
+manager=${2:-openbox}
 
 source "$(dirname "$0")/xvfb.sh"
-need_tools classroomtop Xvfb openbox xdotool xprop import convert
+need_tools classroomtop Xvfb "$manager" xdotool xprop xwininfo import convert
+# xfwm4 keeps its settings through a session bus: one of the test's own.
+session=()
+if [ "$manager" = xfwm4 ]; then
+  need_tools classroomtop dbus-run-session
+  session=(dbus-run-session --)
+fi
 if [ -z "${VORLAT_IN_XVFB:-}" ]; then
-  exec "$(dirname "$0")/../scripts/with-xvfb" -s 1024x768x24 env VORLAT_IN_XVFB=1 bash "$0" "$@"
+  exec "$(dirname "$0")/../scripts/with-xvfb" -s 1024x768x24 env VORLAT_IN_XVFB=1 "${session[@]}" bash "$0" "$@"
 fi
 
 scratch=$(mktemp -d)
-openbox >/dev/null 2>&1 &
+case $manager in
+  openbox) openbox >/dev/null 2>&1 & ;;
+  # Its settings its defaults, in a folder of the test's own.
+  xfwm4) XDG_CONFIG_HOME=$scratch/config xfwm4 --compositor=on >"$scratch/wm.log" 2>&1 & ;;
+  *) echo "classroomtop: no such window manager here: $manager" >&2; exit 2 ;;
+esac
 wm=$!
 app=
 trap 'kill $wm $app 2>/dev/null || true; rm -rf "$scratch"' EXIT
@@ -103,34 +116,8 @@ watch_run() {
   echo "classroomtop: $how: the chart uncovered in every picture, the throwing window up in $seen"
 }
 
-# 30 throws at the standard speed (10 a second).
-xdotool mousemove 245 614 click 1 key ctrl+a type 30
-# The throwing window's own 抛掷 (its default button: Enter).
-throw='xdotool key Return'
-
-for round in 1 2 3; do
-  xdotool mousemove 340 614 click 1
-  sleep 0.5
-  # Clicked, as a teacher clicks 抛掷 with the mouse.
-  xdotool mousemove 537 716 click 1
-  watch_run "round $round, 开始 clicked"
-  xdotool mousemove 245 614 click 1 key End Return
-  sleep 0.5
-  $throw
-  # The chart clicked during the run (its tab page), and the throwing
-  # window dragged a little and clicked again.
-  watch_run "round $round, Enter in the throw count" \
-    'xdotool mousemove 600 450 click 1; xdotool mousemove 800 600 mousedown 1 mousemove 810 605 mouseup 1'
-  xdotool mousemove 340 614 click 1
-  sleep 0.5
-  xdotool mousemove 900 716 click 1   # beside 取消: the window's own surface
-  $throw
-  watch_run "round $round, the throwing window clicked before 抛掷"
-done
-
-# 课堂展示 turned on during a run of 60 throws started in the main window
-# (the bar's throw count is the main window's). Each step waits for the
-# window it needs (a slow machine, a sanitizer's build).
+# Each step waits for the window it needs (a slow machine, a sanitizer's
+# build).
 wait_for() {
   local what=$1 check=$2
   for _ in $(seq 100); do
@@ -145,11 +132,69 @@ throwing_window() {
   done
   return 1
 }
+# A click at x,y in a window's own area (as xwininfo has it: the window
+# managers' frames differ), and in the throwing window's.
+click_in() {
+  local at x y
+  at=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left [XY]: *//p' | tr '\n' ' ')
+  read -r x y <<<"$at"
+  xdotool mousemove $((x + $2)) $((y + $3)) click 1
+}
+click_run() {
+  local run
+  wait_for "no throwing window showed" 'run=$(throwing_window)'
+  in_place "$run"
+  click_in "$run" "$@"
+}
+# Fails unless the window, its frame included, lies wholly in the place the
+# classroom bar keeps for it (481,544 532x212 on this screen).
+in_place() {
+  local info left right top bottom x y w h
+  info=$(xwininfo -id "$1")
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  IFS=', ' read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= *//;s/.*not found.*/0, 0, 0, 0/')
+  [ $((x - left)) -ge 481 ] && [ $((y - top)) -ge 544 ] && [ $((x + w + right)) -le 1013 ] && [ $((y + h + bottom)) -le 756 ] ||
+    fail "the throwing window's frame is at $((x - left)),$((y - top)) $((w + left + right))x$((h + top + bottom)), not wholly in its place"
+}
+
+# 30 throws at the standard speed (10 a second).
+xdotool mousemove 245 614 click 1 key ctrl+a type 30
+# The throwing window's own 抛掷 (its default button: Enter).
+throw='xdotool key Return'
+
+for round in 1 2 3; do
+  xdotool mousemove 340 614 click 1
+  sleep 0.5
+  # Clicked, as a teacher clicks 抛掷 with the mouse.
+  click_run 45 150
+  watch_run "round $round, 开始 clicked"
+  xdotool mousemove 245 614 click 1 key End Return
+  sleep 0.5
+  $throw
+  # The chart clicked during the run (its tab page), and the throwing
+  # window dragged a little and clicked again.
+  watch_run "round $round, Enter in the throw count" \
+    'xdotool mousemove 600 450 click 1; xdotool mousemove 800 600 mousedown 1 mousemove 810 605 mouseup 1'
+  xdotool mousemove 340 614 click 1
+  sleep 0.5
+  click_run 408 150   # beside 取消: the window's own surface
+  $throw
+  watch_run "round $round, the throwing window clicked before 抛掷"
+done
+
+# 课堂展示 turned on during a run of 60 throws started in the main window
+# (the bar's throw count is the main window's).
 xdotool mousemove 245 614 click 1 key ctrl+a type 60
 xdotool windowactivate --sync "$chart" key Escape
 wait_for "the main window did not come back after Esc" 'xdotool search --onlyvisible --name Vorlat | grep -qx "$main"'
 sleep 0.5
-xdotool windowactivate --sync "$main" key Return
+# Enter in its throw count, clicked first (xfwm4 gives a window shown again
+# the keys only once clicked).
+click_in "$main" 144 238
+xdotool key Return
 wait_for "Enter in the main window opened no throwing window" 'run=$(throwing_window)'
 xdotool windowactivate --sync "$run" key Return
 sleep 0.5

@@ -191,8 +191,10 @@ void Form1::Command3_Click()
     window.setWindowModality(Qt::WindowModal);
     throwWindow_ = &window;
     KeepRunInSight();
-    // Again once it is shown, framed at its true size.
+    // Again once it is shown, and once framed at its true size.
     QTimer::singleShot(0, this, &Form1::KeepRunInSight);
+    runFramed_ = false;
+    window.installEventFilter(this);
     RefreshChart();   // the new run, before its first throw
     window.exec();
     throwWindow_ = nullptr;
@@ -202,6 +204,19 @@ void Form1::Command3_Click()
     if (chart_ && chart_->InClassroom() && chart_->isVisible()) {
         chart_->raise();
         chart_->activateWindow();
+    }
+}
+
+void Form1::RunWindowMoved()
+{
+    // A window system frames the run's window a moment after it shows,
+    // where the program's guess at a frame put it (xfwm4's is taller: the
+    // window reached below the screen's edge): once framed, it goes to its
+    // place again, at its true size, and is then the user's to move.
+    Form2 *run = throwWindow_;
+    if (!runFramed_ && run->frameGeometry() != run->geometry()) {
+        runFramed_ = true;
+        QTimer::singleShot(0, this, &Form1::KeepRunInSight);
     }
 }
 
@@ -297,6 +312,11 @@ void Form1::PressDefaultButton()
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched && watched == throwWindow_) {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            RunWindowMoved();
+        return false;
+    }
     // The classroom view's two fields take what these two take. They are
     // told by their addresses alone: they also send events while the chart
     // is being destroyed, when nothing of it may be called.

@@ -102,6 +102,7 @@ private:
     void ConnectClassroomBar();
     bool ClassroomFieldFilter(QObject *watched, QEvent *event, ClassroomBar &bar);
     void KeepRunInSight();
+    void RunWindowMoved();
     // 课堂展示 on or off: this window steps aside while the chart fills the
     // screen, and comes back where it was.
     void ClassroomToggled(bool on);
@@ -138,6 +139,7 @@ private:
     QAction *pasteRunsAction_ = nullptr;   // "粘贴各轮"
     QAction *copyThrowsAction_ = nullptr;  // "复制每次抛掷"
     Form2 *throwWindow_ = nullptr;   // the open run, while Start waits for it
+    bool runFramed_ = false;         // its window placed again once framed
     QSet<const QObject *> classroomFields_;   // the chart's classroom fields, filtered as this window's
     bool published_ = false;         // a run's results are on show
     int tableDie_ = 0;               // the die whose counts the table shows; 0: blank
