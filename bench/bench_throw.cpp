@@ -6,7 +6,9 @@
 // a run of 6 dice with its six yields and the repaints they let through, on
 // the shown window, alone and with each view of the chart open; back to back
 // and, for the CPU a lesson sees, under the run's real 100 ms timer. With --ticks N it only throws N ticks, for counting
-// instructions under callgrind (scripts/run-bench does that).
+// instructions under callgrind (scripts/run-bench does that); --from M first
+// fills the run's history with M throws, as far into the run as a lesson gets
+// (its ticks then go on from there), --chart 4 is 平均点数.
 
 #include "core/module1.h"
 #include "ui/throw/form2.h"
@@ -16,6 +18,7 @@
 #include "bench/keepingreporter.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QScreen>
 #include <QEventLoop>
 #include <QCommandLineParser>
@@ -34,10 +37,14 @@
 
 namespace {
 
+// The chart's view of the mean of the faces (平均点数, on the shares over the
+// throws' page), as RunningWindow takes it.
+constexpr int MeanView = 4;
+
 // A shown window of 6 dice whose run is started and whose ticks only come
-// when Tick() delivers them. With a chart view (0 to 2), the chart window is
-// open on that view and redrawn after every throw, as the main window has it;
-// its repaint falls in the next tick's yields.
+// when Tick() delivers them. With a chart view (0 to 3, or MeanView), the
+// chart window is open on that view and redrawn after every throw, as the
+// main window has it; its repaint falls in the next tick's yields.
 class RunningWindow {
 public:
     // paced: the run's own 100 ms timer throws, as in a lesson, instead of
@@ -50,7 +57,9 @@ public:
         form_ = std::make_unique<Form2>();
         if (chartView >= 0) {
             chart_ = std::make_unique<ChartWindow>();
-            chart_->findChild<QTabWidget *>()->setCurrentIndex(chartView);
+            chart_->findChild<QTabWidget *>()->setCurrentIndex(chartView == MeanView ? 2 : chartView);
+            if (chartView == MeanView)
+                chart_->findChild<QCheckBox *>(QStringLiteral("ShowMean"))->setChecked(true);
             if (classroom) {
                 chart_->SetThrowingFrame(Form2::WindowSize());
                 chart_->SetClassroom(true);
@@ -69,6 +78,19 @@ public:
         if (chart_)
             chart_->Refresh(1, true);
         timer_ = RunFixture::RunTimer(*form_);
+    }
+
+    // The run's history so far made throws long, as if thrown.
+    void Fill(int throws)
+    {
+        std::vector<std::int32_t> faces(6);
+        for (int t = 0; t < throws; ++t) {
+            for (std::int32_t &face : faces)
+                face = Module1::DrawFace();
+            Module1::History.Record(faces);
+        }
+        if (chart_)
+            chart_->Refresh(1, true);
     }
 
     bool Tick()
@@ -143,6 +165,13 @@ void BM_TickSixDiceInClassroom(benchmark::State &state)
 }
 BENCHMARK(BM_TickSixDiceInClassroom)->Unit(benchmark::kMicrosecond);
 
+// The ticks that callgrind counts (--toggle-collect='*MeasuredTicks*').
+[[gnu::noinline]] void MeasuredTicks(RunningWindow &window, int ticks)
+{
+    for (int i = 0; i < ticks; ++i)
+        window.Tick();
+}
+
 double ProcessCpuMs()
 {
     timespec now{};
@@ -187,13 +216,22 @@ int main(int argc, char **argv)
                                          QStringLiteral("K"), QStringLiteral("-1"));
     const QCommandLineOption classroomOption(QStringLiteral("classroom"),
                                              QStringLiteral("the chart as its classroom view"));
-    parser.addOptions({ticksOption, chartOption, classroomOption});
+    const QCommandLineOption fromOption(QStringLiteral("from"),
+                                        QStringLiteral("the history filled with M throws first"), QStringLiteral("M"),
+                                        QStringLiteral("0"));
+    parser.addOptions({ticksOption, chartOption, classroomOption, fromOption});
     parser.parse(app.arguments());
     if (parser.isSet(ticksOption)) {
         RunningWindow window(parser.value(chartOption).toInt(), false, parser.isSet(classroomOption));
+        const int from = parser.value(fromOption).toInt();
         const int ticks = parser.value(ticksOption).toInt();
-        for (int i = 0; i < ticks; ++i)
+        if (from > 0) {
+            window.Fill(from);
+            // Two ticks that draw once what a run so far along needs.
             window.Tick();
+            window.Tick();
+        }
+        MeasuredTicks(window, ticks);
         return 0;
     }
 

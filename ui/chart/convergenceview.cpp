@@ -172,6 +172,21 @@ QString ConvergenceView::NothingToShow() const
     return History.Points().empty() ? tr("尚无抛掷结果") : ChartView::NothingToShow();
 }
 
+namespace {
+
+// line drawn in pieces of a few dozen points, each ending where the next
+// begins: the rasterizer fills one long stroke's outline (hundreds of edges
+// across the same rows where a line swings) far slower than the pieces' small
+// ones, and the round caps join them without a seam.
+void DrawLine(QPainter &painter, const QPolygonF &line)
+{
+    constexpr qsizetype Piece = 32;
+    for (qsizetype from = 0; from + 1 < line.size(); from += Piece)
+        painter.drawPolyline(line.constData() + from, int(std::min(Piece + 1, line.size() - from)));
+}
+
+} // namespace
+
 QPointF ConvergenceView::At(const Scale &scale, const RunHistory::Point &point, int face) const
 {
     return {X(scale.plot, point.throws, scale.end),
@@ -238,12 +253,22 @@ void ConvergenceView::PaintLines(QPainter &painter, const Scale &scale, const QS
             for (const RunHistory::Point &point : points)
                 line << At(scale, point, f);
             painter.setPen(pen(f));
-            painter.drawPolyline(line);
+            DrawLine(painter, line);
         }
         painter.restore();
         return;
     }
-    const std::size_t lasting = points.size() - 1;   // all but the latest
+    PaintKept(painter, key, background, points.size(), 6, [&](std::size_t i, int f) { return At(scale, points[i], f); },
+              pen);
+}
+
+void ConvergenceView::PaintKept(QPainter &painter, const QString &key, const QPixmap &background, std::size_t points,
+                                int lines, const std::function<QPointF(std::size_t, int)> &at,
+                                const std::function<QPen(int)> &pen)
+{
+    if (points == 0)
+        return;
+    const std::size_t lasting = points - 1;   // all but the latest
     const QString linesKey = QStringLiteral("%1 %2 %3x%4@%5")
                                  .arg(key).arg(History.Run()).arg(width()).arg(height())
                                  .arg(devicePixelRatioF());
@@ -252,17 +277,19 @@ void ConvergenceView::PaintLines(QPainter &painter, const Scale &scale, const QS
         linesKey_ = linesKey;
         linesDrawn_ = 0;
     }
+    const auto draw = [&](QPainter &on, std::size_t from, std::size_t to) {
+        for (int k = 0; k < lines; ++k) {
+            QPolygonF line;
+            for (std::size_t i = from; i < to; ++i)
+                line << at(i, k);
+            on.setPen(pen(k));
+            DrawLine(on, line);
+        }
+    };
     if (lasting >= 2 && linesDrawn_ < lasting) {
         QPainter linePainter(&lines_);
         linePainter.setRenderHint(QPainter::Antialiasing);
-        const std::size_t from = linesDrawn_ > 0 ? linesDrawn_ - 1 : 0;
-        for (int f = 0; f < 6; ++f) {
-            QPolygonF line;
-            for (std::size_t i = from; i < lasting; ++i)
-                line << At(scale, points[i], f);
-            linePainter.setPen(pen(f));
-            linePainter.drawPolyline(line);
-        }
+        draw(linePainter, linesDrawn_ > 0 ? linesDrawn_ - 1 : 0, lasting);
         linesDrawn_ = lasting;
     }
     painter.drawPixmap(0, 0, lines_);
@@ -270,14 +297,7 @@ void ConvergenceView::PaintLines(QPainter &painter, const Scale &scale, const QS
     // The piece to the latest throw, which the next throw may move.
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const std::size_t from = lasting >= 1 ? std::min(lasting - 1, linesDrawn_ > 0 ? linesDrawn_ - 1 : 0) : 0;
-    for (int f = 0; f < 6; ++f) {
-        QPolygonF line;
-        for (std::size_t i = from; i < points.size(); ++i)
-            line << At(scale, points[i], f);
-        painter.setPen(pen(f));
-        painter.drawPolyline(line);
-    }
+    draw(painter, lasting >= 1 ? std::min(lasting - 1, linesDrawn_ > 0 ? linesDrawn_ - 1 : 0) : 0, points);
     painter.restore();
 }
 
@@ -437,20 +457,31 @@ void ConvergenceView::PaintMean(QPainter &painter)
     const auto y = [&](double mean) { return plot.bottom() - plot.height() * (mean - low) / (high - low); };
 
     const QString key = QStringLiteral("mean %1 %2 %3 %4 %5").arg(end).arg(half).arg(ShownDie()).arg(logarithmic_).arg(u);
-    DrawBackground(painter, key, [&](QPainter &p) { PaintMeanBackground(p, plot, end, low, high, axis.step); });
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    const auto paintBackground = [&](QPainter &p) { PaintMeanBackground(p, plot, end, low, high, axis.step); };
     const QColor colour = FaceColours()[3];
-    painter.setPen(QPen(colour, 2 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    QPolygonF line;
-    for (std::size_t i = 0; i < points.size(); ++i)
-        line << QPointF(X(plot, points[i].throws, end), y(std::clamp(means[i], low, high)));
-    painter.drawPolyline(line);
-    painter.restore();
+    const auto pen = [&](int) { return QPen(colour, 2 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
+    const auto point = [&](std::size_t i, int) {
+        return QPointF(X(plot, points[i].throws, end), y(std::clamp(means[i], low, high)));
+    };
+    if (ForPicture()) {   // the whole line, afresh
+        DrawBackground(painter, key, paintBackground);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(pen(0));
+        QPolygonF line;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            line << point(i, 0);
+        DrawLine(painter, line);
+        painter.restore();
+    } else {
+        // Kept from throw to throw as the shares' lines are: each throw
+        // draws only its own piece.
+        PaintKept(painter, key, Background(key, paintBackground), points.size(), 1, point, pen);
+    }
     // Where it has come to, at its end.
     const QString now = tr("平均 %1").arg(means.back(), 0, 'f', 2);
     const double row = QFontMetricsF(font()).height();
-    const QPointF at = line.back();
+    const QPointF at = point(points.size() - 1, 0);
     const QRectF box(std::min(at.x() + 6 * u, plot.right() - ShortTextWidth(now) - 4 * u), at.y() - row - 2 * u,
                      ShortTextWidth(now) + 4 * u, row);
     painter.fillRect(box, QColor(255, 255, 255, 220));

@@ -17,6 +17,7 @@
 
 #include <QColor>
 #include <QPainterPath>
+#include <QPen>
 
 #include <array>
 #include <functional>
@@ -116,4 +117,10 @@ private:
 
     void PaintBackground(QPainter &painter, const QRectF &plot, double end, double z, double maximum,
                          double step);
+    // lines polylines over points (at(i, k): line k's point i, in pen(k))
+    // over background (key its picture): all but their latest piece kept in
+    // lines_ from paint to paint, each throw adding its own piece, and the
+    // latest drawn afresh.
+    void PaintKept(QPainter &painter, const QString &key, const QPixmap &background, std::size_t points, int lines,
+                   const std::function<QPointF(std::size_t, int)> &at, const std::function<QPen(int)> &pen);
 };
