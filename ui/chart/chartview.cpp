@@ -247,10 +247,9 @@ void ChartView::PaintTitle(QPainter &painter, const QRectF &plot, const QString 
 
 QRectF ChartView::CaptionBox(const QRectF &plot) const
 {
-    // The row under the axis' labels, and what is left under it.
+    // The row under the axis' labels, and the rows its words wrap into.
     const double row = QFontMetricsF(font()).height();
-    const double top = plot.bottom() + 4 * Unit() + row;
-    return {0, top, double(width()), std::max(row + 4 * Unit(), height() - top)};
+    return {0, plot.bottom() + 4 * Unit() + row, double(width()), row + 4 * Unit() + NotesBelow()};
 }
 
 void ChartView::PaintCaption(QPainter &painter, const QRectF &plot, const QString &caption) const
@@ -353,12 +352,30 @@ QFont ChartView::FittedFont(const QString &text, double width) const
     return fitted;
 }
 
+QString ChartView::BrokenNote(const QString &text, const QFontMetricsF &metrics, double width)
+{
+    // Between its parts where it has them, the first line as long as it
+    // may be and the rest on one line.
+    for (const QString &after : {QStringLiteral("　　"), QStringLiteral("；"), QStringLiteral("，")}) {
+        for (qsizetype at = text.lastIndexOf(after); at > 0; at = text.lastIndexOf(after, at - 1)) {
+            const QString first = text.left(at + after.size()).trimmed(), rest = text.mid(at + after.size()).trimmed();
+            if (metrics.horizontalAdvance(first) > width)
+                continue;
+            if (metrics.horizontalAdvance(rest) <= width)
+                return first + QLatin1Char('\n') + rest;
+            break;
+        }
+    }
+    return text;
+}
+
 double ChartView::NoteRoom(const QString &text, double width) const
 {
     const QFontMetricsF metrics(FittedFont(text, width));
     if (metrics.horizontalAdvance(text) <= width)
         return 0;
-    return metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height() - metrics.height();
+    return metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, BrokenNote(text, metrics, width)).height()
+        - metrics.height();
 }
 
 void ChartView::DrawFitted(QPainter &painter, const QRectF &box, int flags, const QString &text) const
@@ -367,7 +384,7 @@ void ChartView::DrawFitted(QPainter &painter, const QRectF &box, int flags, cons
     painter.setFont(fitted);
     const QFontMetricsF metrics(fitted);
     if (metrics.horizontalAdvance(text) > box.width() && box.height() >= 2 * metrics.height())
-        painter.drawText(box, flags | Qt::TextWordWrap, text);
+        painter.drawText(box, flags | Qt::TextWordWrap, BrokenNote(text, metrics, box.width()));
     else
         painter.drawText(box, flags, metrics.elidedText(text, Qt::ElideRight, box.width()));
 }

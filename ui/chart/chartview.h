@@ -164,6 +164,10 @@ protected:
     // DrawFitted() draws it in a box that has the room: none where it fits
     // on a line.
     double NoteRoom(const QString &text, double width) const;
+    // text broken where a note reads best in two lines across width: after
+    // its last "　　", else "；", else "，" that leaves each line within
+    // width; else as it stands, for Qt to wrap.
+    static QString BrokenNote(const QString &text, const QFontMetricsF &metrics, double width);
     // The room a view's title and caption take beyond a row each (none
     // unless the view says).
     virtual double NotesAbove() const { return 0; }
