@@ -6,7 +6,9 @@
 // timer and the throwing window, against the bare work it cannot do without
 // (599,994 draws, their tallies and the run's history records), measured in
 // the same process. And how well the windows answer meanwhile: the longest
-// gap between two timeouts of a 1 ms timer of the main thread. And the same
+// gap between two timeouts of a 1 ms timer of the main thread, alone and with
+// each of the chart's views open, in its window and in the classroom view
+// (at the screen's pixel ratio: scripts/run-bench runs it at 1 and 2). And the same
 // gap at the end of a run of six dice of the teacher's own weights, each
 // different, with the chart shown and then each die in turn ("<" / ">"),
 // whose readings work out the throws that catch them (up to half a second a
@@ -20,9 +22,11 @@
 #include "ui/throw/form2.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -30,6 +34,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -85,14 +90,38 @@ struct Run {
     int throws = 0;
 };
 
-Run AtOnce(int throws)
+// The chart's views as AtOnce opens them: a page of its tabs, or the mean of
+// the faces (平均点数) on the page of the shares over the throws.
+constexpr int MeanView = 4;
+
+// A run at 立即完成; with view (0 to 3, or MeanView) the chart open on it as
+// the main window has it (following each throw, told of the run's end), in
+// the classroom view where classroom.
+Run AtOnce(int throws, int view = -1, bool classroom = false)
 {
     DiceCount = 6;
     ThrowCount = throws;
     ThrowSpeed = Speed::Instant;
     Form2 form;
+    std::unique_ptr<ChartWindow> chart;
+    if (view >= 0) {
+        chart = std::make_unique<ChartWindow>();
+        chart->findChild<QTabWidget *>(QStringLiteral("Views"))->setCurrentIndex(view == MeanView ? 2 : view);
+        chart->findChild<QCheckBox *>(QStringLiteral("ShowMean"))->setChecked(view == MeanView);
+        if (classroom) {
+            chart->SetThrowingFrame(Form2::WindowSize());
+            chart->SetClassroom(true);
+        }
+        chart->show();
+        (void)QTest::qWaitForWindowExposed(chart.get());
+        QObject::connect(&form, &Form2::ThrowCompleted, chart.get(), &ChartWindow::FollowThrow);
+        QObject::connect(&form, &Form2::RunFinished, chart.get(), [&chart] { chart->Refresh(1); });
+    }
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
+    if (chart)
+        chart->Refresh(1, true);
+    QCoreApplication::processEvents();
     // The windows' answer: a 1 ms timer, and the longest it waits.
     WaitProbe probe;
     QElapsedTimer clock;
@@ -101,7 +130,13 @@ Run AtOnce(int throws)
     form.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
     while (form.isVisible())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    Run run{double(clock.nsecsElapsed()) / 1e6, probe.longestMs, ThrowCount};
+    Run run{double(clock.nsecsElapsed()) / 1e6, 0, ThrowCount};
+    // The chart's last repaint, after the run, in the wait.
+    QElapsedTimer after;
+    after.start();
+    while (chart && after.elapsed() < 50)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    run.longestGapMs = probe.longestMs;
     probe.Stop();
     return run;
 }
@@ -162,22 +197,35 @@ int main(int argc, char *argv[])
     parser.process(app);
     const int throws = std::clamp(parser.value(throwsOption).toInt(), 1, 99999);
 
+    const double ratio = qApp->devicePixelRatio();
+    const std::string atRatio = ratio > 1 ? Figures::Format(" at ratio %.0f", ratio) : std::string();
     (void)AtOnce(1000);   // what is set up once
     const double bare = std::min(BareMs(throws), BareMs(throws));
     const Run run = AtOnce(throws);
     std::printf("6 x %d at once: %.1f ms, its bare work %.1f ms, longest wait of a 1 ms timer %.1f ms\n", throws,
                 run.ms, bare, run.longestGapMs);
     Figures::Report("a run of 6 x " + std::to_string(throws)
-                        + " at 立即完成, against its draws, tallies and history records alone",
+                        + " at 立即完成, against its draws, tallies and history records alone" + atRatio,
                     Figures::Format("%.0f ms / ", run.ms) + Figures::Format("%.0f ms = ", bare)
                         + Figures::Format("%.2fx", run.ms / bare),
                     "<= 3x", run.throws == throws && run.ms <= 3 * bare);
-    Figures::Report("the longest the windows wait for their events during it (a 1 ms timer)",
+    Figures::Report("the longest the windows wait for their events during it (a 1 ms timer)" + atRatio,
                     Figures::Format("%.1f ms", run.longestGapMs), "<= 50 ms", run.longestGapMs <= 50);
+    // With each of the chart's views open, in its window and in the
+    // classroom view.
+    const char *views[] = {"its shares", "the sums", "the shares over the throws", "各轮比较", "the mean of the faces"};
+    for (const bool classroom : {false, true})
+        for (int view = 0; view <= MeanView; ++view) {
+            const Run with = AtOnce(throws, view, classroom);
+            Figures::Report(std::string("the longest the windows wait during it with ") + (classroom ? "the classroom view of " : "the chart of ")
+                                + views[view] + " open (a 1 ms timer)" + atRatio,
+                            Figures::Format("%.1f ms", with.longestGapMs), "<= 20 ms",
+                            with.throws == throws && with.longestGapMs <= 20);
+        }
     const double endWait = EndOfRunWithOwnDiceMs();
     std::printf("the end of a run of six dice of their own weights, each shown: longest wait %.1f ms\n", endWait);
     Figures::Report("the longest the windows wait at the end of a run of six different dice of the teacher's "
-                    "own weights, each shown in the chart (a 1 ms timer)",
+                    "own weights, each shown in the chart (a 1 ms timer)" + atRatio,
                     endWait < 0 ? "no loaded die shown" : Figures::Format("%.1f ms", endWait), "<= 16 ms",
                     endWait >= 0 && endWait <= 16);
     return Figures::Status();

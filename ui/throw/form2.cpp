@@ -320,7 +320,7 @@ void Form2::ShowProgress()
 
 void Form2::ThrowSlice()
 {
-    // As many whole throws as about 8 ms allow, counted as a tick counts
+    // As many whole throws as about 5 ms allow, counted as a tick counts
     // them; the faces of the slice's last throw are drawn, and the bar
     // advanced, once at its end. Between slices the windows have their
     // events: pause and Cancel answer within a slice.
@@ -335,7 +335,7 @@ void Form2::ThrowSlice()
             Tally.Increment(faces[s], s);
         History.Record(std::span(faces.data(), std::size_t(n)));
         Increment(ThrowCount);
-    } while (ThrowCount < J && slice.elapsed() < 8);
+    } while (ThrowCount < J && slice.elapsed() < 5);
     for (int s = 0; s < n; ++s) {
         ShowNumber(s, faces[s]);
         Shaiz(faces[s], s);
