@@ -88,6 +88,16 @@ int main(int argc, char *argv[])
         Figures::Report(std::string(names[page]) + " after 6 x 99999, redrawn whole after a resize" + atRatio,
                         Figures::Format("%.1f ms (the longest of 8)", resized), Figures::Format("<= %.0f ms", goal),
                         resized <= goal);
+        // ">" through the six dice and back to the first.
+        const double stepped = Longest(view, 6, [&](int k) { chart.Refresh(k % 6 + 1); });
+        Figures::Report(std::string(names[page]) + " after 6 x 99999, \">\" to the next die" + atRatio,
+                        Figures::Format("%.1f ms (the longest of 6)", stepped), Figures::Format("<= %.0f ms", goal),
+                        stepped <= goal);
+        // 课堂展示 on and off.
+        const double classroom = Longest(view, 4, [&](int k) { chart.SetClassroom(k % 2 == 0); });
+        chart.SetClassroom(false);
+        Figures::Report(std::string(names[page]) + " after 6 x 99999, 课堂展示 on or off" + atRatio,
+                        Figures::Format("%.1f ms (the longest of 4)", classroom), "<= 20 ms", classroom <= 20);
     }
     return Figures::Status();
 }

@@ -243,7 +243,7 @@ void ConvergenceView::PaintLines(QPainter &painter, const Scale &scale, const QS
     const auto points = History.Points();
     // Two pixels wide: told apart from the back of a classroom.
     const auto pen = [u = Unit()](int f) {
-        return QPen(FaceColours()[std::size_t(f)], 2 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        return QPen(FaceColours()[std::size_t(f)], 2 * u, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
     };
     if (ForPicture()) {   // the whole lines, afresh
         painter.save();
@@ -459,7 +459,7 @@ void ConvergenceView::PaintMean(QPainter &painter)
     const QString key = QStringLiteral("mean %1 %2 %3 %4 %5").arg(end).arg(half).arg(ShownDie()).arg(logarithmic_).arg(u);
     const auto paintBackground = [&](QPainter &p) { PaintMeanBackground(p, plot, end, low, high, axis.step); };
     const QColor colour = FaceColours()[3];
-    const auto pen = [&](int) { return QPen(colour, 2 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
+    const auto pen = [&](int) { return QPen(colour, 2 * u, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin); };
     const auto point = [&](std::size_t i, int) {
         return QPointF(X(plot, points[i].throws, end), y(std::clamp(means[i], low, high)));
     };
