@@ -11,10 +11,10 @@
 //   - the live objects of the throwing window are as many after the last
 //     throw but one as after the first, and the main window has as many once
 //     the run is over as before it;
-//   - the resident memory after the run against before it (at most 256 KiB
+//   - the resident memory after the run against before it (at most 512 KiB
 //     more, and the two bytes a throw that the run keeps of its faces for
 //     "复制每次抛掷"), both after two short runs that set up what is set up
-//     once.
+//     once; and after a second such run (at most 64 KiB more).
 // Exits with 1 when a check fails. --throws N runs a shorter one.
 
 #include "core/module1.h"
@@ -112,6 +112,9 @@ int main(int argc, char *argv[])
     const long residentBefore = ResidentKiB();
     runOnce(throws);
     const long residentAfter = ResidentKiB();
+    // And a second such run, which finds everything the first set up.
+    runOnce(throws);
+    const long residentAgain = ResidentKiB();
 
     std::printf("%d throws of 6 dice in %lld ms (%.3f ms a throw)\n", ThrowCount,
                 static_cast<long long>(throwingMs), throws ? double(throwingMs) / throws : 0.0);
@@ -143,21 +146,28 @@ int main(int argc, char *argv[])
                     std::to_string(objectGrowth) + " objects", "0 objects",
                     runObjectsAfterFirst > 0 && objectGrowth == 0);
     // Each throw's faces are kept, two bytes a throw: the one thing that
-    // grows with the run, by design.
+    // grows with the run, by design. What the first long run sets up once
+    // (the allocator's pools among them) varies from start to start by a
+    // hundred KiB or so: the goal leaves twice that, which a leak of a few
+    // bytes a throw (8 bytes: 780 KiB) still crosses; and a second run may
+    // add nothing but a few pages.
     const long keptKiB = (2L * throws + 1023) / 1024;
     Figures::Report("fast-forward run: growth of resident memory (the run's throws kept for 复制每次抛掷 "
                         + std::to_string(keptKiB) + " KiB of it)",
                     std::to_string(residentAfter - residentBefore) + " KiB",
-                    "<= 256 KiB + " + std::to_string(keptKiB) + " KiB",
-                    residentBefore > 0 && residentAfter - residentBefore <= 256 + keptKiB);
+                    "<= 512 KiB + " + std::to_string(keptKiB) + " KiB",
+                    residentBefore > 0 && residentAfter - residentBefore <= 512 + keptKiB);
+    Figures::Report("fast-forward run: growth of resident memory over a second such run",
+                    std::to_string(residentAgain - residentAfter) + " KiB", "<= 64 KiB",
+                    residentAgain - residentAfter <= 64);
     Check(runObjectsAfterFirst > 0 && runObjectsBeforeLast == runObjectsAfterFirst,
           QStringLiteral("run window: %1 live objects after the first throw, %2 before the last")
               .arg(runObjectsAfterFirst).arg(runObjectsBeforeLast));
     Check(LiveObjects(&main) == mainObjectsBefore,
           QStringLiteral("main window: %1 live objects before the run, %2 after")
               .arg(mainObjectsBefore).arg(LiveObjects(&main)));
-    Check(residentAfter - residentBefore <= 256 + keptKiB,
-          QStringLiteral("resident memory %1 KiB before, %2 KiB after (%3 KiB more)")
-              .arg(residentBefore).arg(residentAfter).arg(residentAfter - residentBefore));
+    Check(residentAfter - residentBefore <= 512 + keptKiB && residentAgain - residentAfter <= 64,
+          QStringLiteral("resident memory %1 KiB before, %2 KiB after (%3 KiB more), %4 KiB after a second run")
+              .arg(residentBefore).arg(residentAfter).arg(residentAfter - residentBefore).arg(residentAgain));
     return failures == 0 && Figures::Status() == 0 ? 0 : 1;
 }
