@@ -228,14 +228,12 @@ QString FrequencyView::BandCaption(bool banded)
 
 bool FrequencyView::CaptionsSideBySide(const QString &band) const
 {
-    const QFontMetricsF metrics(font());
-    return metrics.horizontalAdvance(tr("点数")) + 12 * Unit() + metrics.horizontalAdvance(band)
-        <= PlotArea(size(), Unit()).width();
+    return TextWidth(tr("点数")) + 12 * Unit() + TextWidth(band) <= PlotArea(size(), Unit()).width();
 }
 
 double FrequencyView::BandCaptionWidth() const
 {
-    return width() - QFontMetricsF(font()).horizontalAdvance(tr("点数")) - 14 * Unit();
+    return width() - TextWidth(tr("点数")) - 14 * Unit();
 }
 
 double FrequencyView::NotesBelow() const
