@@ -996,7 +996,7 @@ void TestChart::placeBeside_data()
         {"a second screen above, 1920x1080", QRect(0, -1080, 1920, 1080)},
     };
     for (const auto &[name, screen] : screens) {
-        const bool roomBeside = screen.width() >= main.width() / 2 + screen.width() / 2 + 8 + 648;
+        const bool roomBeside = screen.width() >= main.width() / 2 + screen.width() / 2 + ChartWindow::BesideGap + 648;
         QTest::addRow("%s, centred", name) << screen << centred(screen) << !roomBeside << chart;
         QTest::addRow("%s, at the left edge", name) << screen << screen.topLeft() << false << chart;
     }

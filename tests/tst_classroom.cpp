@@ -460,7 +460,7 @@ void TestClassroom::neverOutgrowsTheScreen()
     QStringList problems;
     QTest::qWait(250);   // the window system's frame, as it settles
     const QRect frame = chart->frameGeometry();
-    const bool room = screen.width() >= main.frameGeometry().width() + 8 + chart->FrameSizeFor(chart->minimumSizeHint()).width();
+    const bool room = screen.width() >= main.frameGeometry().width() + ChartWindow::BesideGap + chart->FrameSizeFor(chart->minimumSizeHint()).width();
     if (!room)
         QCOMPARE(frame.width(), chart->FrameSizeFor(chart->minimumSizeHint()).width());
     for (QWidget *control : main.findChildren<QWidget *>()) {

@@ -369,33 +369,13 @@ QString ChartView::BrokenNote(const QString &text, const QFontMetricsF &metrics,
     return text;
 }
 
-double ChartView::TextWidth(const QString &text) const
-{
-    if (const auto known = widths_.constFind(text); known != widths_.cend())
-        return *known;
-    if (widths_.size() > 256)
-        widths_.clear();
-    const double wide = QFontMetricsF(font()).horizontalAdvance(text);
-    widths_.insert(text, wide);
-    return wide;
-}
-
 double ChartView::NoteRoom(const QString &text, double width) const
 {
-    // Asked with every throw: what fits is known from its width at once,
-    // what wraps is remembered for its width.
-    if (TextWidth(text) <= width)
-        return 0;
-    const QString key = QString::number(width) + QChar(0x1F) + text;
-    if (const auto known = widths_.constFind(key); known != widths_.cend())
-        return *known;
     const QFontMetricsF metrics(FittedFont(text, width));
-    const double room = metrics.horizontalAdvance(text) <= width
-        ? 0
-        : metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, BrokenNote(text, metrics, width)).height()
-            - metrics.height();
-    widths_.insert(key, room);
-    return room;
+    if (metrics.horizontalAdvance(text) <= width)
+        return 0;
+    return metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, BrokenNote(text, metrics, width)).height()
+        - metrics.height();
 }
 
 void ChartView::DrawFitted(QPainter &painter, const QRectF &box, int flags, const QString &text) const
@@ -562,7 +542,6 @@ void ChartView::changeEvent(QEvent *event)
         background_ = Layer();
         overlay_ = Layer();
         texts_.clear();
-        widths_.clear();
         update();
     }
     QWidget::changeEvent(event);

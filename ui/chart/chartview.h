@@ -15,7 +15,6 @@
 #include "core/runrecord.h"
 
 #include <QCache>
-#include <QHash>
 #include <QColor>
 #include <QPixmap>
 #include <QStaticText>
@@ -165,8 +164,6 @@ protected:
     // DrawFitted() draws it in a box that has the room: none where it fits
     // on a line.
     double NoteRoom(const QString &text, double width) const;
-    // text's width in the view's font, remembered until the font changes.
-    double TextWidth(const QString &text) const;
     // text broken where a note reads best in two lines across width: after
     // its last "　　", else "；", else "，" that leaves each line within
     // width; else as it stands, for Qt to wrap.
@@ -240,7 +237,6 @@ private:
     const QStaticText &StaticText(const QString &text);
 
     QCache<QString, QStaticText> texts_{512};   // a long run passes through many counts
-    mutable QHash<QString, double> widths_;     // TextWidth(), and NoteRoom() by width and text
     int die_ = 1;
     struct Layer {
         QPixmap pixmap;

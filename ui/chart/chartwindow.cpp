@@ -409,20 +409,19 @@ ChartView *ChartWindow::ViewOf(Page page) const
 ChartWindow::Placement ChartWindow::Arrange(const QRect &main, QSize size, QSize minimum,
                                             const QRect &available)
 {
-    const int gap = 8;
     size = size.boundedTo(available.size()).expandedTo(minimum);
     const auto top = [&](const QRect &beside, int height) {
         return std::clamp(beside.top(), available.top(), std::max(available.top(), available.bottom() + 1 - height));
     };
     // Beside it as it stands, to the right, else to the left.
-    if (main.right() + 1 + gap + size.width() <= available.right() + 1)
-        return {main.topLeft(), QRect(QPoint(main.right() + 1 + gap, top(main, size.height())), size)};
-    if (main.left() - gap - size.width() >= available.left())
-        return {main.topLeft(), QRect(QPoint(main.left() - gap - size.width(), top(main, size.height())), size)};
+    if (main.right() + 1 + BesideGap + size.width() <= available.right() + 1)
+        return {main.topLeft(), QRect(QPoint(main.right() + 1 + BesideGap, top(main, size.height())), size)};
+    if (main.left() - BesideGap - size.width() >= available.left())
+        return {main.topLeft(), QRect(QPoint(main.left() - BesideGap - size.width(), top(main, size.height())), size)};
     // No room: the main window to the left edge (and wholly on the screen),
     // the chart the rest.
     const QPoint moved(available.left(), top(main, main.height()));
-    const int left = moved.x() + main.width() + gap;
+    const int left = moved.x() + main.width() + BesideGap;
     const int width = available.right() + 1 - left;
     if (width >= minimum.width())
         return {moved, QRect(left, available.top(), width, available.height())};

@@ -97,6 +97,8 @@ public:
     // left edge and the chart takes the rest of the width and the height. A
     // screen narrower than both at their smallest gets the chart at the right
     // edge.
+    // The room between the two windows, beside each other.
+    static constexpr int BesideGap = 8;
     struct Placement {
         QPoint main;   // the main window's frame's top left
         QRect chart;   // the chart's frame

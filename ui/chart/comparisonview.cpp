@@ -1016,19 +1016,24 @@ QRectF ComparisonView::PaintLegend(QPainter &painter, const Layout &layout, cons
         group.erase(line);
         return true;
     };
-    const std::function<bool()> smaller[] = {
-        [&] { return many > 1 && many <= MaxNamed && (countNames(false), true); },
-        [&] {
-            const QString counted = tr("%n 位同学，各一种记号", nullptr, many);
-            return many > 1 && lines.names.front().text != counted && (lines.names = {{counted}}, true);
-        },
-        [&] { return leaveOut(lines.tail, HintText()); },
-        [&] { return leaveOut(lines.head, AlikeText()); },
-        [&] { return many > 1 && !ForPicture() && (lines.names.clear(), true); },
-    };
-    for (const std::function<bool()> &step : smaller)
-        if (!fits(plan) && step())
-            plan = PlanLegend(lines, plot, plan.font);
+    const auto again = [&] { plan = PlanLegend(lines, plot, plan.font); };
+    if (!fits(plan) && many > 1 && many <= MaxNamed) {
+        countNames(false);
+        again();
+    }
+    const QString counted = tr("%n 位同学，各一种记号", nullptr, many);
+    if (!fits(plan) && many > 1 && lines.names.front().text != counted) {
+        lines.names = {{counted}};
+        again();
+    }
+    if (!fits(plan) && leaveOut(lines.tail, HintText()))
+        again();
+    if (!fits(plan) && leaveOut(lines.head, AlikeText()))
+        again();
+    if (!fits(plan) && many > 1 && !ForPicture()) {
+        lines.names.clear();
+        again();
+    }
     const QRectF box = FewestHidden(plot, plan.size, at, 2 * u, 4 * u);
     painter.save();
     painter.setFont(plan.font);

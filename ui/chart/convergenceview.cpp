@@ -222,9 +222,7 @@ void ConvergenceView::Paint(QPainter &painter)
     const auto paintBackground = [&](QPainter &p) {
         PaintBackground(p, scale.plot, scale.end, z, scale.maximum, axis.step);
     };
-    if (ForPicture())
-        DrawBackground(painter, key, paintBackground);
-    PaintLines(painter, scale, key, ForPicture() ? QPixmap() : Background(key, paintBackground));
+    PaintLines(painter, scale, key, paintBackground);
     PaintLineEnds(painter, scale);
 
     // "1/6" at the left end of its line, over the lines that cross it there.
@@ -238,45 +236,22 @@ void ConvergenceView::Paint(QPainter &painter)
 }
 
 void ConvergenceView::PaintLines(QPainter &painter, const Scale &scale, const QString &key,
-                                 const QPixmap &background)
+                                 const std::function<void(QPainter &)> &paintBackground)
 {
     const auto points = History.Points();
     // Two pixels wide: told apart from the back of a classroom.
     const auto pen = [u = Unit()](int f) {
         return QPen(FaceColours()[std::size_t(f)], 2 * u, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
     };
-    if (ForPicture()) {   // the whole lines, afresh
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        for (int f = 0; f < 6; ++f) {
-            QPolygonF line;
-            for (const RunHistory::Point &point : points)
-                line << At(scale, point, f);
-            painter.setPen(pen(f));
-            DrawLine(painter, line);
-        }
-        painter.restore();
-        return;
-    }
-    PaintKept(painter, key, background, points.size(), 6, [&](std::size_t i, int f) { return At(scale, points[i], f); },
-              pen);
+    PaintKept(painter, key, paintBackground, points.size(), 6,
+              [&](std::size_t i, int f) { return At(scale, points[i], f); }, pen);
 }
 
-void ConvergenceView::PaintKept(QPainter &painter, const QString &key, const QPixmap &background, std::size_t points,
-                                int lines, const std::function<QPointF(std::size_t, int)> &at,
+void ConvergenceView::PaintKept(QPainter &painter, const QString &key,
+                                const std::function<void(QPainter &)> &paintBackground, std::size_t points, int lines,
+                                const std::function<QPointF(std::size_t, int)> &at,
                                 const std::function<QPen(int)> &pen)
 {
-    if (points == 0)
-        return;
-    const std::size_t lasting = points - 1;   // all but the latest
-    const QString linesKey = QStringLiteral("%1 %2 %3x%4@%5")
-                                 .arg(key).arg(History.Run()).arg(width()).arg(height())
-                                 .arg(devicePixelRatioF());
-    if (linesKey != linesKey_ || linesDrawn_ > lasting || lines_.isNull()) {
-        lines_ = background;
-        linesKey_ = linesKey;
-        linesDrawn_ = 0;
-    }
     const auto draw = [&](QPainter &on, std::size_t from, std::size_t to) {
         for (int k = 0; k < lines; ++k) {
             QPolygonF line;
@@ -286,6 +261,25 @@ void ConvergenceView::PaintKept(QPainter &painter, const QString &key, const QPi
             DrawLine(on, line);
         }
     };
+    if (ForPicture()) {   // the whole lines, afresh
+        DrawBackground(painter, key, paintBackground);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter, 0, points);
+        painter.restore();
+        return;
+    }
+    if (points == 0)
+        return;
+    const std::size_t lasting = points - 1;   // all but the latest
+    const QString linesKey = QStringLiteral("%1 %2 %3x%4@%5")
+                                 .arg(key).arg(History.Run()).arg(width()).arg(height())
+                                 .arg(devicePixelRatioF());
+    if (linesKey != linesKey_ || linesDrawn_ > lasting || lines_.isNull()) {
+        lines_ = Background(key, paintBackground);
+        linesKey_ = linesKey;
+        linesDrawn_ = 0;
+    }
     if (lasting >= 2 && linesDrawn_ < lasting) {
         QPainter linePainter(&lines_);
         linePainter.setRenderHint(QPainter::Antialiasing);
@@ -379,18 +373,17 @@ void ConvergenceView::PaintAxisWords(QPainter &painter, const QRectF &plot, doub
 QString ConvergenceView::Title(double end) const
 {
     // The die, and what the funnel means.
-    const bool hasFunnel = end > double(ChartMath::FunnelStart);
-    if (mean_)
-        return PictureTitle(tr("骰子%1的平均点数").arg(ShownDie())) + QStringLiteral("　　")
-            + (hasFunnel ? tr("绿色漏斗：公平骰子的平均点数从第 %1 次起一直在漏斗内的机会约 %2；虚线：3.5")
-                               .arg(ChartMath::FunnelStart)
-                               .arg(ChartMath::FairBandLevelText())
-                         : tr("抛满 %1 次以后才画出漏斗；虚线：3.5").arg(ChartMath::FunnelStart));
-    return PictureTitle(tr("骰子%1").arg(ShownDie())) + QStringLiteral("　　")
-        + (hasFunnel ? tr("绿色漏斗：公平骰子的六条线从第 %1 次起一直在漏斗内的机会约 %2")
-                           .arg(ChartMath::FunnelStart)
-                           .arg(ChartMath::FairBandLevelText())
-                     : tr("抛满 %1 次以后才画出漏斗").arg(ChartMath::FunnelStart));
+    const QString head = mean_ ? tr("骰子%1的平均点数").arg(ShownDie()) : tr("骰子%1").arg(ShownDie());
+    QString funnel;
+    if (end <= double(ChartMath::FunnelStart))
+        funnel = mean_ ? tr("抛满 %1 次以后才画出漏斗；虚线：3.5").arg(ChartMath::FunnelStart)
+                       : tr("抛满 %1 次以后才画出漏斗").arg(ChartMath::FunnelStart);
+    else
+        funnel = (mean_ ? tr("绿色漏斗：公平骰子的平均点数从第 %1 次起一直在漏斗内的机会约 %2；虚线：3.5")
+                        : tr("绿色漏斗：公平骰子的六条线从第 %1 次起一直在漏斗内的机会约 %2"))
+                     .arg(ChartMath::FunnelStart)
+                     .arg(ChartMath::FairBandLevelText());
+    return PictureTitle(head) + QStringLiteral("　　") + funnel;
 }
 
 double ConvergenceView::NotesAbove() const
@@ -463,21 +456,9 @@ void ConvergenceView::PaintMean(QPainter &painter)
     const auto point = [&](std::size_t i, int) {
         return QPointF(X(plot, points[i].throws, end), y(std::clamp(means[i], low, high)));
     };
-    if (ForPicture()) {   // the whole line, afresh
-        DrawBackground(painter, key, paintBackground);
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(pen(0));
-        QPolygonF line;
-        for (std::size_t i = 0; i < points.size(); ++i)
-            line << point(i, 0);
-        DrawLine(painter, line);
-        painter.restore();
-    } else {
-        // Kept from throw to throw as the shares' lines are: each throw
-        // draws only its own piece.
-        PaintKept(painter, key, Background(key, paintBackground), points.size(), 1, point, pen);
-    }
+    // Kept from throw to throw as the shares' lines are: each throw draws
+    // only its own piece.
+    PaintKept(painter, key, paintBackground, points.size(), 1, point, pen);
     // Where it has come to, at its end.
     const QString now = tr("平均 %1").arg(means.back(), 0, 'f', 2);
     const double row = QFontMetricsF(font()).height();

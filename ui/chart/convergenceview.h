@@ -79,7 +79,8 @@ private:
     QPointF At(const Scale &scale, const Module1::RunHistory::Point &point, int face) const;
     // The six lines up to the latest throw; all but its last piece are kept
     // in lines_ and drawn on to as the run goes on.
-    void PaintLines(QPainter &painter, const Scale &scale, const QString &key, const QPixmap &background);
+    void PaintLines(QPainter &painter, const Scale &scale, const QString &key,
+                    const std::function<void(QPainter &)> &paintBackground);
     // Each line's marker at its end, and its face right of the plot.
     void PaintLineEnds(QPainter &painter, const Scale &scale);
     void PaintLegend(QPainter &painter, const QRectF &plot) const;
@@ -118,9 +119,11 @@ private:
     void PaintBackground(QPainter &painter, const QRectF &plot, double end, double z, double maximum,
                          double step);
     // lines polylines over points (at(i, k): line k's point i, in pen(k))
-    // over background (key its picture): all but their latest piece kept in
-    // lines_ from paint to paint, each throw adding its own piece, and the
-    // latest drawn afresh.
-    void PaintKept(QPainter &painter, const QString &key, const QPixmap &background, std::size_t points, int lines,
-                   const std::function<QPointF(std::size_t, int)> &at, const std::function<QPen(int)> &pen);
+    // over the background (key, and what paints it): on the screen all but
+    // their latest piece kept in lines_ from paint to paint, each throw
+    // adding its own piece, and the latest drawn afresh; in a picture, all
+    // of it afresh.
+    void PaintKept(QPainter &painter, const QString &key, const std::function<void(QPainter &)> &paintBackground,
+                   std::size_t points, int lines, const std::function<QPointF(std::size_t, int)> &at,
+                   const std::function<QPen(int)> &pen);
 };

@@ -228,12 +228,14 @@ QString FrequencyView::BandCaption(bool banded)
 
 bool FrequencyView::CaptionsSideBySide(const QString &band) const
 {
-    return TextWidth(tr("点数")) + 12 * Unit() + TextWidth(band) <= PlotArea(size(), Unit()).width();
+    const QFontMetricsF metrics(font());
+    return metrics.horizontalAdvance(tr("点数")) + 12 * Unit() + metrics.horizontalAdvance(band)
+        <= PlotArea(size(), Unit()).width();
 }
 
 double FrequencyView::BandCaptionWidth() const
 {
-    return width() - TextWidth(tr("点数")) - 14 * Unit();
+    return width() - QFontMetricsF(font()).horizontalAdvance(tr("点数")) - 14 * Unit();
 }
 
 double FrequencyView::NotesBelow() const
