@@ -23,8 +23,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +53,37 @@ void TypeOnCompositor(const QString &keys)
     QVERIFY(xdotool.waitForFinished(10000));
     QCOMPARE(xdotool.exitCode(), 0);
 }
+
+// A click of the compositor's pointer at x, y of its output (the X11 window
+// it draws into, one pixel a pixel).
+void ClickOnCompositor(int x, int y)
+{
+    QProcess xdotool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("VORLAT_WESTON_X11_DISPLAY"));
+    xdotool.setProcessEnvironment(env);
+    xdotool.start(QStringLiteral("sh"),
+                  QStringList{QStringLiteral("-c"),
+                              QStringLiteral("w=$(xdotool search --class weston | head -n 1) && "
+                                             "xdotool mousemove --window \"$w\" %1 %2 click 1").arg(x).arg(y)});
+    QVERIFY(xdotool.waitForFinished(10000));
+    QCOMPARE(xdotool.exitCode(), 0);
+}
+
+// Which windows took a mouse press, while it lives.
+class PressWatch : public QObject {
+public:
+    PressWatch() { qApp->installEventFilter(this); }
+    QList<QPointer<QWidget>> pressed;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
+            pressed << static_cast<QWidget *>(watched)->window();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -125,7 +158,7 @@ void TestWayland::runFromStartToResults()
 // 课堂展示 on a compositor that sizes windows itself (a maximised window that
 // came with a size of the program's own ended the connection): the chart
 // takes the screen, the main window steps aside, a run shows over the
-// chart, and Esc gives it all back.
+// chart and goes on when the chart is clicked, and Esc gives it all back.
 void TestWayland::classroomViewAndARun()
 {
     Form1 main;
@@ -142,7 +175,30 @@ void TestWayland::classroomViewAndARun()
     RunFixture::ScriptedDice dice({2});
     QVERIFY(RunFixture::DuringRun(main, [&](Form2 &run) {
         QVERIFY(QTest::qWaitForWindowExposed(&run));
+        // A check that fails closes the run (else it would wait for ever).
+        const auto closing = qScopeGuard([&] {
+            if (run.isVisible())
+                run.reject();
+        });
         RunFixture::StartDrivenRun(run);
+        RunFixture::Tick(run);
+        // The chart clicked with the compositor's pointer while the run goes
+        // on (the chart takes input then, the main window does not): the
+        // click reaches it, and the run and its window go on. Where the
+        // compositor put the throwing window is its own affair: one of the
+        // screen's four quarters is the chart's.
+        PressWatch watch;
+        for (const QPoint at : {QPoint(200, 300), QPoint(1080, 300), QPoint(200, 900), QPoint(1080, 900)}) {
+            ClickOnCompositor(at.x(), at.y());
+            if (QTest::qWaitFor([&] { return watch.pressed.contains(chart); }, 1000))
+                break;
+        }
+        QVERIFY2(watch.pressed.contains(chart), "no click on the screen reached the chart");
+        QVERIFY(!watch.pressed.contains(&main));
+        QTest::qWait(300);   // anything the click set off, answered
+        QVERIFY(run.isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), &run);
+        QVERIFY(chart->isVisible() && chart->InClassroom());
         for (int k = 0; k < 3 && run.isVisible(); ++k)
             RunFixture::Tick(run);
     }));
