@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -321,7 +322,24 @@ void TestClassroom::throwingWindowCoversNothing()
         QRect where;
         bool above = false;
         QVERIFY(RunFixture::DuringRun(main, [&](Form2 &run) {
+            // A check that fails closes the run (else it would wait for ever).
+            const auto closing = qScopeGuard([&] {
+                if (run.isVisible())
+                    run.reject();
+            });
             QCoreApplication::processEvents();   // placed again once shown
+            if (classroom && chart->Bar()->ThrowingPlace().isValid()) {
+                // The view made shorter while the run goes on (a window
+                // system's configure that only sizes it): the bar moves
+                // down with the window's bottom edge, and the run's window
+                // with the place.
+                const QRect before = chart->Bar()->ThrowingPlace();
+                chart->resize(chart->width(), chart->height() - 40);
+                QCoreApplication::processEvents();
+                QCOMPARE(chart->Bar()->ThrowingPlace().top(), before.top() - 40);
+                QVERIFY2(chart->Bar()->ThrowingPlace().contains(run.frameGeometry()),
+                         "the throwing window stayed where the place was before the view was sized");
+            }
             where = run.frameGeometry();
             above = run.windowHandle()->flags() & Qt::WindowStaysOnTopHint;
             Controls::Find<QPushButton>(&run, "Command1")->click();
