@@ -112,7 +112,7 @@ watch_run() {
     fi
     sleep 0.3
   done
-  [ "$seen" -ge 3 ] || fail "$how: the throwing window was seen in its place in $seen pictures, not at least 3"
+  [ "$seen" -ge 3 ] || fail "$how: the throwing window was seen in its place in $seen pictures, not at least 3 ($(run_state))"
   echo "classroomtop: $how: the chart uncovered in every picture, the throwing window up in $seen"
 }
 
@@ -132,6 +132,18 @@ throwing_window() {
   done
   return 1
 }
+# Where the throwing window is and what the window manager makes of it, for a
+# failure's message.
+run_state() {
+  local w info
+  w=$(throwing_window) || { echo "no throwing window is shown now"; return 0; }
+  info=$(xwininfo -id "$w")
+  echo "the throwing window now at $(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info"),$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")" \
+    "$(sed -n 's/^ *Width: *//p' <<<"$info")x$(sed -n 's/^ *Height: *//p' <<<"$info"), $(sed -n 's/^ *Map State: *//p' <<<"$info");" \
+    "$(xprop -id "$w" _NET_WM_STATE _NET_FRAME_EXTENTS | tr '\n' ' ');" \
+    "stacking, bottom first: $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //'); it is $w"
+}
+
 # A click at x,y in a window's own area (as xwininfo has it: the window
 # managers' frames differ), and in the throwing window's.
 click_in() {
@@ -185,30 +197,25 @@ for round in 1 2 3; do
   watch_run "round $round, the throwing window clicked before 抛掷"
 done
 
-# 课堂展示 turned on during a run of 100 throws started in the main window
-# (the bar's throw count is the main window's), under openbox: under xfwm4 on
-# 2 loaded cores CI saw the throwing window nowhere in its place twice, which
-# no run on the developers' machines has shown (not yet explained). The windows are clicked, not
-# activated by the window manager (xdotool's wait for that took longer than
-# the run under the sanitizers).
-if [ "$manager" = openbox ]; then
-  xdotool mousemove 245 614 click 1 key ctrl+a type 100
-  xdotool windowactivate --sync "$chart" key Escape
-  wait_for "the main window did not come back after Esc" 'xdotool search --onlyvisible --name Vorlat | grep -qx "$main"'
-  sleep 0.5
-  # Enter in its throw count, clicked first (xfwm4 gives a window shown again
-  # the keys only once clicked), then 抛掷 clicked.
-  click_in "$main" 144 238
-  xdotool key Return
-  wait_for "Enter in the main window opened no throwing window" 'run=$(throwing_window)'
-  sleep 0.3
-  click_in "$run" 45 150
-  sleep 0.5
-  click_in "$chart" 200 300
-  xdotool key F11
-  sleep 1
-  watch_run "课堂展示 turned on during a run started in the main window"
-fi
+# 课堂展示 turned on during a run of 100 throws started in the main window:
+# the count typed and Enter pressed there, 抛掷 clicked, then the chart
+# clicked and F11. The windows are clicked, not activated by the window
+# manager (xdotool's wait for that took longer than the run under the
+# sanitizers); xfwm4 gives a window shown again the keys only once clicked.
+xdotool windowactivate --sync "$chart" key Escape
+wait_for "the main window did not come back after Esc" 'xdotool search --onlyvisible --name Vorlat | grep -qx "$main"'
+sleep 0.5
+click_in "$main" 144 238
+xdotool key ctrl+a type 100
+xdotool key Return
+wait_for "Enter in the main window opened no throwing window" 'run=$(throwing_window)'
+sleep 0.3
+click_in "$run" 45 150
+sleep 0.5
+click_in "$chart" 200 300
+xdotool key F11
+sleep 1
+watch_run "课堂展示 turned on during a run started in the main window"
 
 # Esc gives the screen back: both windows where they were.
 sleep 1
