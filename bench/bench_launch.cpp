@@ -8,7 +8,8 @@
 // each round's program is compared with the same round's floor: the goal
 // holds for the median of those ratios. With --callgrind the instructions of three starts
 // of each are counted as well (valgrind), and their medians compared. Under QT_SCALE_FACTOR=2 both start on
-// a screen of ratio 2, where the program renders its pictures from SVG.
+// a screen of ratio 2, where the program's pictures are the build's larger
+// ones, four times the pixels.
 //   bench_launch PATH/bench_firstframe PATH/bench_floor [--platform NAME]
 //                [--launches N] [--callgrind]
 
@@ -31,8 +32,10 @@ namespace {
 
 // The program's start may cost up to a quarter more than a label of Chinese
 // text: its title is the one text in a bold face, a second font to load. At
-// other ratios than 100% it renders its pictures (no pixels are prerendered
-// for those), on threads beside the building of its widgets: up to half more.
+// other ratios than 100% its pictures and texts have more pixels to them (and
+// at ratios other than 200%, where the build prerendered none, its pictures
+// are rendered from SVG on threads beside the building of its widgets): up
+// to half more.
 struct Goal {
     double ratio;
     const char *text;
@@ -203,17 +206,11 @@ int main(int argc, char *argv[])
             const std::string counted = Figures::Format("%.2f M / ", pi / 1e6)
                 + Figures::Format("%.2f M = ", ti / 1e6) + Figures::Format("%.3fx", ratio)
                 + " (medians of 3)";
-            if (scale == 1.0)
-                Figures::Report("start-up instructions to the first frame, against the CJK-label floor" + where,
-                                counted, Goal, pi > 0 && ti > 0 && ratio <= GoalRatio);
-            else
-                // The pictures' own work, rendered on other threads: the
-                // large Chinese glyphs of the table alone take some 16 M at
-                // ratio 2 (12 M drawn as text instead), which no way of
-                // drawing them avoids.
-                Figures::Report("for reference: start-up instructions to the first frame, against the "
-                                "CJK-label floor, all threads" + where,
-                                counted, "(no goal)", pi > 0 && ti > 0);
+            // All threads counted: at other ratios than 100% the program
+            // would render pictures on threads of its own.
+            Figures::Report("start-up instructions to the first frame, against the CJK-label floor"
+                                + std::string(scale == 1.0 ? "" : ", all threads") + where,
+                            counted, Goal, pi > 0 && ti > 0 && ratio <= GoalRatio);
             Figures::Report("for reference: instructions of an empty widget" + where,
                             Figures::Format("%.1f M", bi / 1e6)
                                 + Figures::Format(" (program: %.2fx)", bi > 0 ? double(pi) / double(bi) : -1),

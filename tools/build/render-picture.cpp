@@ -5,7 +5,7 @@
 // Build helper: renders an SVG picture at a size, exactly as the program
 // renders it: into a PNG for the icon theme that installs with the program,
 // or into raw premultiplied ARGB pixels for the pictures the main window
-// shows at start at 100%, so that the program need not render them while it
+// shows at start at 100% and 200%, so that the program need not render them while it
 // starts (it still renders the SVG at every other size and pixel ratio).
 //   vorlat-render-picture IN.svg OUT.png|OUT.argb WIDTH HEIGHT
 

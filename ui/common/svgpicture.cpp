@@ -32,25 +32,29 @@ size_t qHash(const RenderKey &key, size_t seed = 0)
 }
 
 // The picture as the build rendered it, for the sizes the main window shows
-// at start at 100% (see ui/CMakeLists.txt); a null pixmap for any other.
+// at start at 100% and 200% (see ui/CMakeLists.txt); a null pixmap for any
+// other.
 QPixmap Prerendered(const QString &resource, QSize size, qreal devicePixelRatio)
 {
-    if (devicePixelRatio != 1.0 || !resource.startsWith(QLatin1String(":/assets/"))
+    if ((devicePixelRatio != 1.0 && devicePixelRatio != 2.0) || !resource.startsWith(QLatin1String(":/assets/"))
         || !resource.endsWith(QLatin1String(".svg")))
         return QPixmap();
     const QString name = resource.mid(9, resource.size() - 13);
-    const QResource raw(QStringLiteral(":/raw/%1-%2x%3.argb").arg(name).arg(size.width()).arg(size.height()));
+    const QString ratio = devicePixelRatio == 1.0 ? QString() : QStringLiteral("@2");
+    const QResource raw(QStringLiteral(":/raw/%1-%2x%3%4.argb").arg(name).arg(size.width()).arg(size.height()).arg(ratio));
+    const QSize pixels = size * devicePixelRatio;
     if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression
-        || raw.size() != qint64(size.width()) * size.height() * 4)
+        || raw.size() != qint64(pixels.width()) * pixels.height() * 4)
         return QPixmap();
-    const QImage image(raw.data(), size.width(), size.height(), size.width() * 4,
-                       QImage::Format_ARGB32_Premultiplied);
+    QImage image(raw.data(), pixels.width(), pixels.height(), pixels.width() * 4,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
     return QPixmap::fromImage(image, Qt::NoOpaqueDetection);
 }
 
 // The picture rendered from its SVG, stretched to the size, through Qt's SVG
 // image plugin: Qt SVG is loaded the first time a picture is not prerendered,
-// and never in a start at 100%. Safe on any thread (it paints a QImage).
+// and never in a start at 100% or 200%. Safe on any thread (it paints a QImage).
 QImage Rendered(const QString &resource, QSize logicalSize, qreal devicePixelRatio)
 {
     QImageReader reader(resource, "svg");
