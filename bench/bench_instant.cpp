@@ -12,8 +12,9 @@
 // gap at the end of a run of six dice of the teacher's own weights, each
 // different, with the chart shown and then each die in turn ("<" / ">"),
 // whose readings work out the throws that catch them (up to half a second a
-// die) until every one is shown.
-//   bench_instant [--throws N]
+// die) until every one is shown. With --first-own-dice, only the end of a
+// start's first run of such dice, 6 x 99999 at 立即完成, and ">" to each die.
+//   bench_instant [--throws N] [--first-own-dice]
 
 #include "core/module1.h"
 #include "core/runhistory.h"
@@ -141,10 +142,8 @@ Run AtOnce(int throws, int view = -1, bool classroom = false)
     return run;
 }
 
-// The end of a run of six dice loaded each its own way, 100 throws, with the
-// chart open: the longest wait of a 1 ms timer from the run's end, through
-// the chart showing each die in turn, until each die's reading has its figure.
-double EndOfRunWithOwnDiceMs()
+// Six dice loaded each its own way, as a teacher sets them in 骰子设置.
+std::array<Loading::Die, MaxDice> OwnDice()
 {
     std::array<Loading::Die, MaxDice> loadings{};
     loadings[0].weights = {1, 2, 3, 4, 5, 6};
@@ -153,8 +152,39 @@ double EndOfRunWithOwnDiceMs()
     loadings[3].weights = {1, 1, 1.2, 1, 1, 0.8};
     loadings[4].weights = {3, 1, 1, 1, 1, 3};
     loadings[5].weights = {1, 1, 1, 1, 1.5, 0.5};
+    return loadings;
+}
+
+// The chart showing die 1 (the run's end), then ">" to each die in turn,
+// each until its reading has worked out the throws that catch it and at
+// least 20 ms of events after it, so that a Refresh that held the thread
+// shows as the gap before the next timeout. False where the reading shows no
+// loaded die.
+bool StepThroughDice(ChartWindow &chart)
+{
+    auto *reading = chart.findChild<FairnessReading *>(QStringLiteral("FairnessReading"));
+    QElapsedTimer clock;
+    clock.start();
+    for (int die = 1; die <= MaxDice; ++die) {
+        chart.Refresh(die);
+        if (die == 1 && !reading->SmallPrint().contains(QStringLiteral("做了手脚")))
+            return false;
+        QElapsedTimer shown;
+        shown.start();
+        while ((reading->SmallPrint().contains(QStringLiteral("正在计算")) || shown.elapsed() < 20)
+               && clock.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    return true;
+}
+
+// The end of a run of six dice loaded each its own way, 100 throws, with the
+// chart open: the longest wait of a 1 ms timer from the run's end, through
+// the chart showing each die in turn, until each die's reading has its figure.
+double EndOfRunWithOwnDiceMs()
+{
     History.Start(MaxDice, 100);
-    History.SetLoadings(loadings, false);   // as the run's start takes them
+    History.SetLoadings(OwnDice(), false);   // as the run's start takes them
     std::array<std::int32_t, MaxDice> faces{};
     for (int t = 0; t < 100; ++t) {
         for (int s = 0; s < MaxDice; ++s)
@@ -164,25 +194,48 @@ double EndOfRunWithOwnDiceMs()
     ChartWindow chart;
     chart.show();
     (void)QTest::qWaitForWindowExposed(&chart);
-    auto *reading = chart.findChild<FairnessReading *>(QStringLiteral("FairnessReading"));
     WaitProbe probe;
     probe.Start();
-    QElapsedTimer clock;
-    clock.start();
-    for (int die = 1; die <= MaxDice; ++die) {
-        chart.Refresh(die);   // the run's end, then ">" to each die
-        if (die == 1 && !reading->SmallPrint().contains(QStringLiteral("做了手脚")))
-            return -1;   // no loaded die shown: nothing measured
-        // The events of at least 20 ms after it, so that a Refresh that held
-        // the thread shows as the gap before the next timeout.
-        QElapsedTimer shown;
-        shown.start();
-        while ((reading->SmallPrint().contains(QStringLiteral("正在计算")) || shown.elapsed() < 20)
-               && clock.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
+    const bool shown = StepThroughDice(chart);
     probe.Stop();
-    return probe.longestMs;
+    return shown ? probe.longestMs : -1;
+}
+
+// The first run of a start, nothing worked out before it: six dice of the
+// teacher's own weights, 6 x throws at 立即完成 through the throwing window,
+// the chart open on the shares over the throws. The longest wait of a 1 ms
+// timer from the run's last throw, through its end and ">" to each die.
+double FirstEndOfOwnDiceMs(int throws)
+{
+    DiceCount = 6;
+    ThrowCount = throws;
+    ThrowSpeed = Speed::Instant;
+    DiceLoadings = OwnDice();
+    ChartWindow chart;
+    chart.findChild<QTabWidget *>(QStringLiteral("Views"))->setCurrentIndex(2);
+    chart.show();
+    (void)QTest::qWaitForWindowExposed(&chart);
+    Form2 form;
+    WaitProbe probe;
+    bool last = false;
+    QObject::connect(&form, &Form2::ThrowCompleted, &chart, &ChartWindow::FollowThrow);
+    QObject::connect(&form, &Form2::ThrowCompleted, &form, [&] {
+        if (History.Throws() == throws) {
+            last = true;
+            probe.Start();   // the last throw: from here on
+        }
+    });
+    form.show();
+    (void)QTest::qWaitForWindowExposed(&form);
+    chart.Refresh(1, true);
+    QCoreApplication::processEvents();
+    form.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    while (form.isVisible())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const bool shown = last && StepThroughDice(chart);
+    probe.Stop();
+    DiceLoadings = {};
+    return shown ? probe.longestMs : -1;
 }
 
 } // namespace
@@ -193,12 +246,26 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     const QCommandLineOption throwsOption(QStringLiteral("throws"), QStringLiteral("throws of 6 dice"),
                                           QStringLiteral("N"), QStringLiteral("99999"));
-    parser.addOption(throwsOption);
+    const QCommandLineOption firstOption(QStringLiteral("first-own-dice"),
+                                         QStringLiteral("only the end of a start's first run of six dice of "
+                                                        "their own weights"));
+    parser.addOptions({throwsOption, firstOption});
     parser.process(app);
     const int throws = std::clamp(parser.value(throwsOption).toInt(), 1, 99999);
 
     const double ratio = qApp->devicePixelRatio();
     const std::string atRatio = ratio > 1 ? Figures::Format(" at ratio %.0f", ratio) : std::string();
+    if (parser.isSet(firstOption)) {
+        // Alone in its process: nothing of the program has run before it.
+        const double wait = FirstEndOfOwnDiceMs(throws);
+        Figures::Report("the longest the windows wait at the end of a start's first run, 6 x " + std::to_string(throws)
+                            + " of six different dice of the teacher's own weights, the shares over the throws "
+                              "shown, and \">\" to each die (a 1 ms timer)" + atRatio
+                            + (QGuiApplication::platformName() == QLatin1String("xcb") ? " on X11" : ""),
+                        wait < 0 ? "no loaded die shown" : Figures::Format("%.1f ms", wait), "<= 16 ms",
+                        wait >= 0 && wait <= 16);
+        return Figures::Status();
+    }
     (void)AtOnce(1000);   // what is set up once
     const double bare = std::min(BareMs(throws), BareMs(throws));
     const Run run = AtOnce(throws);
