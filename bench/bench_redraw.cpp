@@ -70,7 +70,8 @@ int main(int argc, char *argv[])
         return 1;
     chart.Refresh(1);
     const double ratio = chart.devicePixelRatioF();
-    const std::string atRatio = ratio > 1 ? Figures::Format(" at ratio %.0f", ratio) : std::string();
+    const std::string atRatio = (ratio > 1 ? Figures::Format(" at ratio %.0f", ratio) : std::string())
+        + (QGuiApplication::platformName() == QLatin1String("xcb") ? " on X11" : "");
     auto *tabs = chart.findChild<QTabWidget *>(QStringLiteral("Views"));
     const double goal = 16;
     const char *names[] = {"各点数频率", "点数之和", "频率的变化", "平均点数", "各轮比较"};
