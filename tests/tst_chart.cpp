@@ -949,9 +949,27 @@ void TestChart::meanOfTheFaces()
     // (mean 1.5), die 2 throws 6, 6, 6, 4 (mean 5.5).
     RecordTwoDice({{1, 6}, {1, 6}, {1, 6}, {3, 4}});
     mean->setChecked(true);
+    // The line drawn is that die's too: its pixels (the line's colour) lie
+    // in the plot's half of the faces above 3.5 for die 2, below for die 1.
+    const QColor line = ConvergenceView::FaceColours()[3];
     for (const auto &[die, expected] : {std::pair{1, 1.5}, std::pair{2, 5.5}, std::pair{1, 1.5}}) {
         chart.Refresh(die);
         QCOMPARE(view->Means().back(), expected);
+        const QImage drawn = Rendered(view, 1);
+        const QRect plot = view->Plot().toRect();
+        double rows = 0;
+        int pixels = 0;
+        for (int y = plot.top(); y <= plot.bottom(); ++y)
+            for (int x = plot.left(); x <= plot.right(); ++x)
+                if (drawn.pixelColor(x, y) == line) {
+                    rows += y;
+                    ++pixels;
+                }
+        QVERIFY2(pixels > 0, "no line of the mean drawn");
+        const bool above = rows / pixels < plot.center().y();
+        QVERIFY2(above == (expected > ChartMath::FairMean),
+                 qPrintable(QStringLiteral("die %1: the line drawn at row %2 of the plot's %3 to %4, for a mean of %5")
+                                .arg(die).arg(rows / pixels).arg(plot.top()).arg(plot.bottom()).arg(expected)));
     }
 }
 
