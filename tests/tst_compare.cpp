@@ -721,6 +721,13 @@ void TestCompare::pupilsToldApart()
     emit pupil->activated(2);
     QCOMPARE(int(view->Points().size()), 2);
     QCOMPARE(view->Points().front().run, std::uint64_t(3));
+    // The legend says whose they are, with the mark they are drawn with.
+    const ComparisonView::LegendLines legend = view->LegendLinesOf(view->Points(), false);
+    const auto only = std::find_if(legend.head.begin(), legend.head.end(), [](const ComparisonView::LegendLine &line) {
+        return line.text == QStringLiteral("只显示小红的各轮");
+    });
+    QVERIFY(only != legend.head.end());
+    QCOMPARE(only->mark, view->Points().front().mark);
     Controls::Find<QPushButton>(&chart, "SelectPupil")->click();
     QCOMPARE(view->Selected(), (std::set<std::uint64_t>{3, 4}));
     QCOMPARE(PoolName(view->Selected()), QStringLiteral("小红的 2 轮"));

@@ -72,6 +72,19 @@ public:
     // The points of the runs kept, oldest first.
     std::vector<Point> Points() const;
 
+    // A line of the legend, with its mark (MarkOf) or none.
+    struct LegendLine {
+        QString text;
+        int mark = -1;
+    };
+    // The legend's lines for points: what the marks mean (head), the
+    // pupils' names (names), the rest and the share outside the band (tail);
+    // alike: some points lie on one another.
+    struct LegendLines {
+        std::vector<LegendLine> head, names, tail;
+    };
+    LegendLines LegendLinesOf(const std::vector<Point> &points, bool alike) const;
+
     // Where things go in a view of size: the plot, the share axis' top and
     // step, the throws axis' end (a power of ten, at least 100, and 1.5
     // times the longest run's throws).
@@ -169,17 +182,6 @@ private:
     // The legend, where it hides the fewest points; the box it takes.
     QRectF PaintLegend(QPainter &painter, const Layout &layout, const std::vector<Point> &points,
                        const std::vector<QPointF> &at, bool alike);
-    // A line of the legend, with its mark (MarkOf) or none.
-    struct LegendLine {
-        QString text;
-        int mark = -1;
-    };
-    // The legend's lines for points: what the marks mean (head), the
-    // pupils' names (names), the rest and the share outside the band (tail).
-    struct LegendLines {
-        std::vector<LegendLine> head, names, tail;
-    };
-    LegendLines LegendLinesOf(const std::vector<Point> &points, bool alike) const;
     // The legend's words on points lying on one another, and its hint that
     // runs can be chosen: lines it gives up where it has too little room.
     static QString AlikeText();
