@@ -20,7 +20,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspisupport import after_key, named, on_failure, wait_for
+from atspisupport import after_key, keys_to_item, named, on_failure, wait_for
 
 program = sys.argv[1]
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -145,8 +145,8 @@ if len(lists) < 5 or unsaid:
 print("atspi: every drop-down list says what it is for: %s" % "; ".join("%s (%s)" % (s, v) for v, s in lists.items()))
 
 # A run of 1000 throws at 立即完成, chosen in the chart's open speed list with
-# the keyboard (End, Return: its last entry), read back from the published
-# table. A list's name is its value here: the speed list is the one that
+# the keyboard (Home, Down to its place in the list, Return), read back from
+# the published table. A list's name is its value here: the speed list is the one that
 # reads the standard speed.
 speed = pyatspi.findDescendant(chart, lambda a: a is not None and a.getRole() == pyatspi.ROLE_COMBO_BOX
                                and a.name == "标准（每秒 10 次）")
@@ -154,16 +154,19 @@ if speed is None:
     fail("no speed list in the chart")
 
 
-def end_in_speed_list():
+def instant_in_speed_list():
     subprocess.run(["xdotool", "search", "--name", "^统计图$", "windowfocus", "--sync"], check=True)
     speed.queryAction().doAction(0)   # opens the list
     time.sleep(0.3)
-    subprocess.run(["xdotool", "key", "End", "Return"], check=True)
+    keys = keys_to_item(speed, "立即完成")
+    if keys is None:
+        fail("the speed list has no item 立即完成")
+    subprocess.run(["xdotool", "key"] + keys, check=True)
 
 
-chosen = after_key(end_in_speed_list, lambda: speed if speed.name == "立即完成" else None)
+chosen = after_key(instant_in_speed_list, lambda: speed if speed.name == "立即完成" else None)
 if chosen is None:
-    fail("End in the speed list did not choose 立即完成 (it reads %r)" % speed.name)
+    fail("the keys in the speed list did not choose 立即完成 (it reads %r)" % speed.name)
 print("atspi: chose 立即完成 in the chart's speed list")
 
 field.queryEditableText().setTextContents("1000")

@@ -48,3 +48,17 @@ def after_key(send, find, attempts=3):
                 return found
             time.sleep(0.2)
     return None
+
+
+def keys_to_item(combo, name):
+    """The keys that choose the item called name in a drop-down list open
+    from its first item: Home, then Down to it (its place in the list as the
+    list itself gives it, so that a list that grows needs no change here)."""
+    items = []
+    for child in combo:
+        if child is None:
+            continue
+        items += [item.name for item in child if item is not None] if child.childCount else [child.name]
+    if name not in items:
+        return None
+    return ["Home"] + ["Down"] * items.index(name) + ["Return"]

@@ -22,7 +22,7 @@ import time
 
 import pyatspi
 
-from atspisupport import after_key, named, on_failure, wait_for
+from atspisupport import after_key, keys_to_item, named, on_failure, wait_for
 
 program = sys.argv[1]
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -83,8 +83,8 @@ class Instance:
         self.runs = 0
 
     def open_chart(self):
-        """Ctrl+J, then 立即完成 in the chart's speed list (its last entry)
-        and its 各轮比较 page."""
+        """Ctrl+J, then 立即完成 in the chart's speed list and its 各轮比较
+        page."""
         def ctrl_j():
             focus_window(self.proc, "Vorlat程序")
             subprocess.run(["xdotool", "key", "ctrl+j"], check=True)
@@ -96,12 +96,15 @@ class Instance:
         if speed is None:
             fail(self.who + ": no speed list in the chart")
 
-        def last_speed():
+        def instant_speed():
             focus_window(self.proc, "统计图")
             speed.queryAction().doAction(0)
             time.sleep(0.3)
-            subprocess.run(["xdotool", "key", "End", "Return"], check=True)
-        if after_key(last_speed, lambda: speed if speed.name == "立即完成" else None) is None:
+            keys = keys_to_item(speed, "立即完成")
+            if keys is None:
+                fail(self.who + ": the speed list has no item 立即完成")
+            subprocess.run(["xdotool", "key"] + keys, check=True)
+        if after_key(instant_speed, lambda: speed if speed.name == "立即完成" else None) is None:
             fail(self.who + ": could not choose 立即完成 (the list reads %r)" % speed.name)
         tab = named(self.chart, "各轮比较", pyatspi.ROLE_PAGE_TAB)
         if tab is None:

@@ -687,7 +687,7 @@ void TestChart::sumsJudgedAgainstExactChances()
         rare += ChartMath::SumFairnessText(ChartMath::SumFairnessOf(sums, 3)).plain.contains(QStringLiteral("少见"));
     }
     const double seen = double(rare) / runs;
-    QVERIFY2(std::abs(seen - ChartMath::RareP) < 3 * std::sqrt(0.05 * 0.95 / runs) + 0.01,
+    QVERIFY2(std::abs(seen - ChartMath::RareP) < 3 * std::sqrt(ChartMath::RareP * (1 - ChartMath::RareP) / runs) + 0.01,
              qPrintable(QString::number(seen)));
 }
 
@@ -801,7 +801,8 @@ void TestChart::fairBand()
     // z x sqrt((1/6)(5/6) / n): at z = 1.959964 (the normal quantile of 97.5%)
     QVERIFY(std::abs(ChartMath::FunnelHalfWidth(100, 1.959964) - 0.0730435) < 1e-7);
     QVERIFY(std::abs(ChartMath::FunnelHalfWidth(10000, 1.959964) - 0.00730435) < 1e-8);
-    QCOMPARE(ChartMath::FairBandLevelText(), QStringLiteral("95%"));
+    // The level in whole percent, as every caption writes it.
+    QCOMPARE(ChartMath::FairBandLevelText(), QStringLiteral("%1%").arg(std::lround(ChartMath::FairBandLevel * 100)));
     QCOMPARE(ChartMath::FunnelHalfWidth(0, 1.959964), 0.0);
 }
 
@@ -813,9 +814,9 @@ void TestChart::fairBandHoldsAllSixBars_data()
 }
 
 // What the frequency view's caption says of its band, checked on fair runs
-// of the program's own dice: all six bars lie in it together in at least 95%
-// of runs (3 standard errors of slack for 4000 runs), and it is not so wide
-// that nearly every run stays inside.
+// of the program's own dice: all six bars lie in it together in at least
+// FairBandLevel of runs (3 standard errors of slack for 4000 runs), and it is
+// not so wide that nearly every run stays inside.
 void TestChart::fairBandHoldsAllSixBars()
 {
     QFETCH(int, throws);
@@ -832,9 +833,11 @@ void TestChart::fairBandHoldsAllSixBars()
         });
     }
     const double coverage = double(inside) / runs;
-    const double slack = 3 * std::sqrt(0.95 * 0.05 / runs);
-    QVERIFY2(coverage >= ChartMath::FairBandLevel - slack, qPrintable(QString::number(coverage)));
-    QVERIFY2(coverage <= 0.995, qPrintable(QString::number(coverage)));
+    const double level = ChartMath::FairBandLevel;
+    const double slack = 3 * std::sqrt(level * (1 - level) / runs);
+    QVERIFY2(coverage >= level - slack, qPrintable(QString::number(coverage)));
+    // Not so wide that it misses under a tenth of what it may miss.
+    QVERIFY2(coverage <= 1 - (1 - level) / 10, qPrintable(QString::number(coverage)));
 }
 
 namespace {
