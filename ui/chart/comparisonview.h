@@ -158,6 +158,12 @@ protected:
     void PaintPictureKey(QPainter &painter, const QRectF &room) const override;
 
 private:
+    // What a mark (MarkOf) is of: this machine's runs, runs pasted without a
+    // name, or a pupil's (FirstPupil + their place).
+    enum Kind { Own = 0, Unnamed = 1, FirstPupil = 2 };
+    static int KindOf(int mark) { return mark / 2; }
+    // How far a mark reaches from its centre, in radii.
+    static constexpr double MarkReach = 1.4;
     // A point's fair counts: from low to high of n, for a range.
     struct Counts {
         std::int64_t low = 0;
