@@ -55,9 +55,6 @@ constexpr std::chrono::milliseconds ReadingEvery{1000};
 constexpr std::chrono::milliseconds TimerSlack{10};
 static_assert(Module1::Speeds[0].speed == Module1::Speed::Standard);
 
-// The least width of a copied picture, in pixels: sharp on a printed page.
-constexpr int PictureWidth = 1800;
-
 // A page: its view taking the room, the controls in rows beneath.
 QWidget *PageOf(QWidget *view, std::initializer_list<QWidget *> below)
 {
@@ -406,90 +403,6 @@ ChartView *ChartWindow::ViewOf(Page page) const
     return comparison_;
 }
 
-ChartWindow::Placement ChartWindow::Arrange(const QRect &main, QSize size, QSize minimum,
-                                            const QRect &available)
-{
-    size = size.boundedTo(available.size()).expandedTo(minimum);
-    const auto top = [&](const QRect &beside, int height) {
-        return std::clamp(beside.top(), available.top(), std::max(available.top(), available.bottom() + 1 - height));
-    };
-    // Beside it as it stands, to the right, else to the left.
-    if (main.right() + 1 + BesideGap + size.width() <= available.right() + 1)
-        return {main.topLeft(), QRect(QPoint(main.right() + 1 + BesideGap, top(main, size.height())), size)};
-    if (main.left() - BesideGap - size.width() >= available.left())
-        return {main.topLeft(), QRect(QPoint(main.left() - BesideGap - size.width(), top(main, size.height())), size)};
-    // No room: the main window to the left edge (and wholly on the screen),
-    // the chart the rest.
-    const QPoint moved(available.left(), top(main, main.height()));
-    const int left = moved.x() + main.width() + BesideGap;
-    const int width = available.right() + 1 - left;
-    if (width >= minimum.width())
-        return {moved, QRect(left, available.top(), width, available.height())};
-    return {moved, QRect(available.right() + 1 - minimum.width(), available.top(), minimum.width(),
-                         available.height())};
-}
-
-QMargins ChartWindow::FrameMargins() const
-{
-    if (windowFlags() & Qt::FramelessWindowHint)   // the classroom view
-        return {};
-    const QRect frame = frameGeometry(), inner = geometry();
-    if (frame != inner)
-        return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                frame.bottom() - inner.bottom()};
-    // Not known before the window system has framed it: a usual frame there,
-    // none where windows have none (a test's offscreen platform).
-    return QGuiApplication::platformName() == QLatin1String("offscreen") ? QMargins() : QMargins(4, 28, 4, 4);
-}
-
-QSize ChartWindow::FrameSizeFor(QSize size) const
-{
-    const QMargins m = FrameMargins();
-    return size + QSize(m.left() + m.right(), m.top() + m.bottom());
-}
-
-void ChartWindow::PlaceAt(const QRect &frame)
-{
-    // The window's own area within the frame.
-    placeFrame_ = frame;
-    const auto place = [this] {
-        QRect inner = placeFrame_.marginsRemoved(FrameMargins());
-        inner.setSize(inner.size().expandedTo(minimumSizeHint()));
-        // Grown past its place (its least size has grown since), it moves
-        // back onto the screen as far as it can.
-        if (const QScreen *where = screen()) {
-            const QRect room = where->availableGeometry().marginsRemoved(FrameMargins());
-            inner.moveLeft(std::max(room.left(), std::min(inner.left(), room.right() + 1 - inner.width())));
-            inner.moveTop(std::max(room.top(), std::min(inner.top(), room.bottom() + 1 - inner.height())));
-        }
-        setGeometry(inner);
-    };
-    place();
-    // A window system frames a new window a moment later (or maps it again
-    // where it was); then its true frame goes where it was meant to. Only
-    // the last place asked for counts.
-    if (!placeLater_) {
-        placeLater_ = new QTimer(this);
-        placeLater_->setSingleShot(true);
-        placeLater_->setInterval(200);
-        connect(placeLater_, &QTimer::timeout, this, [this, place] {
-            if (frameGeometry() != placeFrame_)
-                place();
-        });
-    }
-    placeLater_->start();
-}
-
-void ChartWindow::ShowAt(const QRect &frame)
-{
-    if (!isVisible()) {
-        PlaceAt(frame);
-        show();
-    }
-    raise();
-    activateWindow();
-}
-
 void ChartWindow::SetZoom(double zoom)
 {
     zoom_ = std::clamp(zoom, 0.8, 3.0);
@@ -544,85 +457,6 @@ bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == tabs_ && event->type() == QEvent::Resize)
         FitReadings();
     return QWidget::eventFilter(watched, event);
-}
-
-void ChartWindow::SetThrowingFrame(QSize frame)
-{
-    if (bar_)
-        return;
-    bar_ = new ClassroomBar(frame);
-    bar_->hide();
-    layout()->addWidget(bar_);
-    bar_->ShowDie(die_, Module1::History.Dice(), running_);
-}
-
-void ChartWindow::SetClassroom(bool on)
-{
-    // The whole of the screen's free area, without a frame: an ordinary
-    // window, so that the throwing window, kept above the others while a
-    // run goes on, stays above this one even after a click here (a window
-    // in the window system's full-screen state would rise over it).
-    if (classroom_->isChecked() != on) {
-        classroom_->setChecked(on);   // which comes back here
-        return;
-    }
-    if (on == inClassroom_)
-        return;
-    inClassroom_ = on;
-    leaveClassroom_->setEnabled(on);
-    QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
-    // The back row's text, the reading's first sentence included.
-    const int least = on ? ChartView::ClassroomPixels(where->availableGeometry().height()) : ChartView::LeastTextPixels;
-    for (const Page page : pages_)
-        ViewOf(page)->SetLeastPixels(least);
-    readingLeast_ = on ? least : 0;
-    ScaleReadings();
-    FitReadings();
-    ArrangeComparisonRows(on);
-    if (on) {
-        beforeClassroom_ = isVisible() ? frameGeometry() : QRect();
-        if (bar_) {
-            bar_->SetLastRow(speedRow_);
-            bar_->show();
-            // The whole view on the screen, before a place kept free.
-            bar_->KeepPlace(true);
-            const QSize needed = FrameSizeFor(minimumSizeHint()), room = where->availableGeometry().size();
-            if (needed.width() > room.width() || needed.height() > room.height())
-                bar_->KeepPlace(false);
-        }
-        setWindowFlag(Qt::FramelessWindowHint, true);
-        // Placed before it is shown again, and once shown: a window system
-        // may map it again where it was. On X11 one pixel short of a screen
-        // it would fill whole: window managers take a window without a frame
-        // that covers the monitor for one in the full-screen state, and lift
-        // it over the throwing window whenever it has the focus (openbox
-        // did, and maximising it only helped with Qt 6.4). Elsewhere
-        // maximised, but not on Wayland, whose compositor sizes a maximised
-        // window itself, without its panels, and ends the connection of a
-        // program that gives it another size.
-        QRect area = where->availableGeometry();
-        const QString platform = QGuiApplication::platformName();
-        if (platform == QLatin1String("xcb") && area == where->geometry())
-            area.setBottom(area.bottom() - 1);
-        PlaceAt(area);
-        if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))
-            show();
-        else
-            showMaximized();
-        PlaceAt(area);
-    } else {
-        if (bar_) {
-            bar_->hide();
-            static_cast<QVBoxLayout *>(layout())->insertWidget(1, bar_->TakeLastRow());
-        }
-        setWindowFlag(Qt::FramelessWindowHint, false);
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-        if (beforeClassroom_.isValid())
-            PlaceAt(beforeClassroom_);
-        show();
-    }
-    raise();
-    activateWindow();
 }
 
 void ChartWindow::Refresh(int die, bool running)
@@ -690,62 +524,6 @@ void ChartWindow::ListPupils()
     comparison_->SetPupil(at > 0 ? shown : QString());
     pupil_->setEnabled(!names.isEmpty());
     selectPupil_->setEnabled(at > 0 && !running_);
-}
-
-void ChartWindow::CopyRuns()
-{
-    QGuiApplication::clipboard()->setText(Module1::Runs.Text());
-}
-
-bool ChartWindow::PasteRuns(QWidget *parent)
-{
-    const std::size_t before = Module1::Runs.Runs().size();
-    const std::uint64_t next = Module1::Runs.Runs().empty() ? 0 : Module1::Runs.Runs().back().number;
-    const Module1::PasteResult result = Module1::Runs.PasteRuns(QGuiApplication::clipboard()->text());
-    if (!result.fault.isEmpty()) {
-        QMessageBox::warning(parent, tr("粘贴各轮"), result.fault + QLatin1Char('\n') + tr("没有加入任何一轮。"));
-        return false;
-    }
-    std::set<std::uint64_t> added;
-    for (const Module1::KeptRun &run : Module1::Runs.Runs())
-        if (run.number > next)
-            added.insert(run.number);
-    // Pupils by their names, what came without one by its numbers here.
-    int named = 0;
-    for (const std::uint64_t number : added)
-        named += !Module1::Runs.Find(number)->name.isEmpty();
-    QString text;
-    if (added.empty() && !result.refused.isEmpty()) {
-        // Nothing in: what was refused, as a single copy's fault is said.
-        QMessageBox::warning(parent, tr("粘贴各轮"), result.refused.join(QLatin1Char('\n')) + QLatin1Char('\n')
-                                                       + tr("没有加入任何一轮。"));
-        return false;
-    }
-    if (added.empty()) {
-        text = tr("这些各轮这里已经有了，没有再加入。");
-    } else if (result.names > 0) {
-        text = tr("加入了 %1 位同学的 %2 轮").arg(result.names).arg(named);
-        if (named < int(added.size()))
-            text += tr("，另有 %1 轮没有署名").arg(int(added.size()) - named);
-        text += named < int(added.size()) ? tr("，在统计图的“各轮比较”中每位同学一种记号，没有署名的是橙点。")
-                                          : tr("，在统计图的“各轮比较”中每位同学一种记号。");
-    } else {
-        text = tr("加入了 %1 轮（%2），在统计图的“各轮比较”中以橙点显示。").arg(added.size()).arg(Module1::PoolName(added));
-    }
-    if (result.held > 0 && !added.empty())
-        text += tr("有 %1 份各轮这里已经有了，没有再加入。").arg(result.held);
-    if (result.passedOver > 0)
-        text += tr("有 %1 行不属于任何一份各轮，没有读。").arg(result.passedOver);
-    if (Module1::Runs.Runs().size() < before + added.size())
-        text += tr("最多保留 %1 轮，最早的几轮已经去掉。").arg(Module1::RunRecord::MaxRuns);
-    for (const QString &note : result.notes)
-        text += QLatin1Char('\n') + note;
-    // Each copy refused, whole, with its name and line: the others are in.
-    if (!result.refused.isEmpty())
-        text += QLatin1Char('\n') + tr("这些没有加入（请改好后再复制一次）：") + QLatin1Char('\n')
-            + result.refused.join(QLatin1Char('\n'));
-    QMessageBox::information(parent, tr("粘贴各轮"), text);
-    return !added.empty();
 }
 
 void ChartWindow::ShowSpeed(Module1::Speed speed)
@@ -898,57 +676,4 @@ std::optional<ChartMath::Reveal> ChartWindow::RevealThrows(const Loading::Die &d
         });
     }
     return std::nullopt;
-}
-
-QString ChartWindow::PictureTitle() const
-{
-    const Page page = CurrentPage();
-    const QString view = tabs_->tabText(tabs_->currentIndex());
-    const int dice = Module1::History.Dice();
-    const std::int64_t throws = frequencies_->Throws();
-    if (page == Page::Comparison)
-        return tr("各轮比较：共 %1 轮").arg(Module1::Runs.Runs().size());
-    if (throws == 0)
-        return view;
-    // The runs chosen in 各轮比较, pooled (the convergence shows the run of
-    // the history still).
-    if (frequencies_->Pool() && page != Page::Convergence) {
-        const QString runs = Module1::PoolName(pool_.numbers);
-        if (page == Page::Sums)
-            return pool_.sumsPooled ? tr("点数之和：%1，%2 枚骰子，共 %3 次").arg(runs).arg(pool_.dice).arg(pool_.sumThrows)
-                                    : tr("点数之和：%1").arg(runs);
-        return frequencies_->Pooled() ? tr("%1：%2，全部骰子合计，共 %3 次").arg(view, runs).arg(throws)
-                                      : tr("%1：%2，骰子%3，共 %4 次").arg(view, runs).arg(frequencies_->ShownDie()).arg(throws);
-    }
-    const std::int32_t runThrows = Module1::History.Throws();
-    if (page == Page::Sums)
-        return tr("点数之和：%1 枚骰子，共 %2 次").arg(dice).arg(runThrows);
-    if (frequencies_->Pooled() && page == Page::Frequencies)
-        return tr("%1：全部 %2 枚骰子合计，共 %3 次").arg(view).arg(dice).arg(throws);
-    QString which = dice > 1 ? tr("%1 枚骰子中的骰子%2").arg(dice).arg(die_) : tr("1 枚骰子");
-    // A loaded die shown with its true chances: the title says what they are.
-    if (page == Page::Frequencies && frequencies_->ShowsLoading())
-        which += tr("（做了手脚，黑线是它真正的机会）");
-    return tr("%1：%2，共 %3 次").arg(view, which).arg(runThrows);
-}
-
-QImage ChartWindow::CurrentPicture() const
-{
-    // The view alone, without the window's controls, under one title that
-    // says what it shows, drawn afresh at print size: for a worksheet or a
-    // slide, at least 1800 pixels wide and at least three times the
-    // screen's pixels, but at most 4096 on its longer side.
-    // At a worksheet's proportions, whatever the window's (the classroom
-    // view's chart is a flat strip).
-    ChartView *view = ViewOf(CurrentPage());
-    const QSize sheet = ChartView::SheetSize(view->size());
-    const QSize size(sheet.width(), sheet.height() + int(std::ceil(view->PictureKeyHeight())));
-    const qreal ratio = std::min(std::max(double(PictureWidth) / std::max(1, size.width()), 3 * view->devicePixelRatioF()),
-                                 double(PictureLongestSide) / std::max({1, size.width(), size.height()}));
-    return view->Picture(ratio, PictureTitle(), sheet);
-}
-
-void ChartWindow::CopyPicture()
-{
-    QGuiApplication::clipboard()->setImage(CurrentPicture());
 }
