@@ -14,7 +14,7 @@ version=$2
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/support/xvfb.sh"
 dead=$(dead_display) || { echo "commandline: no free display number found" >&2; exit 1; }
 
 fail() {

@@ -17,7 +17,7 @@ fail() {
   exit 1
 }
 
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/support/xvfb.sh"
 dead=$(dead_display) || fail "no free display number found"
 # environment (besides no DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM) | Chinese | English
 cases=(

@@ -4,7 +4,7 @@
 
 // Paints the program's own windows, in the states a lesson sees them, into
 // PNGs in a directory (not the message box: Qt draws it with the desktop's
-// icons and spacing): tests/darkdesktop.sh paints them once under the
+// icons and spacing): tests/desktop/darkdesktop.sh paints them once under the
 // default desktop and once under a dark one and compares the two sets.
 //   paint-windows DIR
 // The runs are driven tick by tick from a fixed clock, so each picture is the

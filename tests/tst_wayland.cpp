@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Both windows on a real Wayland compositor (run by tests/wayland.sh under a
+// Both windows on a real Wayland compositor (run by tests/desktop/wayland.sh under a
 // Weston of its own): their sizes, the throw count typed on the compositor's
 // keyboard, no decorations of Qt's (whose buttons would
 // ask the fixed-size throwing window to maximise, which ends the connection),
@@ -36,12 +36,12 @@ using namespace Module1;
 
 namespace {
 
-// Types keys into the X11 window that Weston draws into (tests/wayland.sh);
+// Types keys into the X11 window that Weston draws into (tests/desktop/wayland.sh);
 // with none, only gives that window the X focus.
 void TypeOnCompositor(const QString &keys)
 {
     const QString display = qEnvironmentVariable("VORLAT_WESTON_X11_DISPLAY");
-    QVERIFY2(!display.isEmpty(), "VORLAT_WESTON_X11_DISPLAY is not set: run under tests/wayland.sh");
+    QVERIFY2(!display.isEmpty(), "VORLAT_WESTON_X11_DISPLAY is not set: run under tests/desktop/wayland.sh");
     QProcess xdotool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display);
@@ -211,7 +211,7 @@ void TestWayland::classroomViewAndARun()
 
 // What a screen reader's "activate" does to a drop-down list: its press
 // action opens the popup. On a compositor without a seat (no keyboard, no
-// pointer: tests/wayland.sh runs this on a headless Weston) Qt's Wayland
+// pointer: tests/desktop/wayland.sh runs this on a headless Weston) Qt's Wayland
 // platform has no input device to give the popup, and opening it crashed the
 // program. There the lists stay shut and the program goes on. (With a seat,
 // the popups open as ever: the X11 tests open them.)

@@ -12,12 +12,12 @@
 # dragged and the chart clicked during the runs. Every moment of every run,
 # the left of the chart (where the main window would sit) shows the chart,
 # and the throwing window shows in its place above it.
-#   tests/classroomtop.sh PATH/vorlat [openbox|xfwm4]
+#   tests/desktop/classroomtop.sh PATH/vorlat [openbox|xfwm4]
 set -euo pipefail
 program=$1
 manager=${2:-openbox}
 
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/../support/xvfb.sh"
 need_tools classroomtop Xvfb "$manager" xdotool xprop xwininfo import convert
 # xfwm4 keeps its settings through a session bus: one of the test's own.
 session=()
@@ -26,7 +26,7 @@ if [ "$manager" = xfwm4 ]; then
   session=(dbus-run-session --)
 fi
 if [ -z "${VORLAT_IN_XVFB:-}" ]; then
-  exec "$(dirname "$0")/../scripts/with-xvfb" -s 1024x768x24 env VORLAT_IN_XVFB=1 "${session[@]}" bash "$0" "$@"
+  exec "$(dirname "$0")/../../scripts/with-xvfb" -s 1024x768x24 env VORLAT_IN_XVFB=1 "${session[@]}" bash "$0" "$@"
 fi
 
 scratch=$(mktemp -d)

@@ -13,12 +13,12 @@
 # end with exit code 0.
 # The window's WM_CLASS must be the menu entry's StartupWMClass, so that
 # docks tie the window to its entry.
-#   tests/realwindow.sh PATH/vorlat PATH/MENU_ENTRY.desktop
+#   tests/desktop/realwindow.sh PATH/vorlat PATH/MENU_ENTRY.desktop
 set -euo pipefail
 program=$1
 entry=$2
 
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/../support/xvfb.sh"
 need_tools realwindow Xvfb openbox xdotool xprop xwininfo
 in_xvfb "$@"
 

@@ -23,7 +23,7 @@ need_tools() {
 #   in_xvfb "$@"
 in_xvfb() {
   if [ -z "${VORLAT_IN_XVFB:-}" ]; then
-    exec "$(dirname "${BASH_SOURCE[0]}")/../scripts/with-xvfb" env VORLAT_IN_XVFB=1 bash "$0" "$@"
+    exec "$(dirname "${BASH_SOURCE[0]}")/../../scripts/with-xvfb" env VORLAT_IN_XVFB=1 bash "$0" "$@"
   fi
 }
 

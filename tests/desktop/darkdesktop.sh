@@ -9,7 +9,7 @@
 # once as Qt sets it up by default and once with Qt's GTK platform theme and
 # a dark GTK theme, the palette a GNOME desktop hands every Qt program, and
 # the two sets of pictures must be equal byte for byte.
-#   tests/darkdesktop.sh PATH/paint-windows WORK_DIR
+#   tests/desktop/darkdesktop.sh PATH/paint-windows WORK_DIR
 set -euo pipefail
 paint=$1
 work=$2
@@ -19,7 +19,7 @@ if ! ls "$plugins"/platformthemes/libqgtk3.so >/dev/null 2>&1; then
   echo "darkdesktop: skipped: Qt's GTK platform theme is not installed (scripts/install-deps installs it)"
   exit 77
 fi
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/../support/xvfb.sh"
 need_tools darkdesktop Xvfb
 in_xvfb "$@"
 

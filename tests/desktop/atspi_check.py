@@ -9,7 +9,7 @@
 # a short run, presses Start, presses the throw button, and reads the summary
 # once the run has ended; opens the chart, chooses 立即完成 in it, makes a run
 # of 1000 throws and reads its published table; then Close. Run by
-# tests/atspi.sh on a session bus.
+# tests/desktop/atspi.sh on a session bus.
 #   atspi_check.py PATH/vorlat
 
 import os

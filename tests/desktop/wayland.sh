@@ -16,7 +16,7 @@
 # WAYLAND_DEBUG's trace) must be the menu entry's name. Last, the drop-down
 # lists' test again on a headless Weston, which has no seat (no keyboard, no
 # pointer), as kiosks and some remote desktops run.
-#   tests/wayland.sh PATH/tst_wayland PATH/vorlat PATH/MENU_ENTRY.desktop
+#   tests/desktop/wayland.sh PATH/tst_wayland PATH/vorlat PATH/MENU_ENTRY.desktop
 set -euo pipefail
 test_program=$1
 program=$2
@@ -27,7 +27,7 @@ if ! command -v weston >/dev/null || [ "$plugin_dir" = . ]; then
   echo "wayland: skipped: needs weston and qt6-wayland (scripts/install-deps installs them)"
   exit 77
 fi
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/../support/xvfb.sh"
 need_tools wayland Xvfb xdotool
 in_xvfb "$@"
 

@@ -12,7 +12,7 @@
 # spaces for the tabs. The teacher's instance, running all the while, pastes
 # the document once; it must take every pupil's runs under their names and
 # pool the whole class. Each instance is driven through the accessibility
-# bus, as a screen reader drives it. Run by tests/classpaste.sh.
+# bus, as a screen reader drives it. Run by tests/desktop/classpaste.sh.
 #   classpaste_check.py PATH/vorlat
 
 import os

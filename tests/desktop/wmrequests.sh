@@ -13,13 +13,13 @@
 # with exit status 0 (a close of the main window ends it; it is started
 # again). A program alive with no window the window manager lists can only
 # be killed.
-#   tests/wmrequests.sh PATH/vorlat [SEEDS] [REQUESTS]
+#   tests/desktop/wmrequests.sh PATH/vorlat [SEEDS] [REQUESTS]
 set -uo pipefail
 program=$1
 seeds=${2:-2}
 requests=${3:-100}
 
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/../support/xvfb.sh"
 need_tools wmrequests Xvfb openbox xdotool wmctrl xprop
 in_xvfb "$@"
 
