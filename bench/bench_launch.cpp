@@ -206,10 +206,9 @@ int main(int argc, char *argv[])
             const std::string counted = Figures::Format("%.2f M / ", pi / 1e6)
                 + Figures::Format("%.2f M = ", ti / 1e6) + Figures::Format("%.3fx", ratio)
                 + " (medians of 3)";
-            // All threads counted: at other ratios than 100% the program
-            // would render pictures on threads of its own.
-            Figures::Report("start-up instructions to the first frame, against the CJK-label floor"
-                                + std::string(scale == 1.0 ? "" : ", all threads") + where,
+            // All threads counted (at a ratio the build prerendered no
+            // pictures for, they are rendered on threads of their own).
+            Figures::Report("start-up instructions to the first frame, against the CJK-label floor" + where,
                             counted, Goal, pi > 0 && ti > 0 && ratio <= GoalRatio);
             Figures::Report("for reference: instructions of an empty widget" + where,
                             Figures::Format("%.1f M", bi / 1e6)

@@ -18,15 +18,16 @@ if ! ctags --version 2>/dev/null | grep -q 'Universal Ctags'; then
 fi
 files=$(find core ui tools main.cpp -name '*.cpp' -o -name '*.h' | sort)
 [ -n "$files" ] || { echo "functionlength: no sources under $(pwd)" >&2; exit 1; }
-# Each function (f) of the C++ files, with its first and last line.
-long=$(ctags -x --_xformat='%{input}:%{line} %{end} %N' --kinds-C++=f --languages=C++ $files |
-  awk -v limit="$limit" '{ split($1, at, ":"); span = $2 - at[2] + 1; if (span >= limit) print $1 " " $3 " " span " lines" }')
+# Each function (f) of the C++ files, with its first and last line: "FILE:LINE
+# SPAN NAME".
+spans=$(ctags -x --_xformat='%{input}:%{line} %{end} %N' --kinds-C++=f --languages=C++ $files |
+  awk '{ split($1, at, ":"); print $1, $2 - at[2] + 1, $3 }')
+long=$(awk -v limit="$limit" '$2 >= limit { print $1 " " $3 " " $2 " lines" }' <<<"$spans")
 count=$(echo "$files" | wc -l)
 if [ -n "$long" ]; then
   echo "functionlength: functions of $limit lines or more (split them):" >&2
   echo "$long" >&2
   exit 1
 fi
-longest=$(ctags -x --_xformat='%{input}:%{line} %{end} %N' --kinds-C++=f --languages=C++ $files |
-  awk '{ split($1, at, ":"); span = $2 - at[2] + 1; if (span > best) { best = span; name = $3 " (" $1 ")" } } END { print best " lines, " name }')
+longest=$(sort -k2,2n <<<"$spans" | tail -n 1 | awk '{ print $2 " lines, " $3 " (" $1 ")" }')
 echo "functionlength: every function of the $count files under $limit lines; the longest: $longest"

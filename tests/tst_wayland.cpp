@@ -36,9 +36,9 @@ using namespace Module1;
 
 namespace {
 
-// Types keys into the X11 window that Weston draws into (tests/desktop/wayland.sh);
-// with none, only gives that window the X focus.
-void TypeOnCompositor(const QString &keys)
+// xdotool on the X11 window that Weston draws into (tests/desktop/wayland.sh
+// tells its display): the window found, then commands on it ("%1").
+void OnCompositor(const QStringList &commands)
 {
     const QString display = qEnvironmentVariable("VORLAT_WESTON_X11_DISPLAY");
     QVERIFY2(!display.isEmpty(), "VORLAT_WESTON_X11_DISPLAY is not set: run under tests/desktop/wayland.sh");
@@ -47,27 +47,25 @@ void TypeOnCompositor(const QString &keys)
     env.insert(QStringLiteral("DISPLAY"), display);
     xdotool.setProcessEnvironment(env);
     xdotool.start(QStringLiteral("xdotool"),
-                  QStringList{QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("weston"),
-                              QStringLiteral("windowfocus")}
-                      + (keys.isEmpty() ? QStringList() : QStringList{QStringLiteral("type"), keys}));
+                  QStringList{QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("weston")} + commands);
     QVERIFY(xdotool.waitForFinished(10000));
     QCOMPARE(xdotool.exitCode(), 0);
 }
 
-// A click of the compositor's pointer at x, y of its output (the X11 window
-// it draws into, one pixel a pixel).
+// Types keys on the compositor's keyboard; with none, only gives its window
+// the X focus.
+void TypeOnCompositor(const QString &keys)
+{
+    OnCompositor(QStringList{QStringLiteral("windowfocus")}
+                 + (keys.isEmpty() ? QStringList() : QStringList{QStringLiteral("type"), keys}));
+}
+
+// A click of the compositor's pointer at x, y of its output (one pixel a
+// pixel of the window it draws into).
 void ClickOnCompositor(int x, int y)
 {
-    QProcess xdotool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("VORLAT_WESTON_X11_DISPLAY"));
-    xdotool.setProcessEnvironment(env);
-    xdotool.start(QStringLiteral("sh"),
-                  QStringList{QStringLiteral("-c"),
-                              QStringLiteral("w=$(xdotool search --class weston | head -n 1) && "
-                                             "xdotool mousemove --window \"$w\" %1 %2 click 1").arg(x).arg(y)});
-    QVERIFY(xdotool.waitForFinished(10000));
-    QCOMPARE(xdotool.exitCode(), 0);
+    OnCompositor({QStringLiteral("mousemove"), QStringLiteral("--window"), QStringLiteral("%1"), QString::number(x),
+                  QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 // Which windows took a mouse press, while it lives.

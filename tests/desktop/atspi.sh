@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs tests/atspi_check.py under Xvfb on a D-Bus session bus of its own, with
+# Runs tests/desktop/atspi_check.py under Xvfb on a D-Bus session bus of its own, with
 # the accessibility bus that at-spi2-core starts on demand. Skipped (exit 77)
 # where at-spi2-core or python3-pyatspi is missing.
 #   tests/desktop/atspi.sh PATH/vorlat

@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs tests/classpaste_check.py under Xvfb on a D-Bus session bus of its own,
+# Runs tests/desktop/classpaste_check.py under Xvfb on a D-Bus session bus of its own,
 # with the accessibility bus that at-spi2-core starts on demand. Skipped
 # (exit 77) where at-spi2-core, python3-pyatspi, xdotool or xclip is missing.
 #   tests/desktop/classpaste.sh PATH/vorlat

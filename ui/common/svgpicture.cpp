@@ -31,22 +31,34 @@ size_t qHash(const RenderKey &key, size_t seed = 0)
     return qHashMulti(seed, key.resource, key.size.width(), key.size.height(), key.devicePixelRatio);
 }
 
-// The picture as the build rendered it, for the sizes the main window shows
-// at start at 100% and 200% (see ui/CMakeLists.txt); a null pixmap for any
-// other.
-QPixmap Prerendered(const QString &resource, QSize size, qreal devicePixelRatio)
+// The raw pixels the build rendered of the picture at a size and a whole
+// pixel ratio (the sizes the main window shows at start, at 100% and 200%:
+// see ui/CMakeLists.txt), in the program's own data; nullptr for any other.
+const uchar *RawPixels(const QString &resource, QSize size, qreal devicePixelRatio)
 {
-    if ((devicePixelRatio != 1.0 && devicePixelRatio != 2.0) || !resource.startsWith(QLatin1String(":/assets/"))
+    const int whole = int(devicePixelRatio);
+    if (whole < 1 || whole != devicePixelRatio || !resource.startsWith(QLatin1String(":/assets/"))
         || !resource.endsWith(QLatin1String(".svg")))
-        return QPixmap();
+        return nullptr;
     const QString name = resource.mid(9, resource.size() - 13);
-    const QString ratio = devicePixelRatio == 1.0 ? QString() : QStringLiteral("@2");
+    const QString ratio = whole == 1 ? QString() : QStringLiteral("@%1").arg(whole);
     const QResource raw(QStringLiteral(":/raw/%1-%2x%3%4.argb").arg(name).arg(size.width()).arg(size.height()).arg(ratio));
-    const QSize pixels = size * devicePixelRatio;
+    const QSize pixels = size * whole;
     if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression
         || raw.size() != qint64(pixels.width()) * pixels.height() * 4)
+        return nullptr;
+    return raw.data();
+}
+
+// The picture as the build rendered it (RawPixels); a null pixmap where it
+// did not.
+QPixmap Prerendered(const QString &resource, QSize size, qreal devicePixelRatio)
+{
+    const uchar *raw = RawPixels(resource, size, devicePixelRatio);
+    if (!raw)
         return QPixmap();
-    QImage image(raw.data(), pixels.width(), pixels.height(), pixels.width() * 4,
+    const QSize pixels = size * devicePixelRatio;
+    QImage image(raw, pixels.width(), pixels.height(), pixels.width() * 4,
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     return QPixmap::fromImage(image, Qt::NoOpaqueDetection);
@@ -156,7 +168,7 @@ void Prefetch(const QList<Picture> &pictures, qreal devicePixelRatio)
     for (const Picture &picture : pictures) {
         const RenderKey key{picture.resource, picture.logicalSize, devicePixelRatio};
         if (Done().contains(key) || Pending().contains(key)
-            || !Prerendered(picture.resource, picture.logicalSize, devicePixelRatio).isNull())
+            || RawPixels(picture.resource, picture.logicalSize, devicePixelRatio))
             continue;
         Pending().insert(key, std::async(std::launch::async, Rendered, picture.resource,
                                          picture.logicalSize, devicePixelRatio)
