@@ -139,7 +139,13 @@ QRect ClassroomBar::ThrowingPlace() const
 {
     if (place_->isHidden())
         return {};
-    return {place_->mapToGlobal(QPoint(0, 0)), place_->size()};
+    // From the window's geometry as the program set it or last heard of it,
+    // not from where the window system has it at this moment (mapToGlobal):
+    // a window placed anew (课堂展示 turned on) lays out at its new place
+    // before the window system has moved it there, and its widgets hear of
+    // no move once it has, so the throwing window went to a place made of
+    // the old position and the new layout (974,562 on a 1024-wide screen).
+    return {window()->geometry().topLeft() + place_->mapTo(window(), QPoint(0, 0)), place_->size()};
 }
 
 void ClassroomBar::KeepPlace(bool keep)
