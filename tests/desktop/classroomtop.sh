@@ -208,26 +208,20 @@ done
 # clicked and F11. The windows are clicked, not activated by the window
 # manager (xdotool's wait for that took longer than the run under the
 # sanitizers); xfwm4 gives a window shown again the keys only once clicked.
-# Under xfwm4 only with VORLAT_ALL_SCENES set: there CI has seen the
-# throwing window stay out of its place for a whole run, on 2 loaded cores
-# (under the sanitizers, and in a fresh Debian 12 root), which no run
-# elsewhere has shown; a failure says where the window was.
-if [ "$manager" = openbox ] || [ -n "${VORLAT_ALL_SCENES:-}" ]; then
-  xdotool windowactivate --sync "$chart" key Escape
-  wait_for "the main window did not come back after Esc" 'xdotool search --onlyvisible --name Vorlat | grep -qx "$main"'
-  sleep 0.5
-  click_in "$main" 144 238
-  xdotool key ctrl+a type 100
-  xdotool key Return
-  wait_for "Enter in the main window opened no throwing window" 'run=$(throwing_window)'
-  sleep 0.3
-  click_in "$run" 45 150
-  sleep 0.5
-  click_in "$chart" 200 300
-  xdotool key F11
-  sleep 1
-  watch_run "课堂展示 turned on during a run started in the main window"
-fi
+xdotool windowactivate --sync "$chart" key Escape
+wait_for "the main window did not come back after Esc" 'xdotool search --onlyvisible --name Vorlat | grep -qx "$main"'
+sleep 0.5
+click_in "$main" 144 238
+xdotool key ctrl+a type 100
+xdotool key Return
+wait_for "Enter in the main window opened no throwing window" 'run=$(throwing_window)'
+sleep 0.3
+click_in "$run" 45 150
+sleep 0.5
+click_in "$chart" 200 300
+xdotool key F11
+sleep 1
+watch_run "课堂展示 turned on during a run started in the main window"
 
 # Esc gives the screen back: both windows where they were.
 sleep 1
