@@ -8,6 +8,7 @@
 #include "core/loading.h"
 #include "core/module1.h"
 #include "core/runexport.h"
+#include "tests/support/state.h"
 
 #include <QTest>
 
@@ -24,7 +25,7 @@ class TestModule1 : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup();
+    void cleanup() { RunFixture::StartState(); }
 
     void percentText_data();
     void percentText();
@@ -52,13 +53,6 @@ private slots:
 
     void runAsTabSeparatedText();
 };
-
-void TestModule1::cleanup()
-{
-    Seams::SetClock({});
-    Seams::SetUniform({});
-    Reset();
-}
 
 void TestModule1::percentText_data()
 {

@@ -9,7 +9,7 @@
 #include "core/runexport.h"
 #include "core/runhistory.h"
 #include "core/runrecord.h"
-#include "support/run.h"
+#include "tests/support/state.h"
 
 #include <QRegularExpression>
 #include <QTest>
