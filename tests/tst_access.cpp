@@ -12,6 +12,7 @@
 #include "ui/main/form1.h"
 #include "ui/throw/form2.h"
 #include "tests/support/controls.h"
+#include "tests/support/qtest.h"
 #include "tests/support/run.h"
 
 #include <QAccessible>
@@ -25,7 +26,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
 #include <QTimer>
 
 #include <memory>

@@ -11,6 +11,7 @@
 #include "ui/main/form1.h"
 #include "ui/main/loadingdialog.h"
 #include "ui/main/weightbox.h"
+#include "tests/support/qtest.h"
 #include "tests/support/run.h"
 
 #include <QApplication>
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTest>
 #include <QWheelEvent>
 
 #include <memory>

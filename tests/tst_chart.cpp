@@ -21,6 +21,7 @@
 #include "ui/throw/form2.h"
 #include "tests/support/chart.h"
 #include "tests/support/controls.h"
+#include "tests/support/qtest.h"
 #include "tests/support/run.h"
 
 #include <QAccessible>
@@ -35,7 +36,6 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTest>
 #include <QTimer>
 
 #include <algorithm>

@@ -12,10 +12,10 @@
 #include "core/loading.h"
 #include "core/module1.h"
 #include "core/runhistory.h"
+#include "tests/support/qtest.h"
 #include "tests/support/state.h"
 
 #include <QRegularExpression>
-#include <QTest>
 
 #include <algorithm>
 #include <array>

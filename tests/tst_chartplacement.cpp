@@ -12,13 +12,13 @@
 #include "ui/main/form1.h"
 #include "tests/support/chart.h"
 #include "tests/support/controls.h"
+#include "tests/support/qtest.h"
 #include "tests/support/state.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
 #include <QPushButton>
-#include <QTest>
 
 #include <algorithm>
 

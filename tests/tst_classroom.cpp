@@ -15,6 +15,7 @@
 #include "core/runrecord.h"
 #include "support/controls.h"
 #include "support/drawntext.h"
+#include "support/qtest.h"
 #include "support/run.h"
 #include "ui/chart/chartview.h"
 #include "ui/chart/chartwindow.h"
@@ -34,7 +35,6 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QScopeGuard>
-#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -517,4 +517,3 @@ void TestClassroom::neverOutgrowsTheScreen()
 
 QTEST_MAIN(TestClassroom)
 #include "tst_classroom.moc"
-

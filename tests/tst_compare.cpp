@@ -13,6 +13,7 @@
 #include "core/runrecord.h"
 #include "support/controls.h"
 #include "support/drawntext.h"
+#include "support/qtest.h"
 #include "support/run.h"
 #include "ui/chart/chartwindow.h"
 #include "ui/chart/comparisonview.h"
@@ -32,7 +33,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolTip>
-#include <QTest>
 
 #include <cmath>
 #include <set>

@@ -10,10 +10,10 @@
 #include "ui/throw/form2.h"
 #include "tests/support/controls.h"
 #include "tests/support/design.h"
+#include "tests/support/qtest.h"
 
 #include <QLabel>
 #include <QSet>
-#include <QTest>
 
 #include <memory>
 #include <stdexcept>

@@ -12,6 +12,7 @@
 #include "ui/throw/form2.h"
 #include "tests/support/controls.h"
 #include "tests/support/design.h"
+#include "tests/support/qtest.h"
 #include "tests/support/run.h"
 #include "ui/common/appearance.h"
 
@@ -23,7 +24,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QHash>
-#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 

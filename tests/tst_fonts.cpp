@@ -11,11 +11,11 @@
 #include "ui/main/form1.h"
 #include "ui/throw/form2.h"
 #include "tests/support/controls.h"
+#include "tests/support/qtest.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
-#include <QTest>
 
 class TestFonts : public QObject {
     Q_OBJECT

@@ -13,6 +13,7 @@
 #include "tests/support/controls.h"
 #include "tests/support/design.h"
 #include "tests/support/keys.h"
+#include "tests/support/qtest.h"
 #include "tests/support/run.h"
 
 #include <QAbstractItemView>
@@ -30,7 +31,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSvgRenderer>
-#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>

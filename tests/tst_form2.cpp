@@ -15,6 +15,7 @@
 #include "ui/main/form1.h"
 #include "ui/throw/form2.h"
 #include "tests/support/controls.h"
+#include "tests/support/qtest.h"
 #include "tests/support/run.h"
 
 #include <QAction>
@@ -26,7 +27,6 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <utility>
 #include <QTimer>

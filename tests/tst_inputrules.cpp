@@ -8,9 +8,9 @@
 // validator would hide a fault of the key filter from a window test.)
 
 #include "ui/main/inputrules.h"
+#include "tests/support/qtest.h"
 
 #include <QKeyEvent>
-#include <QTest>
 #include <QValidator>
 
 #include <memory>

@@ -18,6 +18,7 @@
 #include "ui/main/loadingdialog.h"
 #include "tests/support/chart.h"
 #include "tests/support/controls.h"
+#include "tests/support/qtest.h"
 #include "tests/support/run.h"
 
 #include <QAction>
@@ -29,7 +30,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTest>
 #include <QTimer>
 
 #include <array>

@@ -8,9 +8,8 @@
 #include "core/loading.h"
 #include "core/module1.h"
 #include "core/runexport.h"
+#include "tests/support/qtest.h"
 #include "tests/support/state.h"
-
-#include <QTest>
 
 #include <array>
 #include <cmath>
@@ -257,7 +256,6 @@ void TestModule1::incrementsNeverWrap()
     QCOMPARE(ThrowCount, max);
     QVERIFY_THROWS_EXCEPTION(std::overflow_error, Increment(ThrowCount));
     QCOMPARE(ThrowCount, max);
-
 
     std::int32_t counter = max;
     QVERIFY_THROWS_EXCEPTION(std::overflow_error, Increment(counter));

@@ -8,6 +8,7 @@
 #include "core/module1.h"
 #include "ui/main/form1.h"
 #include "tests/support/controls.h"
+#include "tests/support/qtest.h"
 #include "tests/support/run.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 
 #include <array>

@@ -9,10 +9,10 @@
 #include "core/runexport.h"
 #include "core/runhistory.h"
 #include "core/runrecord.h"
+#include "tests/support/qtest.h"
 #include "tests/support/state.h"
 
 #include <QRegularExpression>
-#include <QTest>
 
 #include <numeric>
 #include <vector>

@@ -10,12 +10,12 @@
 #include "ui/common/svgpicture.h"
 #include "ui/main/form1.h"
 #include "ui/throw/form2.h"
+#include "tests/support/qtest.h"
 
 #include <QPainter>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QSvgRenderer>
-#include <QTest>
 
 #include <cmath>
 #include <functional>

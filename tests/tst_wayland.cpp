@@ -14,6 +14,7 @@
 #include "ui/chart/chartwindow.h"
 #include "ui/main/form1.h"
 #include "ui/throw/form2.h"
+#include "tests/support/qtest.h"
 #include "tests/support/run.h"
 
 #include <QAbstractItemView>
@@ -28,7 +29,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
