@@ -31,9 +31,11 @@ fail() {
 openbox >/dev/null 2>&1 &
 wm=$!
 app=
+errors=$(mktemp)
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null
   kill "$wm" 2>/dev/null || true
+  rm -f "$errors"
 }
 trap cleanup EXIT
 for _ in $(seq 50); do
@@ -42,11 +44,12 @@ for _ in $(seq 50); do
 done
 
 start() {
-  "$program" 2>/dev/null &
+  "$program" 2>"$errors" &
   app=$!
   # Generous: a machine busy with other tests starts it slowly.
-  timeout 30 xdotool search --sync --onlyvisible --pid "$app" >/dev/null 2>&1 ||
-    fail "the program showed no window"
+  find_window 30 --onlyvisible --pid "$app" >/dev/null && return 0
+  kill -0 "$app" 2>/dev/null || fail "the program ended before it showed a window: $(tail -n 3 "$errors")"
+  fail "the program showed no window in 30 s"
 }
 
 # The program's windows in the window manager's list, a window id a line.

@@ -42,3 +42,20 @@ dead_display() {
   done
   return 1
 }
+
+# Prints the first window that `xdotool search ARGS...` finds, waiting up to
+# SECONDS for one. It searches again and again rather than with --sync:
+# xdotool ends at once on an X error, as when a window it is looking at is
+# destroyed meanwhile (the windows of a program that has just ended), and
+# --sync does not outlive that.
+#   find_window SECONDS ARGS...
+find_window() {
+  local deadline=$((SECONDS + $1)) found
+  shift
+  while :; do
+    found=$(xdotool search "$@" 2>/dev/null | head -n 1)
+    [ -n "$found" ] && echo "$found" && return 0
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.1
+  done
+}
