@@ -32,6 +32,7 @@
 #include <QTimer>
 
 #include "bench/figures.h"
+#include "bench/waitprobe.h"
 
 #include <algorithm>
 #include <array>
@@ -61,29 +62,6 @@ double BareMs(int throws)
     }
     return double(clock.nsecsElapsed()) / 1e6;
 }
-
-// A 1 ms timer of the main thread, and the longest it waits between two of
-// its timeouts: how long the windows wait for their events.
-struct WaitProbe {
-    QElapsedTimer sinceLast;
-    double longestMs = 0;
-    QTimer timer;
-
-    WaitProbe()
-    {
-        timer.setInterval(1);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            longestMs = std::max(longestMs, double(sinceLast.nsecsElapsed()) / 1e6);
-            sinceLast.start();
-        });
-    }
-    void Start()
-    {
-        sinceLast.start();
-        timer.start();
-    }
-    void Stop() { timer.stop(); }
-};
 
 struct Run {
     double ms = 0;

@@ -5,10 +5,14 @@
 // What a teacher's hand costs the chart after the longest run there is (6 x
 // 99999, kept with runs of every length in 各轮比较): each view redrawn whole
 // after the window is resized (nothing kept from before), 课堂展示 turned on
-// and off, and ">" through the dice; the longest the window waits, at the
-// screen's pixel ratio (scripts/run-bench runs it at 1 and at 2).
+// and off, and ">" through the dice; the longest the window waits for its
+// events meanwhile (a 1 ms timer's longest gap, each action delivered as an
+// event as a user's is), at the screen's pixel ratio (scripts/run-bench runs
+// it at 1 and at 2, offscreen and on X11), with the whole time to the repaint
+// beside it.
 
 #include "bench/figures.h"
+#include "bench/waitprobe.h"
 #include "core/module1.h"
 #include "core/runhistory.h"
 #include "core/runrecord.h"
@@ -19,9 +23,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,19 +39,69 @@ using namespace Module1;
 
 namespace {
 
-// The longest of repeats of what, each timed with the repaint it leads to.
-double Longest(ChartView *view, int repeats, const std::function<void(int)> &what)
-{
-    double longest = 0;
-    for (int k = 0; k < repeats; ++k) {
-        QElapsedTimer clock;
-        clock.start();
-        what(k);
-        view->repaint();
-        QCoreApplication::processEvents();
-        longest = std::max(longest, double(clock.nsecsElapsed()) / 1e6);
+// What a hand on the chart costs: the longest the window waits for its
+// events meanwhile (a 1 ms timer's longest gap), and the time from the
+// action to the view's repaint done.
+struct Cost {
+    double waitMs = 0;
+    double wholeMs = 0;
+};
+
+// Counts a widget's paint events.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
     }
-    return longest;
+};
+
+// The most of repeats of what, each delivered as a user's action is (an
+// event of its own, the repaint it asks for in events after it), timed to
+// 50 ms after the view has painted; a view that never paints costs an hour.
+Cost Longest(ChartView *view, int repeats, const std::function<void(int)> &what)
+{
+    Cost most;
+    Paints paints(view);
+    for (int k = 0; k < repeats; ++k) {
+        QCoreApplication::processEvents();
+        WaitProbe probe;
+        QElapsedTimer clock, after;
+        const int before = paints.count;
+        double whole = 3600e3;
+        probe.Start();
+        QTimer::singleShot(0, view, [&] {
+            clock.start();
+            what(k);
+        });
+        while (!after.isValid() || after.elapsed() < 50) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            if (clock.isValid() && paints.count > before && !after.isValid()) {
+                whole = double(clock.nsecsElapsed()) / 1e6;
+                after.start();
+            }
+            if (clock.isValid() && clock.elapsed() > 5000)
+                break;
+        }
+        probe.Stop();
+        most.waitMs = std::max(most.waitMs, probe.longestMs);
+        most.wholeMs = std::max(most.wholeMs, whole);
+    }
+    return most;
+}
+
+// A row of the report: the wait against its goal, the whole time beside it.
+void Report(const std::string &what, const Cost &cost, int repeats, double goal)
+{
+    Figures::Report(what,
+                    Figures::Format("%.1f ms", cost.waitMs) + " (the longest of " + std::to_string(repeats) + "; "
+                        + Figures::Format("%.1f ms to its repaint done)", cost.wholeMs),
+                    Figures::Format("<= %.0f ms", goal), cost.waitMs <= goal);
 }
 
 } // namespace
@@ -85,20 +141,15 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
         auto *view = tabs->currentWidget()->findChild<ChartView *>();
         view->repaint();
-        const double resized = Longest(view, 8, [&](int k) { chart.resize(k % 2 ? 640 : 700, k % 2 ? 480 : 520); });
-        Figures::Report(std::string(names[page]) + " after 6 x 99999, redrawn whole after a resize" + atRatio,
-                        Figures::Format("%.1f ms (the longest of 8)", resized), Figures::Format("<= %.0f ms", goal),
-                        resized <= goal);
+        Report(std::string(names[page]) + " after 6 x 99999, redrawn whole after a resize" + atRatio,
+               Longest(view, 8, [&](int k) { chart.resize(k % 2 ? 640 : 700, k % 2 ? 480 : 520); }), 8, goal);
         // ">" through the six dice and back to the first.
-        const double stepped = Longest(view, 6, [&](int k) { chart.Refresh(k % 6 + 1); });
-        Figures::Report(std::string(names[page]) + " after 6 x 99999, \">\" to the next die" + atRatio,
-                        Figures::Format("%.1f ms (the longest of 6)", stepped), Figures::Format("<= %.0f ms", goal),
-                        stepped <= goal);
+        Report(std::string(names[page]) + " after 6 x 99999, \">\" to the next die" + atRatio,
+               Longest(view, 6, [&](int k) { chart.Refresh(k % 6 + 1); }), 6, goal);
         // 课堂展示 on and off.
-        const double classroom = Longest(view, 4, [&](int k) { chart.SetClassroom(k % 2 == 0); });
+        Report(std::string(names[page]) + " after 6 x 99999, 课堂展示 on or off" + atRatio,
+               Longest(view, 4, [&](int k) { chart.SetClassroom(k % 2 == 0); }), 4, 20);
         chart.SetClassroom(false);
-        Figures::Report(std::string(names[page]) + " after 6 x 99999, 课堂展示 on or off" + atRatio,
-                        Figures::Format("%.1f ms (the longest of 4)", classroom), "<= 20 ms", classroom <= 20);
     }
     return Figures::Status();
 }
