@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -112,6 +113,22 @@ void ChartWindow::SetThrowingFrame(QSize frame)
     bar_->ShowDie(die_, Module1::History.Dice(), running_);
 }
 
+// The frame taken off or given back. A window shown is told so as it
+// stands, not hidden and made anew as QWidget::setWindowFlags would: no
+// flash on the screen, and no whole window painted twice over.
+void ChartWindow::SetFrameless(bool on)
+{
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::FramelessWindowHint, on);
+    QWindow *native = windowHandle();
+    if (native && isVisible()) {
+        overrideWindowFlags(flags);
+        native->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
+}
+
 void ChartWindow::SetClassroom(bool on)
 {
     // The whole of the screen's free area, without a frame: an ordinary
@@ -146,7 +163,7 @@ void ChartWindow::SetClassroom(bool on)
             if (needed.width() > room.width() || needed.height() > room.height())
                 bar_->KeepPlace(false);
         }
-        setWindowFlag(Qt::FramelessWindowHint, true);
+        SetFrameless(true);
         // Placed before it is shown again, and once shown: a window system
         // may map it again where it was. On X11 one pixel short of a screen
         // it would fill whole: window managers take a window without a frame
@@ -171,7 +188,7 @@ void ChartWindow::SetClassroom(bool on)
             bar_->hide();
             static_cast<QVBoxLayout *>(layout())->insertWidget(1, bar_->TakeLastRow());
         }
-        setWindowFlag(Qt::FramelessWindowHint, false);
+        SetFrameless(false);
         setWindowState(windowState() & ~Qt::WindowMaximized);
         if (beforeClassroom_.isValid())
             PlaceAt(beforeClassroom_);

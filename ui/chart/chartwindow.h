@@ -158,6 +158,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The classroom view's window without its frame, or with it again.
+    void SetFrameless(bool on);
     QWidget *BuildFrequencyPage();
     QWidget *BuildSumsPage();
     QWidget *BuildConvergencePage();
