@@ -293,6 +293,44 @@ int RunRecord::AddCopy(const QString &name, const std::vector<KeptRun> &found, i
     return 0;
 }
 
+std::uint64_t RunRecord::KeepClassRun(KeptRun run, const QString &name, const QString &from)
+{
+    for (const KeptRun &kept : runs_)
+        if (kept.from == from && kept.ownNumber == run.ownNumber)
+            return 0;
+    run.pasted = true;
+    run.name = name;
+    run.from = from;
+    Add(run);
+    return runs_.back().number;
+}
+
+QString RunRecord::ClassName(const QString &name, const QString &from,
+                             const std::function<bool(const QString &)> &takenElsewhere) const
+{
+    for (int k = 1;; ++k) {
+        const QString under = k == 1 ? name : NumberedName(name, k);
+        if (under == name_ || takenElsewhere(under))
+            continue;
+        const bool others = std::any_of(runs_.begin(), runs_.end(), [&](const KeptRun &run) {
+            return run.name == under && run.from != from;
+        });
+        if (!others)
+            return under;
+    }
+}
+
+int RunRecord::Forget(const QString &name)
+{
+    const auto theirs = [&name](const KeptRun &run) { return run.name == name; };
+    if (const KeptRun *shown = Find(shown_); shown && theirs(*shown))
+        shown_ = 0;
+    const auto gone = std::remove_if(runs_.begin(), runs_.end(), theirs);
+    const int count = int(std::distance(gone, runs_.end()));
+    runs_.erase(gone, runs_.end());
+    return count;
+}
+
 QStringList RunRecord::Pupils() const
 {
     QStringList names;

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -41,6 +42,9 @@ struct KeptRun {
     // none), and its number there: "小明 第 2 轮".
     QString name;
     std::uint64_t ownNumber = 0;
+    // A run that came over the class's network: the pupil's program it came
+    // from (an identity it draws at start), with ownNumber its number there.
+    QString from;
 };
 
 // What a paste brought in.
@@ -132,6 +136,21 @@ public:
         const PasteResult result = PasteRuns(text);
         return result.fault.isEmpty() ? result.refused.join(QLatin1Char('\n')) : result.fault;
     }
+
+    // A pupil's run that reached this machine over the class's network:
+    // kept as a pasted run under name, known by from (the pupil's program)
+    // and its own number there, so that a run sent again is kept once. The
+    // number it was kept as, or 0 where it was kept already.
+    std::uint64_t KeepClassRun(KeptRun run, const QString &name, const QString &from);
+    // The name a pupil joining the class goes under: name, or where another
+    // pupil's runs (pasted, or of another program) or this machine's carry
+    // it, or takenElsewhere says it is taken, the first "name（k）" that is
+    // from's or nobody's.
+    QString ClassName(const QString &name, const QString &from,
+                      const std::function<bool(const QString &)> &takenElsewhere) const;
+    // Takes every run kept under name out (a pupil removed from the class);
+    // how many.
+    int Forget(const QString &name);
 
     void Clear();
 

@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Every function of the program (core/, ui/, tools/ and main.cpp) is under
+# Every function of the program (core/, net/, ui/, tools/ and main.cpp) is under
 # 80 lines, as Universal Ctags spans it (from its first line to its last,
 # lambdas within it included): a function that grows past that is named,
 # with where it is and how long it has grown, and the check fails.
@@ -16,7 +16,7 @@ if ! ctags --version 2>/dev/null | grep -q 'Universal Ctags'; then
   echo "functionlength: skipped: needs Universal Ctags (scripts/install-deps installs universal-ctags)"
   exit 77
 fi
-files=$(find core ui tools main.cpp -name '*.cpp' -o -name '*.h' | sort)
+files=$(find core net ui tools main.cpp -name '*.cpp' -o -name '*.h' | sort)
 [ -n "$files" ] || { echo "functionlength: no sources under $(pwd)" >&2; exit 1; }
 # Each function (f) of the C++ files, with its first and last line: "FILE:LINE
 # SPAN NAME".

@@ -64,7 +64,7 @@ def messages(ts_file):
 
 failures = []
 # Headers first: lupdate learns the classes there that the sources' tr() belong to.
-sources = sorted((p for d in ("core", "ui") for p in (source_dir / d).rglob("*")
+sources = sorted((p for d in ("core", "net", "ui") for p in (source_dir / d).rglob("*")
                   if p.suffix in (".cpp", ".h")), key=lambda p: (p.suffix != ".h", p))
 with tempfile.TemporaryDirectory() as scratch:
     fresh = pathlib.Path(scratch) / "vorlat.ts"

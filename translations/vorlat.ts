@@ -487,6 +487,92 @@
     </message>
 </context>
 <context>
+    <name>ClassClient</name>
+    <message>
+        <source>和老师的连接断开了。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连不上老师的电脑：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClassServer</name>
+    <message>
+        <source>下课了。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>老师已经把你移出了这节课。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这节课的连接已经满了。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有及时加入课堂。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只收文字消息。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>消息发得太快了，连接已经断开。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>消息发得太快了，这一条没有收下。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这不是课堂的消息（或者来自另一个版本的程序）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已经加入课堂了。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>要先加入课堂。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不认识这种消息。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入课堂的消息不完整。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>班号不对。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>要写上名字才能加入课堂。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在别处重新加入了课堂。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一条消息只能有一份一轮的记录。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一条消息只能有一轮。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这一轮署的名字和加入课堂时的不一样。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ClassroomBar</name>
     <message>
         <source>骰子数目</source>
