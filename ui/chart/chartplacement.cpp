@@ -113,15 +113,17 @@ void ChartWindow::SetThrowingFrame(QSize frame)
     bar_->ShowDie(die_, Module1::History.Dice(), running_);
 }
 
-// The frame taken off or given back. A window shown is told so as it
-// stands, not hidden and made anew as QWidget::setWindowFlags would: no
-// flash on the screen, and no whole window painted twice over.
+// The frame taken off or given back. On X11 a window shown is told so as it
+// stands, not hidden and made anew as QWidget::setWindowFlags does: no flash
+// on the screen, and no whole window painted twice over (openbox and xfwm4
+// take it so). Elsewhere it is made anew: on Windows the window told so as it
+// stood came back from 课堂展示 with its view drawn out of place.
 void ChartWindow::SetFrameless(bool on)
 {
     Qt::WindowFlags flags = windowFlags();
     flags.setFlag(Qt::FramelessWindowHint, on);
     QWindow *native = windowHandle();
-    if (native && isVisible()) {
+    if (native && isVisible() && QGuiApplication::platformName() == QLatin1String("xcb")) {
         overrideWindowFlags(flags);
         native->setFlags(flags);
     } else {
