@@ -33,10 +33,18 @@ bool Compare(const A &actual, const E &expected, const char *actualExpr, const c
                         && (std::is_same_v<E, QString> || std::is_same_v<E, QStringView>);
     constexpr bool lists = std::is_same_v<A, QStringList> && std::is_same_v<E, QStringList>;
     if constexpr (texts || lists) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        return QTest::compare_helper(
+            actual == expected, "Compared values are not the same", &actual, &expected,
+            [](const void *value) { return Quoted(*static_cast<const A *>(value)); },
+            [](const void *value) { return Quoted(*static_cast<const E *>(value)); }, actualExpr, expectedExpr, file,
+            line);
+#else
         return QTest::compare_helper(actual == expected, "Compared values are not the same",
                                      [&actual] { return Quoted(actual); },
                                      [&expected] { return Quoted(expected); },
                                      actualExpr, expectedExpr, file, line);
+#endif
     } else {
         return QTest::qCompare(actual, expected, actualExpr, expectedExpr, file, line);
     }
