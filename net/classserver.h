@@ -43,9 +43,10 @@ public:
     explicit ClassServer(Module1::RunRecord &record, QObject *parent = nullptr);
     ~ClassServer() override;
 
-    // Opens a class with a new class number on port (ClassProtocol::ClassPort,
-    // or where that is taken, any free one; 0: any), answering finding on
-    // findPort (0: none). False, and why in Fault(), where it cannot listen.
+    // Opens a class with a new class number on port, or with port 0 on
+    // ClassProtocol::ClassPort where it is free and else on any free port;
+    // answering finding on findPort (0: not at all). False, and why in
+    // Fault(), where it cannot listen.
     bool Open(const QHostAddress &address = QHostAddress::Any, quint16 port = 0,
               quint16 findPort = 0);
     // "下课": every pupil told the class has ended; their runs stay.
