@@ -40,6 +40,19 @@ namespace {
 // of answers.
 constexpr int MostAnswersPerSecond = 100;
 
+// Ends a connection once its last words are out: closed with code and
+// reason, the socket deleted when the other side has closed too, or after
+// two seconds in any case.
+void HangUp(QWebSocket *socket, QWebSocketProtocol::CloseCode code, const QString &reason)
+{
+    QObject::connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(2000, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+    socket->close(code, reason);
+}
+
 bool IsIdentity(const QString &from)
 {
     static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{16}$"));
@@ -92,8 +105,7 @@ void ClassServer::Close()
     for (auto &[socket, connection] : connections_) {
         socket->disconnect(this);
         socket->sendTextMessage(Message(QStringLiteral("ended"), {tr("下课了。")}));
-        socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("ended"));
-        socket->deleteLater();
+        HangUp(socket, QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("ended"));
     }
     connections_.clear();
     server_.reset();
@@ -160,11 +172,13 @@ void ClassServer::Remove(const QString &name)
 void ClassServer::Accept()
 {
     while (server_ && server_->hasPendingConnections()) {
+        // This object's, not the server's: a connection closing outlives
+        // 下课 long enough to say so.
         QWebSocket *socket = server_->nextPendingConnection();
+        socket->setParent(this);
         if (int(connections_.size()) >= MostConnections) {
             socket->sendTextMessage(Message(QStringLiteral("refused"), {QStringLiteral("0"), tr("这节课的连接已经满了。")}));
-            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("full"));
-            socket->deleteLater();
+            HangUp(socket, QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("full"));
             continue;
         }
         socket->setMaxAllowedIncomingFrameSize(ClassProtocol::MostMessageBytes);
@@ -327,8 +341,7 @@ void ClassServer::Drop(QWebSocket *socket, const QString &why)
     const bool greeted = at->second->greeted;
     socket->disconnect(this);
     socket->sendTextMessage(Message(QStringLiteral("refused"), {QStringLiteral("0"), why}));
-    socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("refused"));
-    socket->deleteLater();
+    HangUp(socket, QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("refused"));
     connections_.erase(at);
     if (greeted)
         emit Changed();
