@@ -6,7 +6,8 @@
 // pupils join the teacher's class and their runs are kept there, named, each
 // once, a pupil dropping and joining again included; two pupils of one name
 // told apart; a removed pupil and the class's end told to the pupils; finding
-// the class by a datagram, and not after 下课. And a hostile client for each
+// the class by a datagram (on loopback, and through a subnet's broadcast in
+// a network of the test's own), and not after 下课. And a hostile client for each
 // way a class could break it: a wrong class number, text that is no message,
 // a binary message, one over the size limit, a run before joining, a run
 // whose counts do not add up, two runs in one message, a flood, a greeting
@@ -17,6 +18,7 @@
 #include "core/runrecord.h"
 #include "core/runtext.h"
 #include "net/classclient.h"
+#include "net/classfinder.h"
 #include "net/classprotocol.h"
 #include "net/classserver.h"
 #include "tests/support/qtest.h"
@@ -117,6 +119,7 @@ private slots:
     void droppedPupilJoinsAgain();
     void removedPupilAndTheClassEnding();
     void findingTheClass();
+    void findingOnTheSubnet();
 
     void hostileMessages_data();
     void hostileMessages();
@@ -263,38 +266,71 @@ void TestClassNet::removedPupilAndTheClassEnding()
     QVERIFY(!server_->IsOpen());
 }
 
+namespace {
+
+// A UDP port free just now, for finding.
+quint16 FreeUdpPort()
+{
+    QUdpSocket free;
+    return free.bind(QHostAddress::AnyIPv4, 0) ? free.localPort() : 0;
+}
+
+// What a pupil's finder finds on findPort, at to (empty: the subnets'
+// broadcast addresses).
+std::vector<ClassFinder::Found> Finds(quint16 findPort, const QList<QHostAddress> &to)
+{
+    ClassFinder finder;
+    QSignalSpy finished(&finder, &ClassFinder::Finished);
+    finder.Find(findPort, to);
+    if (!finished.wait(ClassFinder::ListenMs + 2000))
+        qFatal("the finder never finished");
+    return finished.first().first().value<std::vector<ClassFinder::Found>>();
+}
+
+} // namespace
+
 void TestClassNet::findingTheClass()
 {
-    // The class answering finding on a port of the test's own.
+    const quint16 findPort = FreeUdpPort();
+    QVERIFY(findPort != 0);
+    QVERIFY(server_->Open(Loopback, 0, findPort));
+    std::vector<ClassFinder::Found> found = Finds(findPort, {Loopback});
+    QCOMPARE(int(found.size()), 1);
+    QCOMPARE(found.front().classNumber, server_->ClassNumber());
+    QCOMPARE(found.front().port, server_->Port());
+    QCOMPARE(found.front().address, Loopback);
+    // Anything but a find is not answered.
     QUdpSocket probe;
     QVERIFY(probe.bind(Loopback, 0));
-    quint16 findPort = 0;
-    {
-        QUdpSocket free;
-        QVERIFY(free.bind(QHostAddress::AnyIPv4, 0));
-        findPort = free.localPort();
-    }
-    QVERIFY(server_->Open(Loopback, 0, findPort));
-    const auto ask = [&] {
-        probe.writeDatagram(Message(QStringLiteral("find")).toUtf8(), Loopback, findPort);
-        QTest::qWait(300);
-        QStringList answers;
-        while (probe.hasPendingDatagrams())
-            answers << QString::fromUtf8(probe.receiveDatagram().data());
-        return answers;
-    };
-    const QStringList answers = ask();
-    QCOMPARE(answers.size(), 1);
-    const ClassProtocol::Parsed answer = ClassProtocol::Parse(answers.first());
-    QCOMPARE(answer.kind, QStringLiteral("class"));
-    QCOMPARE(answer.fields.value(1), QString::number(server_->ClassNumber()));
-    QCOMPARE(answer.fields.value(2), QString::number(server_->Port()));
-    // Anything else is not answered; after 下课 nothing is.
     probe.writeDatagram(QByteArrayLiteral("find"), Loopback, findPort);
     QTest::qWait(300);
     QVERIFY(!probe.hasPendingDatagrams());
+    // After 下课 nothing is.
     server_->Close();
-    QVERIFY(ask().isEmpty());
+    QVERIFY(Finds(findPort, {Loopback}).empty());
+}
+
+// Run in a network of the test's own (tests/classnet-subnet.sh: a network
+// namespace with a veth pair on 10.9.0.0/24): the class found through the
+// subnet's broadcast address, as a pupil's program looks for it, and not
+// after 下课.
+void TestClassNet::findingOnTheSubnet()
+{
+    if (!qEnvironmentVariableIsSet("VORLAT_CLASSNET_SUBNET"))
+        QSKIP("only in a network of the test's own (tests/classnet-subnet.sh)");
+    const quint16 findPort = FreeUdpPort();
+    QVERIFY(server_->Open(QHostAddress::AnyIPv4, 0, findPort));
+    const std::vector<ClassFinder::Found> found = Finds(findPort, {});
+    QCOMPARE(int(found.size()), 1);
+    QCOMPARE(found.front().classNumber, server_->ClassNumber());
+    QCOMPARE(found.front().address, QHostAddress(QStringLiteral("10.9.0.1")));
+    // The pupil joins where it was found.
+    ClassClient pupil;
+    QVERIFY(pupil.Join(found.front().address.toString(), found.front().port, found.front().classNumber,
+                       QStringLiteral("小明")));
+    QTRY_VERIFY(pupil.Now() == ClassClient::State::Joined);
+    server_->Close();
+    QVERIFY(Finds(findPort, {}).empty());
 }
 
 void TestClassNet::hostileMessages_data()
