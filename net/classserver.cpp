@@ -195,7 +195,8 @@ void ClassServer::Accept()
         connections_[socket] = std::move(connection);
         connect(socket, &QWebSocket::textMessageReceived, this, [this, &made](const QString &text) { Receive(made, text); });
         connect(socket, &QWebSocket::binaryMessageReceived, this, [this, &made] {
-            Refuse(made, 0, tr("只收文字消息。"));
+            if (WithinRate(made))
+                Refuse(made, 0, tr("只收文字消息。"));
         });
         connect(socket, &QWebSocket::disconnected, this, [this, socket] {
             const auto at = connections_.find(socket);
@@ -210,20 +211,26 @@ void ClassServer::Accept()
     }
 }
 
-void ClassServer::Receive(Connection &connection, const QString &text)
+bool ClassServer::WithinRate(Connection &connection)
 {
-    // A flood is refused, then dropped.
+    // A flood of any kind of message is refused, then dropped.
     if (connection.second.elapsed() >= 1000) {
         connection.second.start();
         connection.messages = 0;
     }
-    if (++connection.messages > MostMessagesPerSecond) {
-        if (connection.messages > 2 * MostMessagesPerSecond)
-            Drop(connection.socket, tr("消息发得太快了，连接已经断开。"));
-        else
-            Refuse(connection, 0, tr("消息发得太快了，这一条没有收下。"));
+    if (++connection.messages <= MostMessagesPerSecond)
+        return true;
+    if (connection.messages > 2 * MostMessagesPerSecond)
+        Drop(connection.socket, tr("消息发得太快了，连接已经断开。"));
+    else
+        Refuse(connection, 0, tr("消息发得太快了，这一条没有收下。"));
+    return false;
+}
+
+void ClassServer::Receive(Connection &connection, const QString &text)
+{
+    if (!WithinRate(connection))
         return;
-    }
     const ClassProtocol::Parsed message = ClassProtocol::Parse(text);
     if (!message.ok) {
         Refuse(connection, 0, tr("这不是课堂的消息（或者来自另一个版本的程序）。"));
@@ -237,7 +244,7 @@ void ClassServer::Receive(Connection &connection, const QString &text)
     } else if (!connection.greeted) {
         Drop(connection.socket, tr("要先加入课堂。"));
     } else if (message.kind == QLatin1String("run")) {
-        TakeRun(connection, message.fields, message.body);
+        TakeRun(connection, message.body);
     } else {
         Refuse(connection, 0, tr("不认识这种消息。"));
     }
@@ -297,7 +304,7 @@ void ClassServer::Greet(Connection &connection, const QStringList &fields)
     emit Changed();
 }
 
-void ClassServer::TakeRun(Connection &connection, const QStringList &, const QString &body)
+void ClassServer::TakeRun(Connection &connection, const QString &body)
 {
     const RunText::Pasted pasted = RunText::ReadCopies(body);
     if (pasted.copies.size() != 1 || !pasted.refused.isEmpty()) {

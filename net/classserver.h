@@ -81,7 +81,10 @@ private:
     void Accept();
     void Receive(Connection &connection, const QString &text);
     void Greet(Connection &connection, const QStringList &fields);
-    void TakeRun(Connection &connection, const QStringList &fields, const QString &body);
+    // Whether a message (of any kind) is within MostMessagesPerSecond; one
+    // beyond is refused, and past twice that the connection dropped.
+    bool WithinRate(Connection &connection);
+    void TakeRun(Connection &connection, const QString &body);
     void Refuse(Connection &connection, std::uint64_t ownNumber, const QString &why);
     void Drop(QWebSocket *socket, const QString &why);
     void AnswerFinding();

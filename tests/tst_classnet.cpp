@@ -403,6 +403,16 @@ void TestClassNet::aFloodIsDropped()
     // The runs before the flood grew too fast are kept, each once; no more.
     QVERIFY(int(record_->Runs().size()) <= ClassServer::MostMessagesPerSecond);
 
+    // A flood of binary messages alike.
+    RawClient binary(server_->Port());
+    QVERIFY(binary.Connected());
+    binary.Hello(server_->ClassNumber(), QStringLiteral("小红"), QStringLiteral("fedcba9876543210"));
+    QTRY_COMPARE(binary.heard.size(), 1);
+    for (int k = 0; k < 200; ++k)
+        binary.socket.sendBinaryMessage(QByteArray(10, 'x'));
+    QTRY_VERIFY(binary.closed);
+    QCOMPARE(binary.LastRefusal(), QStringLiteral("消息发得太快了，连接已经断开。"));
+
     RawClient big(server_->Port());
     QVERIFY(big.Connected());
     big.socket.sendTextMessage(QString(int(ClassProtocol::MostMessageBytes) + 1, QLatin1Char('x')));
