@@ -39,9 +39,6 @@ public:
     State Now() const { return state_; }
     // The name the teacher's program took the pupil under ("张伟（2）").
     QString Name() const { return name_; }
-    // This program's identity in a class: drawn once at start, so that the
-    // teacher knows a pupil joining again.
-    QString Identity() const { return identity_; }
 
     // Sends a run that ended here (at once when joined, else on joining).
     void Send(const Module1::KeptRun &run);
@@ -66,6 +63,8 @@ private:
 
     std::unique_ptr<QWebSocket> socket_;
     State state_ = State::Out;
+    // This program's identity in a class: drawn once at start, so that the
+    // teacher knows a pupil joining again.
     QString identity_;
     QString typed_;
     QString name_;

@@ -359,7 +359,7 @@ void ClassServer::AnswerFinding()
     const QByteArray find = Message(QStringLiteral("find")).toUtf8();
     while (finding_ && finding_->hasPendingDatagrams()) {
         const QNetworkDatagram datagram = finding_->receiveDatagram(512);
-        if (datagram.data() != find || !IsOpen())
+        if (datagram.data() != find)   // the socket is there only while the class is open
             continue;
         if (!answersSecond_.isValid() || answersSecond_.elapsed() >= 1000) {
             answersSecond_.start();
