@@ -80,10 +80,15 @@ chart_at=$(xdotool getwindowgeometry "$chart" | sed -n 's/ *Position: //p')
 xdotool windowactivate --sync "$chart" key F11
 sleep 1
 # The classroom view has no frame: the window manager draws nothing of its
-# own around it, and it starts at the screen's corner.
-frame=$(xprop -id "$chart" _NET_FRAME_EXTENTS | sed 's/.*= *//;s/.*not found.*/0, 0, 0, 0/')
+# own around it, and it starts at the screen's corner (within 5 s: a loaded
+# machine's window manager takes a while).
+for _ in $(seq 50); do
+  frame=$(xprop -id "$chart" _NET_FRAME_EXTENTS | sed 's/.*= *//;s/.*not found.*/0, 0, 0, 0/')
+  corner=$(xwininfo -id "$chart" | sed -n 's/.*Absolute upper-left [XY]: *//p' | tr '\n' ' ')
+  [ "$frame" = "0, 0, 0, 0" ] && [ "$corner" = "0 0 " ] && break
+  sleep 0.1
+done
 [ "$frame" = "0, 0, 0, 0" ] || fail "the classroom view has a frame of $frame (left, right, top, bottom)"
-corner=$(xwininfo -id "$chart" | sed -n 's/.*Absolute upper-left [XY]: *//p' | tr '\n' ' ')
 [ "$corner" = "0 0 " ] || fail "the classroom view starts at ${corner% }, not at the screen's corner"
 
 # What the classroom view shows where the main window would be: the chart's
