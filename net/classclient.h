@@ -44,6 +44,10 @@ public:
     void Send(const Module1::KeptRun &run);
     // Runs sent that have not reached the teacher yet.
     int Waiting() const { return int(waiting_.size()); }
+    // Whether the teacher's program ended the connection with a word (the
+    // class ended, the pupil removed or refused), as against a connection
+    // that dropped or could not be made.
+    bool TeacherSaid() const { return !lastWord_.isEmpty(); }
 
 signals:
     void StateChanged();

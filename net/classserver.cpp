@@ -106,6 +106,8 @@ void ClassServer::Close()
         socket->disconnect(this);
         socket->sendTextMessage(Message(QStringLiteral("ended"), {tr("下课了。")}));
         HangUp(socket, QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("ended"));
+        // Out to the network now: the program may be ending.
+        socket->flush();
     }
     connections_.clear();
     server_.reset();

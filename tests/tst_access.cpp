@@ -405,7 +405,8 @@ void TestAccess::tableContextMenu()
     QCOMPARE(entries, (QStringList{QStringLiteral("复制结果"), QStringLiteral("显示统计图"),
                                    QStringLiteral("投掷速度"), QStringLiteral("骰子设置…"), QString(),
                                    QStringLiteral("复制各轮"), QStringLiteral("粘贴各轮"),
-                                   QStringLiteral("复制每次抛掷"), QString(), QStringLiteral("关于 Vorlat")}));
+                                   QStringLiteral("复制每次抛掷"), QStringLiteral("加入课堂…"), QString(),
+                                   QStringLiteral("关于 Vorlat")}));
     QVERIFY(enabled);
     QCOMPARE(QGuiApplication::clipboard()->text(), main->ResultsText());
 }

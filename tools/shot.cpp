@@ -39,6 +39,16 @@
 //                                          copies, four runs of 1 die each,
 //                                          from a chat with spaces for tabs
 //                  --class --pooled        the frequencies of the whole class
+//   vorlat-shot OUTPUT.png --live-teacher  the whole screen of the teacher's
+//                                          machine in a class over the network:
+//                                          twelve pupils' three runs each
+//                                          arrived, the whole class chosen, the
+//                                          class window over the chart
+//                  --live-teacher --classroom  the same in the classroom view
+//   vorlat-shot OUTPUT.png --live-pupil    the whole screen of a pupil's
+//                                          machine in a class, three runs sent
+// (The pupils of --live-teacher and the teacher of --live-pupil are this
+// process's own, over the loopback address.)
 // The real runs draw their faces from a fixed clock, so each picture shows the
 // same faces every time.
 
@@ -48,6 +58,9 @@
 #include "core/runrecord.h"
 #include "ui/chart/chartwindow.h"
 #include "ui/chart/comparisonview.h"
+#include "net/classclient.h"
+#include "net/classserver.h"
+#include "ui/class/joindialog.h"
 #include "ui/main/form1.h"
 #include "ui/throw/form2.h"
 
@@ -60,6 +73,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -348,6 +362,103 @@ void RunsOrClass(Shot &shot, bool pupils)
     QTimer::singleShot(500, &s->app, [next] { (*next)(0); });
 }
 
+// --live-teacher [--classroom]
+void LiveTeacher(Shot &shot)
+{
+    Shot *s = &shot;
+    const bool classroom = s->args.value(3) == QLatin1String("--classroom");
+    s->form.findChild<QAction *>(QStringLiteral("ShowChart"))->trigger();
+    ChartWindow *chart = s->form.Chart();
+    chart->findChild<QTabWidget *>()->setCurrentIndex(3);
+    Button(chart, "StartClass")->click();
+    auto *server = chart->findChild<ClassServer *>();
+    if (!server || !server->IsOpen()) {
+        QTimer::singleShot(0, &s->app, [s] { s->app.exit(1); });
+        return;
+    }
+    // Each pupil's program: their own runs, sent once joined.
+    static const char *const names[] = {"小明", "小红", "阿杰", "丽丽", "王伟", "陈静",
+                                        "刘洋", "张敏", "李娜", "赵磊", "孙悦", "周婷"};
+    static std::vector<std::unique_ptr<Module1::RunRecord>> records;
+    QRandomGenerator faces(20261231);
+    for (const char *name : names) {
+        auto *pupil = new ClassClient(&s->app);
+        records.push_back(std::make_unique<Module1::RunRecord>());
+        Module1::RunRecord *own = records.back().get();
+        Module1::RunHistory run;
+        for (const int throws : {60, 200, 600}) {
+            run.Start(1, throws);
+            for (int t = 0; t < throws; ++t)
+                run.Record(std::vector<std::int32_t>{std::int32_t(faces.bounded(1, 7))});
+            own->Keep(run, Module1::Speed::Instant);
+        }
+        QObject::connect(pupil, &ClassClient::StateChanged, pupil, [pupil, own] {
+            if (pupil->Now() == ClassClient::State::Joined)
+                for (const Module1::KeptRun &run : own->Runs())
+                    pupil->Send(run);
+        });
+        pupil->Join(QStringLiteral("127.0.0.1"), server->Port(), server->ClassNumber(), QString::fromUtf8(name));
+    }
+    QTimer::singleShot(2500, &s->app, [s, chart, classroom] {
+        Button(chart, "SelectAllRuns")->click();
+        if (classroom)
+            s->form.findChild<QAction *>(QStringLiteral("Classroom"))->trigger();
+        QTimer::singleShot(1200, &s->app, [s, chart] {
+            s->TakeScreen(chart);
+            s->app.quit();
+        });
+    });
+}
+
+// --live-pupil
+void LivePupil(Shot &shot)
+{
+    Shot *s = &shot;
+    static Module1::RunRecord teachers;
+    auto *teacher = new ClassServer(teachers, &s->app);
+    if (!teacher->Open(QHostAddress::LocalHost, 0, 0)) {
+        QTimer::singleShot(0, &s->app, [s] { s->app.exit(1); });
+        return;
+    }
+    JoinDialog::FindAt() = {QHostAddress(QHostAddress::LocalHost)};
+    s->form.findChild<QAction *>(QStringLiteral("SpeedInstant"))->trigger();
+    QTimer::singleShot(300, &s->app, [s, teacher] {
+        QTimer::singleShot(300, &s->app, [teacher] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            dialog->findChild<QLineEdit *>(QStringLiteral("JoinClassNumber"))->setText(QString::number(teacher->ClassNumber()));
+            dialog->findChild<QLineEdit *>(QStringLiteral("PupilName"))->setText(QStringLiteral("小明"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("TeacherAddress"))->setText(QStringLiteral("127.0.0.1:%1").arg(teacher->Port()));
+            dialog->findChild<QPushButton *>(QStringLiteral("Join"))->click();
+        });
+        s->form.findChild<QAction *>(QStringLiteral("JoinClass"))->trigger();
+    });
+    // Three runs, one after the other, once joined.
+    auto next = std::make_shared<std::function<void(int)>>();
+    *next = [s, next](int k) {
+        if (QApplication::activeModalWidget()) {
+            QTimer::singleShot(50, &s->app, [next, k] { (*next)(k); });
+            return;
+        }
+        if (k == 3) {
+            QTimer::singleShot(1000, &s->app, [s] {
+                s->TakeScreen(&s->form);
+                s->app.quit();
+            });
+            return;
+        }
+        s->SetRun(k, QString::number((k + 1) * 100));
+        QTimer::singleShot(200, &s->app, [next, k] {
+            if (QWidget *run = QApplication::activeModalWidget())
+                Button(run, "Command2")->click();
+            (*next)(k + 1);
+        });
+        Button(&s->form, "Command3")->click();
+    };
+    QTimer::singleShot(1500, &s->app, [next] { (*next)(0); });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -356,7 +467,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr,
-                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--about|--dice-settings|--chart K [--loaded|--mystery|--mean]|--lesson K|--classroom K [--running]|--runs [--pooled]|--class [--pooled]]\n");
+                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--about|--dice-settings|--chart K [--loaded|--mystery|--mean]|--lesson K|--classroom K [--running]|--runs [--pooled]|--class [--pooled]|--live-teacher [--classroom]|--live-pupil]\n");
         return 2;
     }
     const QString mode = args.value(2);
@@ -374,6 +485,10 @@ int main(int argc, char *argv[])
         Classroom(shot);
     } else if (mode == QLatin1String("--runs") || mode == QLatin1String("--class")) {
         RunsOrClass(shot, mode == QLatin1String("--class"));
+    } else if (mode == QLatin1String("--live-teacher")) {
+        LiveTeacher(shot);
+    } else if (mode == QLatin1String("--live-pupil")) {
+        LivePupil(shot);
     } else if (mode == QLatin1String("--dice-settings")) {
         Module1::DiceLoadings[0] = Loading::OneFace(6, 2);
         Module1::DiceLoadings[1].weights = {1, 1, 1, 1, 1.5, 0.5};

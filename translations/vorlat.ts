@@ -485,6 +485,26 @@
         <source>（做了手脚，黑线是它真正的机会）</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>开始上课</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在学校的网络上开一节课，同学们的各轮一结束就交到这里</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入课堂…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入老师在学校网络上开的课，每轮结束就交给老师</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下课</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClassClient</name>
@@ -573,6 +593,102 @@
     </message>
 </context>
 <context>
+    <name>ClassWindow</name>
+    <message>
+        <source>课堂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>课堂号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轮数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入课堂的同学</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>把选中的同学移出这节课，并去掉他交来的各轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下课</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束这节课：同学们不能再交来各轮，已经交来的留着</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同学的名字和各轮的次数在学校的网络上不加密传送；除此之外不传送同学电脑上的任何东西。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始上课</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这台电脑不能在网络上开课：%1
+请检查网络，或请学校的网络管理员允许本程序接受连接。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>课堂号 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已加入 %1 人</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下课了。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这台电脑没有连上局域网：同学们找不到这节课。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在课堂上</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已离开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>把 %1 移出这节课？他交来的 %2 轮也会从各轮中去掉。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>把 %1 移出这节课？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>还有 %1 位同学在课堂上。现在下课吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找不到课堂时，在“加入课堂”里输入老师电脑的地址：</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ClassroomBar</name>
     <message>
         <source>骰子数目</source>
@@ -600,6 +716,14 @@
     </message>
     <message>
         <source>抛掷时，投掷窗口在这里</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始上课</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下课</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1032,6 +1156,26 @@
         <source>、</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>加入课堂…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始上课</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这台电脑正在别人的课堂上。要在这里开课，先在“课堂”窗口里离开课堂。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入课堂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这台电脑正在上课（开始上课）。下课后才能加入别的课堂。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -1116,6 +1260,73 @@
     </message>
     <message>
         <source>抛满 %1 次以后才画出绿色带</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JoinDialog</name>
+    <message>
+        <source>加入课堂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找到的课堂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>局域网上找到的课堂：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>再找一次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 位数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>例如 192.168.1.20:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入后，每轮结束时，你的名字和这一轮的次数会交给老师的电脑。它们在学校的网络上不加密传送；除此之外不传送这台电脑上的任何东西。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>课堂号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>老师电脑的地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 的课堂 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有找到课堂：可以输入老师给的课堂号和地址。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找到 %1 个课堂，选一个。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在找……</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”不是一个地址。请输入老师电脑上“课堂”窗口里写的地址，例如 192.168.1.20:%2。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1273,6 +1484,78 @@
     </message>
     <message>
         <source>立即完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PupilWindow</name>
+    <message>
+        <source>课堂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>交给老师的各轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>离开课堂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新加入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 轮（%2 枚骰子，各 %3 次）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>：正在交给老师…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>：已交给老师</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>：没有交上：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>你离开了课堂。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>：还没交上，重新加入后再交</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>课堂 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 的课堂 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在加入%1……</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已加入%1，名字：%2。每轮结束都会交给老师。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>和老师的连接断开了，正在重新连接%1……</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有加入课堂。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已经不在%1里：%2
+你的各轮还在这台电脑上，“复制各轮”仍然可以用。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

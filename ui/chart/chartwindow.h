@@ -133,6 +133,14 @@ public:
     void SetThrowingFrame(QSize frame);
     ClassroomBar *Bar() const { return bar_; }
 
+    // The class over the school's network, as 各轮比较 and the classroom
+    // view's bar show it: summary (the class number, the address and who has
+    // joined), or empty while this machine has no class open.
+    void ShowClass(const QString &summary);
+    // A pupil's run kept (its number): every view follows, the class's pool
+    // among them.
+    void FollowClassRun(std::uint64_t number);
+
     // The pages, each a view with its controls.
     enum class Page { Frequencies, Sums, Convergence, Comparison };
     Page CurrentPage() const;
@@ -149,6 +157,9 @@ signals:
     void RevealAsked();
     // F1: the program's help.
     void HelpAsked();
+    // "开始上课" (or, while the class is open, "下课"), and "加入课堂…".
+    void ClassAsked();
+    void JoinAsked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -217,6 +228,8 @@ private:
     DropDown *pupil_ = nullptr;         // whose runs 各轮比较 shows
     QPushButton *selectPupil_ = nullptr; // "选这位同学的全部"
     QPushButton *pasteRuns_ = nullptr;
+    QPushButton *startClass_ = nullptr;   // "开始上课", "下课" while the class is open
+    QPushButton *joinClass_ = nullptr;    // "加入课堂…"
     QPushButton *reveal_ = nullptr;   // "揭晓", while a mystery die is kept
     QTimer *viewsLater_ = nullptr;
     QElapsedTimer viewsAge_;

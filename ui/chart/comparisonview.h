@@ -48,6 +48,10 @@ public:
     void SetChoosing(bool choosing);
     void SetSelected(const std::set<std::uint64_t> &runs);
     void SelectAll();
+    // A pupil's run that came over the class's network: chosen too where the
+    // runs chosen were the whole class's, or all of that pupil's, so that the
+    // pool shown follows the class as it throws.
+    void TakeIn(std::uint64_t number);
 
     // Only the runs pasted under one pupil's name; empty: every run.
     void SetPupil(const QString &name);

@@ -7,6 +7,7 @@
 #include "rawpictures.h"
 #include "ui/chart/chartwindow.h"
 #include "ui/chart/classroombar.h"
+#include "ui/class/pupilwindow.h"
 #include "core/module1.h"
 #include "core/runhistory.h"
 #include "core/runrecord.h"
@@ -281,8 +282,12 @@ void Form1::PublishRun()
         return;
     // Kept among the runs of this use, before the chart looks again; the
     // table shows it.
-    if (History.Dice() == DiceCount && History.Throws() == ThrowCount)
+    if (History.Dice() == DiceCount && History.Throws() == ThrowCount) {
         Runs.SetShown(Runs.Keep(History, ThrowSpeed));
+        // In a class over the school's network: at once to the teacher.
+        if (const KeptRun *run = Runs.Find(Runs.Shown()); pupil_ && run)
+            pupil_->Send(*run);
+    }
     ShowDieResults(1);   // and the chart, all of it
     cells_.ShowRunEnd();
     published_ = true;

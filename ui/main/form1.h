@@ -22,9 +22,11 @@
 class CaptionFrame;
 class ClassroomBar;
 class ChartWindow;
+class ClassWindow;
 class Form2;
 class PictureButton;
 class PictureView;
+class PupilWindow;
 class QAction;
 class QActionGroup;
 class QCloseEvent;
@@ -93,6 +95,12 @@ private:
     void CopyThrows();
     void ShowChart();
     void ShowClassroom();
+    // The class over the school's network: "开始上课" (or "下课" while it is
+    // open) in the chart window, "加入课堂…" there and in the table's menu.
+    // This machine is the teacher's or a pupil's, not both at once.
+    void StartClass();
+    void JoinClass();
+    void ShowClassState();
     // The About box: name, version, what the program is, its keys,
     // copyright, licence; over this window (or the chart filling the
     // screen), or over the window F1 was pressed in.
@@ -138,6 +146,9 @@ private:
     QAction *copyRunsAction_ = nullptr;    // "复制各轮"
     QAction *pasteRunsAction_ = nullptr;   // "粘贴各轮"
     QAction *copyThrowsAction_ = nullptr;  // "复制每次抛掷"
+    QAction *joinClassAction_ = nullptr;   // "加入课堂…"
+    ClassWindow *class_ = nullptr;          // over the chart, once a class was opened
+    PupilWindow *pupil_ = nullptr;          // once this machine joined a class
     Form2 *throwWindow_ = nullptr;   // the open run, while Start waits for it
     bool runFramed_ = false;         // its window placed again once framed
     QSet<const QObject *> classroomFields_;   // the chart's classroom fields, filtered as this window's

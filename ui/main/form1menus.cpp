@@ -14,6 +14,9 @@
 #include "core/runrecord.h"
 #include "ui/chart/chartwindow.h"
 #include "ui/chart/classroombar.h"
+#include "ui/class/classwindow.h"
+#include "ui/class/joindialog.h"
+#include "ui/class/pupilwindow.h"
 #include "ui/common/pictureview.h"
 #include "ui/common/windowplace.h"
 #include "ui/main/inputrules.h"
@@ -77,6 +80,7 @@ void Form1::BuildActions()
     copyRunsAction_ = NewAction("CopyRuns", tr("复制各轮"), QKeySequence(), &Form1::CopyRuns);
     pasteRunsAction_ = NewAction("PasteRuns", tr("粘贴各轮"), QKeySequence(), &Form1::PasteRuns);
     copyThrowsAction_ = NewAction("CopyThrows", tr("复制每次抛掷"), QKeySequence(), &Form1::CopyThrows);
+    joinClassAction_ = NewAction("JoinClass", tr("加入课堂…"), QKeySequence(), &Form1::JoinClass);
 }
 
 QAction *Form1::NewAction(const char *name, const QString &text, const QKeySequence &keys,
@@ -103,6 +107,8 @@ void Form1::ShowChart()
         connect(chart_.get(), &ChartWindow::LoadingAsked, this, &Form1::ShowLoading);
         connect(chart_.get(), &ChartWindow::RevealAsked, this, &Form1::Reveal);
         connect(chart_.get(), &ChartWindow::HelpAsked, this, [this] { ShowAboutOver(chart_.get()); });
+        connect(chart_.get(), &ChartWindow::ClassAsked, this, &Form1::StartClass);
+        connect(chart_.get(), &ChartWindow::JoinAsked, this, &Form1::JoinClass);
         chart_->ShowSpeed(ThrowSpeed);
         chart_->SetThrowingFrame(chart_->FrameSizeFor(Form2::WindowSize()));
         ConnectClassroomBar();
@@ -170,6 +176,10 @@ void Form1::ClassroomToggled(bool on)
     // raise. All it offers a lesson is in the classroom view's bar, the
     // results in the chart; its runs go on (a hidden window's modal one
     // included). It comes back where it was when the view is left.
+    // The class's window gives the view the screen: its number, address and
+    // who has joined are in the bar.
+    if (class_ && class_->IsOpen())
+        class_->setVisible(!on);
     if (on && isVisible()) {
         beforeClassroom_ = pos();
         hide();
@@ -335,6 +345,7 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
     menu.addAction(copyRunsAction_);
     menu.addAction(pasteRunsAction_);
     menu.addAction(copyThrowsAction_);
+    menu.addAction(joinClassAction_);
     menu.addSeparator();
     menu.addAction(aboutAction_);
     copyResultsAction_->setEnabled(published_);
@@ -343,6 +354,81 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
     menu.exec(event->globalPos());
     for (QAction *action : {copyResultsAction_, copyRunsAction_, copyThrowsAction_})
         action->setEnabled(true);
+}
+
+void Form1::StartClass()
+{
+    if (class_ && class_->IsOpen()) {
+        class_->End();   // "下课"
+        return;
+    }
+    if (pupil_ && pupil_->InClass()) {
+        QMessageBox::information(chart_.get(), tr("开始上课"),
+                                 tr("这台电脑正在别人的课堂上。要在这里开课，先在“课堂”窗口里离开课堂。"));
+        return;
+    }
+    if (!class_) {
+        class_ = new ClassWindow(chart_.get());
+        connect(class_, &ClassWindow::Changed, this, &Form1::ShowClassState);
+        connect(class_, &ClassWindow::RunKept, this, [this](std::uint64_t number) {
+            if (chart_)
+                chart_->FollowClassRun(number);
+        });
+        connect(class_, &ClassWindow::RunsRemoved, this, &Form1::RefreshChart);
+    }
+    if (!class_->Open())
+        return;
+    // On the side of the screen the chart leaves, or covers least: the
+    // chart shows the runs as they come.
+    const QRect chart = chart_->frameGeometry();
+    const QRect free = chart_->screen()->availableGeometry();
+    const QSize size = class_->sizeHint().boundedTo(free.size());
+    class_->resize(size);
+    class_->move(chart.center().x() >= free.center().x() ? free.left() + 16 : free.right() - size.width() - 16,
+                 free.top() + 16);
+    class_->show();
+    class_->raise();
+}
+
+void Form1::ShowClassState()
+{
+    if (chart_)
+        chart_->ShowClass(class_ ? class_->Summary() : QString());
+}
+
+void Form1::JoinClass()
+{
+    QWidget *over = sender() == chart_.get() ? static_cast<QWidget *>(chart_.get()) : MessageParent();
+    if (class_ && class_->IsOpen()) {
+        QMessageBox::information(over, tr("加入课堂"), tr("这台电脑正在上课（开始上课）。下课后才能加入别的课堂。"));
+        return;
+    }
+    if (pupil_ && pupil_->InClass()) {
+        pupil_->show();
+        pupil_->raise();
+        return;
+    }
+    JoinDialog dialog(Runs.Name(), over);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const JoinDialog::Choice choice = dialog.Chosen();
+    // The name this machine's copies carry from now on too, where no pupil's
+    // runs here have it.
+    Runs.SetName(choice.name);
+    if (!pupil_) {
+        pupil_ = new PupilWindow(this);
+        // Below this window, or where the screen has no room for it there,
+        // at the screen's foot over this window's lower margin.
+        const QRect frame = frameGeometry();
+        const QSize size = pupil_->sizeHint();
+        const QRect free = screen()->availableGeometry();
+        const int title = frame.height() - height();   // about a title bar and border
+        pupil_->resize(size);
+        pupil_->move(frame.left(), std::min(frame.bottom() + 8, free.bottom() - size.height() - title));
+    }
+    pupil_->Join(choice);
+    pupil_->show();
+    pupil_->raise();
 }
 
 void Form1::ShowAbout()
