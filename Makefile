@@ -119,8 +119,10 @@ clean:
 windows:
 	scripts/windows/build package
 
-test-windows:
-	scripts/windows/build test
+# (with this machine's own driven program, which a Windows pupil's joins)
+test-windows: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target vorlat-classdriver
+	VORLAT_NATIVE_BUILD=$(BUILD_DIR) scripts/windows/build test
 
 check-windows:
 	scripts/windows/build check

@@ -85,7 +85,11 @@ bool ClassServer::Open(const QHostAddress &address, quint16 port, quint16 findPo
     connect(server_.get(), &QWebSocketServer::newConnection, this, &ClassServer::Accept);
     if (findPort != 0) {
         finding_ = std::make_unique<QUdpSocket>();
-        if (finding_->bind(QHostAddress::AnyIPv4, findPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
+        // On the address the class listens on (every IPv4 network where it
+        // listens on all).
+        const bool anywhere = address == QHostAddress::Any || address == QHostAddress::AnyIPv6;
+        if (finding_->bind(anywhere ? QHostAddress(QHostAddress::AnyIPv4) : address, findPort,
+                           QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
             connect(finding_.get(), &QUdpSocket::readyRead, this, &ClassServer::AnswerFinding);
         else
             finding_.reset();   // a class still, found by its address

@@ -45,7 +45,8 @@ public:
 
     // Opens a class with a new class number on port, or with port 0 on
     // ClassProtocol::ClassPort where it is free and else on any free port;
-    // answering finding on findPort (0: not at all). False, and why in
+    // answering finding on findPort (0: not at all) on the same address (or
+    // every IPv4 network's, for QHostAddress::Any). False, and why in
     // Fault(), where it cannot listen.
     bool Open(const QHostAddress &address = QHostAddress::Any, quint16 port = 0,
               quint16 findPort = 0);

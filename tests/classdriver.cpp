@@ -12,13 +12,14 @@
 //           "end-record"), "pool" (every run added up: "pool DIE THROWS
 //           C1..C6" a die, then "pool-name NAME"), "quit" (the main window
 //           closed)
-//   vorlat-classdriver pupil HOST:PORT CLASS NAME RUNS SEED
+//   vorlat-classdriver pupil HOST:PORT CLASS NAME RUNS SEED [--then-quit]
 //     joins through 加入课堂… (HOST:PORT "find": the class of that number
 //     among those found on the loopback address), then throws RUNS runs (dice and throws drawn
 //     from SEED) at 立即完成;
 //     says  "joined NAME", "delivered OWN", "refused OWN WHY", "out WHY",
 //           "threw N" after each batch of runs
-//     takes "throw N", "leave", "rejoin", "record", "quit"
+//     takes "throw N", "leave", "rejoin", "record", "quit"; with --then-quit,
+//     once its runs have all reached the teacher, says its record and ends
 
 #include "core/module1.h"
 #include "core/runrecord.h"
@@ -80,6 +81,7 @@ class Teacher : public QObject {
 public:
     explicit Teacher(Form1 &main) : main_(main)
     {
+        ClassWindow::ListenOn() = QHostAddress(QHostAddress::LocalHost);
         Controls::Find<QAction>(&main, "ShowChart")->trigger();
         ChartWindow *chart = main.Chart();
         Controls::Find<QPushButton>(chart, "StartClass")->click();
@@ -187,7 +189,14 @@ public:
                 QTimer::singleShot(0, this, [this, runs] { Throw(runs); });
             }
         });
-        connect(client, &ClassClient::Delivered, this, [](std::uint64_t own) { Say(QStringLiteral("delivered %1").arg(own)); });
+        const bool thenQuit = arguments.value(5) == QLatin1String("--then-quit");
+        connect(client, &ClassClient::Delivered, this, [this, client, thenQuit](std::uint64_t own) {
+            Say(QStringLiteral("delivered %1").arg(own));
+            if (thenQuit && threw_ && client->Waiting() == 0) {
+                SayRecord();
+                main_.close();
+            }
+        });
         connect(client, &ClassClient::Refused, this,
                 [](std::uint64_t own, const QString &why) { Say(QStringLiteral("refused %1 %2").arg(own).arg(why)); });
         connect(client, &ClassClient::Out, this, [](const QString &why) { Say(QStringLiteral("out ") + why); });
@@ -202,6 +211,7 @@ public:
             RunFixture::DuringRun(main_, [](Form2 &run) { Controls::Find<QPushButton>(&run, "Command2")->click(); });
         }
         Say(QStringLiteral("threw %1").arg(runs));
+        threw_ = true;
     }
 
     void Command(const QString &command, const QString &argument)
@@ -223,6 +233,7 @@ private:
     PupilWindow *window_ = nullptr;
     QRandomGenerator random_;
     bool thrown_ = false;
+    bool threw_ = false;   // the first runs all thrown
 };
 
 } // namespace
@@ -232,8 +243,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
     const QString mode = arguments.value(0);
-    if (mode != QLatin1String("teacher") && !(mode == QLatin1String("pupil") && arguments.size() == 6)) {
-        std::fputs("usage: vorlat-classdriver teacher | pupil HOST:PORT CLASS NAME RUNS SEED\n", stderr);
+    if (mode != QLatin1String("teacher") && !(mode == QLatin1String("pupil") && arguments.size() >= 6)) {
+        std::fputs("usage: vorlat-classdriver teacher | pupil HOST:PORT CLASS NAME RUNS SEED [--then-quit]\n", stderr);
         return 2;
     }
     Form1 main;

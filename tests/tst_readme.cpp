@@ -14,6 +14,8 @@
 #include "core/loading.h"
 #include "core/module1.h"
 #include "core/runrecord.h"
+#include "net/classprotocol.h"
+#include "net/classserver.h"
 
 #include <QFile>
 #include <QLocale>
@@ -190,6 +192,20 @@ void TestReadme::figuresFollowTheCode_data()
                .arg(Number(Loading::SecretFactors.front()), Number(Loading::SecretFactors.back()));
     QTest::newRow("the weights of one's own") << true
         << QStringLiteral("(0 to %1 with two decimals").arg(Number(Loading::MaxWeight));
+    QTest::newRow("the class's port") << true << QStringLiteral("**TCP port %1**").arg(ClassProtocol::ClassPort);
+    QTest::newRow("the class's port, in the example") << true
+        << QStringLiteral("(\"192.168.1.20:%1\")").arg(ClassProtocol::ClassPort);
+    QTest::newRow("finding's port") << true << QStringLiteral("**UDP datagram to port %1**").arg(ClassProtocol::FindPort);
+    QTest::newRow("a class's largest message") << true
+        << QStringLiteral("a message over %1 KiB").arg(ClassProtocol::MostMessageBytes / 1024);
+    QTest::newRow("a class's flood") << true
+        << QStringLiteral("(over %1 a second are refused, over %2 drop the connection)")
+               .arg(ClassServer::MostMessagesPerSecond)
+               .arg(2 * ClassServer::MostMessagesPerSecond);
+    QTest::newRow("a class's connections") << true
+        << QStringLiteral("more than %1 connections").arg(ClassServer::MostConnections);
+    QTest::newRow("a class's greeting") << true
+        << QStringLiteral("a greeting not finished within %1 seconds").arg(Spelled(ClassServer::GreetingMs / 1000));
 }
 
 void TestReadme::figuresFollowTheCode()

@@ -60,6 +60,7 @@
 #include "ui/chart/comparisonview.h"
 #include "net/classclient.h"
 #include "net/classserver.h"
+#include "ui/class/classwindow.h"
 #include "ui/class/joindialog.h"
 #include "ui/main/form1.h"
 #include "ui/throw/form2.h"
@@ -370,6 +371,7 @@ void LiveTeacher(Shot &shot)
     s->form.findChild<QAction *>(QStringLiteral("ShowChart"))->trigger();
     ChartWindow *chart = s->form.Chart();
     chart->findChild<QTabWidget *>()->setCurrentIndex(3);
+    ClassWindow::ListenOn() = QHostAddress(QHostAddress::LocalHost);
     Button(chart, "StartClass")->click();
     auto *server = chart->findChild<ClassServer *>();
     if (!server || !server->IsOpen()) {

@@ -1137,10 +1137,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Vorlat&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;模拟抛掷 1 到 6 枚骰子、统计各点数出现的频数和频率的课堂教学工具。&lt;/p&gt;&lt;p&gt;按键：F1 帮助；Ctrl+J 统计图；F11 课堂展示，Esc 退出课堂展示；Ctrl+C 复制结果（统计图中复制图片）；Ctrl+= 放大，Ctrl+- 缩小，Ctrl+0 原始大小；Ctrl+Q 退出。&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Vorlat developers&lt;/p&gt;&lt;p&gt;许可证：GPL-3.0-or-later&lt;br&gt;&lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>骰子%1 做了手脚：%2。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1174,6 +1170,10 @@
     </message>
     <message>
         <source>这台电脑正在上课（开始上课）。下课后才能加入别的课堂。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Vorlat&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;模拟抛掷 1 到 6 枚骰子、统计各点数出现的频数和频率的课堂教学工具。&lt;/p&gt;&lt;p&gt;按键：F1 帮助；Ctrl+J 统计图；F11 课堂展示，Esc 退出课堂展示；Ctrl+C 复制结果（统计图中复制图片）；Ctrl+= 放大，Ctrl+- 缩小，Ctrl+0 原始大小；Ctrl+Q 退出。&lt;/p&gt;&lt;p&gt;课堂（各轮比较里的“开始上课”和“加入课堂…”）：同学的名字和各轮的次数在学校的网络上不加密传送，不传送同学电脑上的别的东西；不上课时本程序不用网络。&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Vorlat developers&lt;/p&gt;&lt;p&gt;许可证：GPL-3.0-or-later&lt;br&gt;&lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -37,7 +37,8 @@ target_sources(vorlat PRIVATE ${PROJECT_BINARY_DIR}/windows/vorlat.rc)
 # The folder: vorlat.exe with Qt's libraries beside it and its plugins in the
 # folders Qt looks in beside the program.
 install(TARGETS vorlat RUNTIME DESTINATION .)
-foreach(library IN ITEMS Core Gui Widgets Svg)
+find_package(Qt6 REQUIRED COMPONENTS Network WebSockets)   # the class over the school's network
+foreach(library IN ITEMS Core Gui Widgets Svg Network WebSockets)
   install(FILES $<TARGET_FILE:Qt6::${library}> DESTINATION .)
 endforeach()
 foreach(plugin IN ITEMS platforms/qwindows.dll styles/qmodernwindowsstyle.dll imageformats/qsvg.dll

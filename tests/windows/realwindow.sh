@@ -49,7 +49,8 @@ sleep 1
 
 unzip -q "$zip" -d "$scratch"
 folder=$(ls -d "$scratch"/vorlat-*-windows-x64)
-for file in vorlat.exe qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Svg.dll platforms/qwindows.dll \
+for file in vorlat.exe qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Svg.dll Qt6Network.dll Qt6WebSockets.dll \
+  platforms/qwindows.dll \
   imageformats/qsvg.dll iconengines/qsvgicon.dll styles/qmodernwindowsstyle.dll translations/qtbase_zh_CN.qm \
   libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll licences/vorlat-GPL-3.0-or-later.txt; do
   [ -f "$folder/$file" ] || fail "no $file in the zip"

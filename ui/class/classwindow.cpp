@@ -120,13 +120,19 @@ bool ClassWindow::Open()
 {
     if (IsOpen())
         return true;
-    if (!server_->Open(QHostAddress::Any, 0, ClassProtocol::FindPort)) {
+    if (!server_->Open(ListenOn(), 0, ClassProtocol::FindPort)) {
         QMessageBox::warning(parentWidget(), tr("开始上课"),
                              tr("这台电脑不能在网络上开课：%1\n请检查网络，或请学校的网络管理员允许本程序接受连接。")
                                  .arg(server_->Fault()));
         return false;
     }
     return true;
+}
+
+QHostAddress &ClassWindow::ListenOn()
+{
+    static QHostAddress on(QHostAddress::Any);
+    return on;
 }
 
 void ClassWindow::End()

@@ -11,6 +11,7 @@
 // runs of this use of the program, as a paste keeps them; the chart is told
 // of each.
 
+#include <QHostAddress>
 #include <QString>
 #include <QWidget>
 
@@ -39,6 +40,11 @@ public:
     QString Summary() const;
 
     QSize sizeHint() const override;
+
+    // Where a class listens: QHostAddress::Any (as the program starts), the
+    // school's network; tests on one machine listen on the loopback address
+    // alone.
+    static QHostAddress &ListenOn();
 
 signals:
     // The class opened or ended, a pupil joined or left.

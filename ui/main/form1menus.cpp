@@ -443,6 +443,8 @@ void Form1::ShowAboutOver(QWidget *over)
                       "<p>按键：F1 帮助；Ctrl+J 统计图；F11 课堂展示，Esc 退出课堂展示；"
                       "Ctrl+C 复制结果（统计图中复制图片）；Ctrl+= 放大，Ctrl+- 缩小，Ctrl+0 原始大小；"
                       "Ctrl+Q 退出。</p>"
+                      "<p>课堂（各轮比较里的“开始上课”和“加入课堂…”）：同学的名字和各轮的次数"
+                      "在学校的网络上不加密传送，不传送同学电脑上的别的东西；不上课时本程序不用网络。</p>"
                       "<p>Copyright © 2026 The Vorlat developers</p>"
                       "<p>许可证：GPL-3.0-or-later<br>"
                       "<a href=\"https://www.gnu.org/licenses/gpl-3.0.html\">"
