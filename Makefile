@@ -37,6 +37,9 @@ SANITIZE_DIR ?= build-sanitize
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all
 # 4 seeds x 25,000 actions.
 SANITIZE_MONKEY_ACTIONS ?= 25000
+# tst_classlive's class: each pupil a program of its own, at several times
+# its memory under the sanitizers.
+SANITIZE_CLASS_PUPILS ?= 10
 # With no session bus named, Qt's accessibility looks for one through libdbus'
 # autolaunch, which forks; a child forked while another thread held
 # AddressSanitizer's allocator lock waits for it for ever, and the window never
@@ -50,7 +53,7 @@ test-sanitize: deps
 	  -DVORLAT_BUILD_BENCH=OFF
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && \
-	  VORLAT_MONKEY_ACTIONS=$(SANITIZE_MONKEY_ACTIONS) \
+	  VORLAT_MONKEY_ACTIONS=$(SANITIZE_MONKEY_ACTIONS) VORLAT_CLASS_PUPILS=$(SANITIZE_CLASS_PUPILS) \
 	  DBUS_SESSION_BUS_ADDRESS=$(SANITIZE_SESSION_BUS) \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \

@@ -188,7 +188,11 @@ void TestClassLive::fortyPupils()
     Machine teacher({QStringLiteral("teacher")});
     const Open open = OpenClass(teacher);
     QVERIFY(!open.port.isEmpty());
-    constexpr int Pupils = 40, RunsEach = 3;
+    // Forty, as a class has; fewer under the sanitizers (VORLAT_CLASS_PUPILS),
+    // whose programs each take several times the memory.
+    const int Pupils =
+        qEnvironmentVariableIsSet("VORLAT_CLASS_PUPILS") ? qEnvironmentVariableIntValue("VORLAT_CLASS_PUPILS") : 40;
+    constexpr int RunsEach = 3;
     std::vector<std::unique_ptr<Machine>> pupils;
     for (int k = 0; k < Pupils; ++k)
         pupils.push_back(std::make_unique<Machine>(
