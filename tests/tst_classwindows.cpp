@@ -21,6 +21,8 @@
 #include "ui/main/form1.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +39,7 @@ private slots:
     void joinNeedsNumberAddressAndName();
     void arrivingRunsJoinThePoolShown();
     void classInTheClassroomView();
+    void namesShownAsTyped();
 };
 
 void TestClassWindows::init()
@@ -230,6 +233,27 @@ void TestClassWindows::classInTheClassroomView()
     QVERIFY(!window->isVisible());
     QCOMPARE(start->text(), QStringLiteral("开始上课"));
     QVERIFY(Controls::Find<QPushButton>(chart, "JoinClass")->isEnabled());
+}
+
+// What pupils typed is shown as they typed it, never taken for markup: a
+// pasted copy refused under a name with a tag, a name in a message.
+void TestClassWindows::namesShownAsTyped()
+{
+    Form1 main;
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("名字\t<b>小明</b>\n轮次\t骰子数目\t骰子\t抛掷次数\t点数1\t点数2\t点数3\t点数4\t点数5\t点数6\t骰子设置\n"
+                       "1\t1\t1\t5\t1\t1\t1\t1\t1\t1\t公平\n"));
+    const RunFixture::ModalSeen refused =
+        RunFixture::AnswerModal([&] { Controls::Find<QAction>(&main, "PasteRuns")->trigger(); });
+    QVERIFY(refused.shown);
+    QVERIFY2(refused.text.startsWith(QStringLiteral("<b>小明</b>")), qPrintable(refused.text));
+    QCOMPARE(refused.format, Qt::PlainText);
+    QGuiApplication::clipboard()->setText(RunFixture::PupilCopy(QStringLiteral("<img src=x>"), 1, 6));
+    const RunFixture::ModalSeen added =
+        RunFixture::AnswerModal([&] { Controls::Find<QAction>(&main, "PasteRuns")->trigger(); });
+    QVERIFY2(added.text.startsWith(QStringLiteral("加入了 1 位同学的 1 轮")), qPrintable(added.text));
+    QCOMPARE(added.format, Qt::PlainText);
+    QCOMPARE(Runs.Pupils(), QStringList{QStringLiteral("<img src=x>")});
 }
 
 QTEST_MAIN(TestClassWindows)

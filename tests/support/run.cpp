@@ -25,6 +25,7 @@ ModalSeen AnswerModal(const std::function<void()> &action)
             seen.title = box->windowTitle();
             seen.icon = box->icon();
             seen.buttons = box->buttons().size();
+            seen.format = box->textFormat();
             box->button(QMessageBox::Ok)->click();
         } else if (auto *run = qobject_cast<Form2 *>(modal)) {
             seen.runOpened = true;

@@ -31,6 +31,7 @@ struct ModalSeen {
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    Qt::TextFormat format = Qt::AutoText;
     // The throwing window, if one opened: the run it was opened for.
     bool runOpened = false;
     int runDice = 0;

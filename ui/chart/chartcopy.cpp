@@ -9,6 +9,7 @@
 
 #include "core/runrecord.h"
 #include "ui/chart/frequencyview.h"
+#include "ui/common/plainmessage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -36,7 +37,7 @@ bool ChartWindow::PasteRuns(QWidget *parent)
     const std::uint64_t next = Module1::Runs.Runs().empty() ? 0 : Module1::Runs.Runs().back().number;
     const Module1::PasteResult result = Module1::Runs.PasteRuns(QGuiApplication::clipboard()->text());
     if (!result.fault.isEmpty()) {
-        QMessageBox::warning(parent, tr("粘贴各轮"), result.fault + QLatin1Char('\n') + tr("没有加入任何一轮。"));
+        PlainMessage::Show(parent, QMessageBox::Warning, tr("粘贴各轮"), result.fault + QLatin1Char('\n') + tr("没有加入任何一轮。"));
         return false;
     }
     std::set<std::uint64_t> added;
@@ -50,7 +51,7 @@ bool ChartWindow::PasteRuns(QWidget *parent)
     QString text;
     if (added.empty() && !result.refused.isEmpty()) {
         // Nothing in: what was refused, as a single copy's fault is said.
-        QMessageBox::warning(parent, tr("粘贴各轮"), result.refused.join(QLatin1Char('\n')) + QLatin1Char('\n')
+        PlainMessage::Show(parent, QMessageBox::Warning, tr("粘贴各轮"), result.refused.join(QLatin1Char('\n')) + QLatin1Char('\n')
                                                        + tr("没有加入任何一轮。"));
         return false;
     }
@@ -77,7 +78,7 @@ bool ChartWindow::PasteRuns(QWidget *parent)
     if (!result.refused.isEmpty())
         text += QLatin1Char('\n') + tr("这些没有加入（请改好后再复制一次）：") + QLatin1Char('\n')
             + result.refused.join(QLatin1Char('\n'));
-    QMessageBox::information(parent, tr("粘贴各轮"), text);
+    PlainMessage::Show(parent, QMessageBox::Information, tr("粘贴各轮"), text);
     return !added.empty();
 }
 

@@ -7,6 +7,7 @@
 #include "core/runrecord.h"
 #include "net/classprotocol.h"
 #include "net/classserver.h"
+#include "ui/common/plainmessage.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -190,10 +191,11 @@ void ClassWindow::RemoveChosen()
         return;
     const QString name = item->text(0);
     const int runs = item->text(1).toInt();
-    const auto answer = QMessageBox::question(
-        this, tr("移出"),
+    const auto answer = PlainMessage::Show(
+        this, QMessageBox::Question, tr("移出"),
         runs > 0 ? tr("把 %1 移出这节课？他交来的 %2 轮也会从各轮中去掉。").arg(name).arg(runs)
-                 : tr("把 %1 移出这节课？").arg(name));
+                 : tr("把 %1 移出这节课？").arg(name),
+        QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     server_->Remove(name);

@@ -8,6 +8,7 @@
 #include "core/runtext.h"
 #include "net/classfinder.h"
 #include "net/classprotocol.h"
+#include "ui/common/plainmessage.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -176,7 +177,7 @@ void JoinDialog::accept()
     if (!join_->isEnabled())
         return;
     if (!ReadAddress(address_->text())) {
-        QMessageBox::warning(this, tr("加入课堂"),
+        PlainMessage::Show(this, QMessageBox::Warning, tr("加入课堂"),
                              tr("“%1”不是一个地址。请输入老师电脑上“课堂”窗口里写的地址，例如 192.168.1.20:%2。")
                                  .arg(address_->text().trimmed().left(60))
                                  .arg(ClassProtocol::ClassPort));

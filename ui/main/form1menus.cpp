@@ -422,9 +422,11 @@ void Form1::JoinClass()
         const QRect frame = frameGeometry();
         const QSize size = pupil_->sizeHint();
         const QRect free = screen()->availableGeometry();
-        const int title = frame.height() - height();   // about a title bar and border
+        // Its frame is not known before it is shown: room for a usual title
+        // bar and border.
+        constexpr int Frame = 32;
         pupil_->resize(size);
-        pupil_->move(frame.left(), std::min(frame.bottom() + 8, free.bottom() - size.height() - title));
+        pupil_->move(frame.left(), std::min(frame.bottom() + 8, free.bottom() - size.height() - Frame));
     }
     pupil_->Join(choice);
     pupil_->show();
