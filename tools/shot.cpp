@@ -45,6 +45,7 @@
 //                                          arrived, the whole class chosen, the
 //                                          class window over the chart
 //                  --live-teacher --classroom  the same in the classroom view
+//   vorlat-shot OUTPUT.png --join          加入课堂…, nothing found
 //   vorlat-shot OUTPUT.png --live-pupil    the whole screen of a pupil's
 //                                          machine in a class, three runs sent
 // (The pupils of --live-teacher and the teacher of --live-pupil are this
@@ -469,7 +470,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr,
-                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--about|--dice-settings|--chart K [--loaded|--mystery|--mean]|--lesson K|--classroom K [--running]|--runs [--pooled]|--class [--pooled]|--live-teacher [--classroom]|--live-pupil]\n");
+                     "usage: vorlat-shot OUTPUT.png [--throwing|--after-run|--message-box|--about|--dice-settings|--chart K [--loaded|--mystery|--mean]|--lesson K|--classroom K [--running]|--runs [--pooled]|--class [--pooled]|--live-teacher [--classroom]|--live-pupil|--join]\n");
         return 2;
     }
     const QString mode = args.value(2);
@@ -491,6 +492,9 @@ int main(int argc, char *argv[])
         LiveTeacher(shot);
     } else if (mode == QLatin1String("--live-pupil")) {
         LivePupil(shot);
+    } else if (mode == QLatin1String("--join")) {
+        JoinDialog::FindAt() = {QHostAddress(QHostAddress::LocalHost)};
+        shot.PhotographModal([&] { form.findChild<QAction *>(QStringLiteral("JoinClass"))->trigger(); });
     } else if (mode == QLatin1String("--dice-settings")) {
         Module1::DiceLoadings[0] = Loading::OneFace(6, 2);
         Module1::DiceLoadings[1].weights = {1, 1, 1, 1, 1.5, 0.5};
