@@ -415,4 +415,105 @@ QString PoolName(const std::set<std::uint64_t> &numbers)
     return unnamed.empty() ? pupils : Words::tr("%1和%2").arg(NumbersName(unnamed), pupils);
 }
 
+PasteTold PasteAndTell(const QString &pasted)
+{
+    const std::size_t before = Runs.Runs().size();
+    const std::uint64_t next = Runs.Runs().empty() ? 0 : Runs.Runs().back().number;
+    const PasteResult result = Runs.PasteRuns(pasted);
+    if (!result.fault.isEmpty())
+        return {result.fault + QLatin1Char('\n') + Words::tr("没有加入任何一轮。"), false, true};
+    std::set<std::uint64_t> added;
+    for (const KeptRun &run : Runs.Runs())
+        if (run.number > next)
+            added.insert(run.number);
+    // Pupils by their names, what came without one by its numbers here.
+    int named = 0;
+    for (const std::uint64_t number : added)
+        named += !Runs.Find(number)->name.isEmpty();
+    QString text;
+    if (added.empty() && !result.refused.isEmpty()) {
+        // Nothing in: what was refused, as a single copy's fault is said.
+        return {result.refused.join(QLatin1Char('\n')) + QLatin1Char('\n') + Words::tr("没有加入任何一轮。"), false, true};
+    }
+    if (added.empty()) {
+        text = Words::tr("这些各轮这里已经有了，没有再加入。");
+    } else if (result.names > 0) {
+        text = Words::tr("加入了 %1 位同学的 %2 轮").arg(result.names).arg(named);
+        if (named < int(added.size()))
+            text += Words::tr("，另有 %1 轮没有署名").arg(int(added.size()) - named);
+        text += named < int(added.size()) ? Words::tr("，在统计图的“各轮比较”中每位同学一种记号，没有署名的是橙点。")
+                                          : Words::tr("，在统计图的“各轮比较”中每位同学一种记号。");
+    } else {
+        text = Words::tr("加入了 %1 轮（%2），在统计图的“各轮比较”中以橙点显示。").arg(added.size()).arg(PoolName(added));
+    }
+    if (result.held > 0 && !added.empty())
+        text += Words::tr("有 %1 份各轮这里已经有了，没有再加入。").arg(result.held);
+    if (result.passedOver > 0)
+        text += Words::tr("有 %1 行不属于任何一份各轮，没有读。").arg(result.passedOver);
+    if (Runs.Runs().size() < before + added.size())
+        text += Words::tr("最多保留 %1 轮，最早的几轮已经去掉。").arg(RunRecord::MaxRuns);
+    for (const QString &note : result.notes)
+        text += QLatin1Char('\n') + note;
+    // Each copy refused, whole, with its name and line: the others are in.
+    if (!result.refused.isEmpty())
+        text += QLatin1Char('\n') + Words::tr("这些没有加入（请改好后再复制一次）：") + QLatin1Char('\n')
+            + result.refused.join(QLatin1Char('\n'));
+    return {text, !added.empty(), false};
+}
+
+QString PoolNote(const std::set<std::uint64_t> &numbers, bool allDice, int die)
+{
+    int runs = 0, moreDice = 0, loaded = 0, mystery = 0;
+    for (const std::uint64_t number : numbers) {
+        const KeptRun *run = Runs.Find(number);
+        if (!run || (!allDice && run->dice < die))
+            continue;
+        ++runs;
+        moreDice += run->dice > 1;
+        bool anyLoaded = false;
+        for (int s = allDice ? 0 : die - 1; s < (allDice ? run->dice : die); ++s)
+            anyLoaded = anyLoaded || run->loaded[std::size_t(s)];
+        if (run->mystery)
+            ++mystery;
+        else
+            loaded += anyLoaded;
+    }
+    QString note = allDice ? Words::tr("这些轮合在一起（%1），每轮的所有骰子都算在内。").arg(PoolName(numbers))
+                           : Words::tr("这些轮合在一起（%1）。").arg(PoolName(numbers));
+    if (!allDice && moreDice > 0)
+        note += Words::tr("每轮只算骰子%1（%2 轮有不止一枚骰子）；要算每轮的所有骰子，勾选“合并所选各轮的所有骰子”。")
+                    .arg(die)
+                    .arg(moreDice);
+    if (loaded + mystery > 0) {
+        const QString which = loaded > 0 && mystery > 0 ? Words::tr("%1 轮的骰子做了手脚、%2 轮有神秘骰子").arg(loaded).arg(mystery)
+                            : loaded > 0                ? Words::tr("%1 轮的骰子做了手脚").arg(loaded)
+                                                        : Words::tr("%1 轮有神秘骰子").arg(mystery);
+        note += Words::tr("注意：其中 %1（共 %2 轮）：它们的抛掷也合在里面，所以下面的判断说的不只是公平的骰子。"
+                   "要看公平的骰子，只选其他各轮。")
+                    .arg(which)
+                    .arg(runs);
+    }
+    return note;
+}
+
+bool JoinsChosen(const std::set<std::uint64_t> &chosen, std::uint64_t number)
+{
+    const KeptRun *arrived = Runs.Find(number);
+    if (!arrived || chosen.empty() || chosen.count(number))
+        return false;
+    bool wholeClass = true, wholePupil = true, classHasOthers = false, pupilHasOthers = false;
+    for (const KeptRun &run : Runs.Runs()) {
+        if (run.number == number || run.name.isEmpty())
+            continue;
+        const bool in = chosen.count(run.number) != 0;
+        classHasOthers = true;
+        wholeClass = wholeClass && in;
+        if (run.name == arrived->name) {
+            pupilHasOthers = true;
+            wholePupil = wholePupil && in;
+        }
+    }
+    return (classHasOthers && wholeClass) || (pupilHasOthers && wholePupil);
+}
+
 } // namespace Module1

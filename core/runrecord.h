@@ -59,6 +59,15 @@ struct PasteResult {
     QStringList notes;    // names numbered apart, pupils whose new runs were added
 };
 
+// What the teacher is told of a paste: the words, whether runs were added,
+// and whether it is a warning (none added: the text had no copy, or every
+// copy with new runs was refused).
+struct PasteTold {
+    QString text;
+    bool added = false;
+    bool warning = false;
+};
+
 // Runs added up: each die slot's throws and face counts over the runs that
 // have that die; the sums only where every run has them and the same dice.
 struct RunPool {
@@ -177,6 +186,19 @@ extern RunRecord Runs;
 // 轮" for every named run kept; the two kinds together, joined. Empty for
 // no runs.
 QString PoolName(const std::set<std::uint64_t> &numbers);
+// "粘贴各轮" as the teacher is told of it: Runs.PasteRuns(text), then what
+// came in and what did not in words (who, how many runs, where they show,
+// copies held or refused, lines passed over, the oldest runs gone).
+PasteTold PasteAndTell(const QString &text);
+// What the reading of runs of Runs added up says first: which runs, which
+// of their dice (all, or die of each), and whether loaded or mystery dice
+// are among them, whose throws would make fair dice look unfair or hide a
+// loaded one.
+QString PoolNote(const std::set<std::uint64_t> &numbers, bool allDice, int die);
+// Whether a pupil's run that came over the class's network (its number)
+// joins the runs chosen: where they were the whole class's runs, or all of
+// that pupil's, so that the pool shown follows the class as it throws.
+bool JoinsChosen(const std::set<std::uint64_t> &chosen, std::uint64_t number);
 // "小明 第 2 轮" or "第 5 轮": one run by its number.
 QString RunName(const KeptRun &run);
 

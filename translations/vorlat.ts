@@ -334,18 +334,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>没有加入任何一轮。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>加入了 %1 轮（%2），在统计图的“各轮比较”中以橙点显示。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>最多保留 %1 轮，最早的几轮已经去掉。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>各轮比较：共 %1 轮</source>
         <translation type="unfinished"></translation>
     </message>
@@ -410,35 +398,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>加入了 %1 位同学的 %2 轮</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>，另有 %1 轮没有署名</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>有 %1 行不属于任何一份各轮，没有读。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>只显示选中的</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>，在统计图的“各轮比较”中每位同学一种记号，没有署名的是橙点。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>，在统计图的“各轮比较”中每位同学一种记号。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>这些各轮这里已经有了，没有再加入。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>有 %1 份各轮这里已经有了，没有再加入。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -447,38 +407,6 @@
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>这些没有加入（请改好后再复制一次）：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>这些轮合在一起（%1），每轮的所有骰子都算在内。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>这些轮合在一起（%1）。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>每轮只算骰子%1（%2 轮有不止一枚骰子）；要算每轮的所有骰子，勾选“合并所选各轮的所有骰子”。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 轮的骰子做了手脚、%2 轮有神秘骰子</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 轮的骰子做了手脚</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 轮有神秘骰子</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>注意：其中 %1（共 %2 轮）：它们的抛掷也合在里面，所以下面的判断说的不只是公平的骰子。要看公平的骰子，只选其他各轮。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -514,6 +442,17 @@
     </message>
     <message>
         <source>连不上老师的电脑：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClassLine</name>
+    <message>
+        <source>开始上课</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下课</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -716,14 +655,6 @@
     </message>
     <message>
         <source>抛掷时，投掷窗口在这里</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>开始上课</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>下课</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1774,6 +1705,78 @@
     </message>
     <message>
         <source>从第 %1 行起署名“%2”的一份：这个名字的同学太多了。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有加入任何一轮。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这些各轮这里已经有了，没有再加入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入了 %1 位同学的 %2 轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，另有 %1 轮没有署名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，在统计图的“各轮比较”中每位同学一种记号，没有署名的是橙点。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，在统计图的“各轮比较”中每位同学一种记号。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入了 %1 轮（%2），在统计图的“各轮比较”中以橙点显示。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有 %1 份各轮这里已经有了，没有再加入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有 %1 行不属于任何一份各轮，没有读。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最多保留 %1 轮，最早的几轮已经去掉。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这些没有加入（请改好后再复制一次）：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这些轮合在一起（%1），每轮的所有骰子都算在内。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这些轮合在一起（%1）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每轮只算骰子%1（%2 轮有不止一枚骰子）；要算每轮的所有骰子，勾选“合并所选各轮的所有骰子”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 轮的骰子做了手脚、%2 轮有神秘骰子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 轮的骰子做了手脚</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 轮有神秘骰子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注意：其中 %1（共 %2 轮）：它们的抛掷也合在里面，所以下面的判断说的不只是公平的骰子。要看公平的骰子，只选其他各轮。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -182,54 +182,11 @@ void ChartWindow::ListPupils()
     selectPupil_->setEnabled(at > 0 && !running_);
 }
 
-QString ChartWindow::PoolNote() const
-{
-    // What the runs chosen add up to: which runs, which of their dice, and
-    // whether loaded or mystery dice are among them (their throws would
-    // make fair dice look unfair, or hide a loaded one).
-    const bool allDice = frequencies_->Pooled();
-    const int die = frequencies_->ShownDie();
-    int runs = 0, moreDice = 0, loaded = 0, mystery = 0;
-    for (const std::uint64_t number : pool_.numbers) {
-        const Module1::KeptRun *run = Module1::Runs.Find(number);
-        if (!run || (!allDice && run->dice < die))
-            continue;
-        ++runs;
-        moreDice += run->dice > 1;
-        bool anyLoaded = false;
-        for (int s = allDice ? 0 : die - 1; s < (allDice ? run->dice : die); ++s)
-            anyLoaded = anyLoaded || run->loaded[std::size_t(s)];
-        if (run->mystery)
-            ++mystery;
-        else
-            loaded += anyLoaded;
-    }
-    QString note = allDice ? tr("这些轮合在一起（%1），每轮的所有骰子都算在内。").arg(Module1::PoolName(pool_.numbers))
-                           : tr("这些轮合在一起（%1）。").arg(Module1::PoolName(pool_.numbers));
-    if (!allDice && moreDice > 0)
-        note += tr("每轮只算骰子%1（%2 轮有不止一枚骰子）；要算每轮的所有骰子，勾选“合并所选各轮的所有骰子”。")
-                    .arg(die)
-                    .arg(moreDice);
-    if (loaded + mystery > 0) {
-        const QString which = loaded > 0 && mystery > 0 ? tr("%1 轮的骰子做了手脚、%2 轮有神秘骰子").arg(loaded).arg(mystery)
-                            : loaded > 0                ? tr("%1 轮的骰子做了手脚").arg(loaded)
-                                                        : tr("%1 轮有神秘骰子").arg(mystery);
-        note += tr("注意：其中 %1（共 %2 轮）：它们的抛掷也合在里面，所以下面的判断说的不只是公平的骰子。"
-                   "要看公平的骰子，只选其他各轮。")
-                    .arg(which)
-                    .arg(runs);
-    }
-    return note;
-}
-
-
 void ChartWindow::ShowClass(const QString &summary)
 {
     const bool open = !summary.isEmpty();
     startClass_->setText(open ? tr("下课") : tr("开始上课"));
     joinClass_->setEnabled(!open);
-    if (bar_)
-        bar_->ShowClass(summary);
 }
 
 void ChartWindow::FollowClassRun(std::uint64_t number)

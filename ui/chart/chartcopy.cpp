@@ -33,53 +33,9 @@ void ChartWindow::CopyRuns()
 
 bool ChartWindow::PasteRuns(QWidget *parent)
 {
-    const std::size_t before = Module1::Runs.Runs().size();
-    const std::uint64_t next = Module1::Runs.Runs().empty() ? 0 : Module1::Runs.Runs().back().number;
-    const Module1::PasteResult result = Module1::Runs.PasteRuns(QGuiApplication::clipboard()->text());
-    if (!result.fault.isEmpty()) {
-        PlainMessage::Show(parent, QMessageBox::Warning, tr("粘贴各轮"), result.fault + QLatin1Char('\n') + tr("没有加入任何一轮。"));
-        return false;
-    }
-    std::set<std::uint64_t> added;
-    for (const Module1::KeptRun &run : Module1::Runs.Runs())
-        if (run.number > next)
-            added.insert(run.number);
-    // Pupils by their names, what came without one by its numbers here.
-    int named = 0;
-    for (const std::uint64_t number : added)
-        named += !Module1::Runs.Find(number)->name.isEmpty();
-    QString text;
-    if (added.empty() && !result.refused.isEmpty()) {
-        // Nothing in: what was refused, as a single copy's fault is said.
-        PlainMessage::Show(parent, QMessageBox::Warning, tr("粘贴各轮"), result.refused.join(QLatin1Char('\n')) + QLatin1Char('\n')
-                                                       + tr("没有加入任何一轮。"));
-        return false;
-    }
-    if (added.empty()) {
-        text = tr("这些各轮这里已经有了，没有再加入。");
-    } else if (result.names > 0) {
-        text = tr("加入了 %1 位同学的 %2 轮").arg(result.names).arg(named);
-        if (named < int(added.size()))
-            text += tr("，另有 %1 轮没有署名").arg(int(added.size()) - named);
-        text += named < int(added.size()) ? tr("，在统计图的“各轮比较”中每位同学一种记号，没有署名的是橙点。")
-                                          : tr("，在统计图的“各轮比较”中每位同学一种记号。");
-    } else {
-        text = tr("加入了 %1 轮（%2），在统计图的“各轮比较”中以橙点显示。").arg(added.size()).arg(Module1::PoolName(added));
-    }
-    if (result.held > 0 && !added.empty())
-        text += tr("有 %1 份各轮这里已经有了，没有再加入。").arg(result.held);
-    if (result.passedOver > 0)
-        text += tr("有 %1 行不属于任何一份各轮，没有读。").arg(result.passedOver);
-    if (Module1::Runs.Runs().size() < before + added.size())
-        text += tr("最多保留 %1 轮，最早的几轮已经去掉。").arg(Module1::RunRecord::MaxRuns);
-    for (const QString &note : result.notes)
-        text += QLatin1Char('\n') + note;
-    // Each copy refused, whole, with its name and line: the others are in.
-    if (!result.refused.isEmpty())
-        text += QLatin1Char('\n') + tr("这些没有加入（请改好后再复制一次）：") + QLatin1Char('\n')
-            + result.refused.join(QLatin1Char('\n'));
-    PlainMessage::Show(parent, QMessageBox::Information, tr("粘贴各轮"), text);
-    return !added.empty();
+    const Module1::PasteTold told = Module1::PasteAndTell(QGuiApplication::clipboard()->text());
+    PlainMessage::Show(parent, told.warning ? QMessageBox::Warning : QMessageBox::Information, tr("粘贴各轮"), told.text);
+    return told.added;
 }
 
 QString ChartWindow::PictureTitle() const

@@ -111,7 +111,6 @@ void ChartWindow::SetThrowingFrame(QSize frame)
     bar_->hide();
     layout()->addWidget(bar_);
     bar_->ShowDie(die_, Module1::History.Dice(), running_);
-    connect(bar_, &ClassroomBar::ClassAsked, this, &ChartWindow::ClassAsked);
 }
 
 // The frame taken off or given back. On X11 a window shown is told so as it

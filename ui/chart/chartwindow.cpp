@@ -436,7 +436,7 @@ void ChartWindow::UpdateReading()
     ChartMath::Reading reading = ChartMath::FairnessText(
         fairness, frequencies_->Pooled() ? 1 : frequencies_->Pool() ? pool_.dice : dice, frequencies_->Pool() != nullptr);
     if (frequencies_->Pool() && frequencies_->Throws() > 0)
-        reading.plain = PoolNote() + reading.plain;
+        reading.plain = Module1::PoolNote(pool_.numbers, frequencies_->Pooled(), frequencies_->ShownDie()) + reading.plain;
     // A loaded die the teacher shows: what it takes to catch it.
     const Loading::Die &loading = Module1::History.LoadingOf(die_ - 1);
     const QString loaded = !frequencies_->Pooled() && !frequencies_->Pool() && !Module1::History.Mystery() && loading.Valid()

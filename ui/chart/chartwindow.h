@@ -133,9 +133,9 @@ public:
     void SetThrowingFrame(QSize frame);
     ClassroomBar *Bar() const { return bar_; }
 
-    // The class over the school's network, as 各轮比较 and the classroom
-    // view's bar show it: summary (the class number, the address and who has
-    // joined), or empty while this machine has no class open.
+    // The class over the school's network, as 各轮比较 shows it: summary
+    // (ClassWindow::Summary()), or empty while this machine has no class
+    // open.
     void ShowClass(const QString &summary);
     // A pupil's run kept (its number): every view follows, the class's pool
     // among them.
@@ -194,9 +194,6 @@ private:
     void FitReadings();
     void CopyPicture();
     void UpdateReading();
-    // Before the reading of runs chosen: which runs and dice are added up,
-    // and whether loaded or mystery dice are among them.
-    QString PoolNote() const;
     // The throws that catch a loaded die (ChartMath::RevealThrows), which
     // take up to half a second to work out: worked out off this window's
     // thread the first time, the reading written again when they are known,

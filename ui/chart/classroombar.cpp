@@ -59,7 +59,6 @@ ClassroomBar::ClassroomBar(QSize throwing, QWidget *parent) : QWidget(parent)
     connect(previous_, &QPushButton::clicked, this, [this] { emit DieStepAsked(-1); });
     connect(next_, &QPushButton::clicked, this, [this] { emit DieStepAsked(+1); });
 
-    BuildClassRow();
     auto *settings = new QHBoxLayout;
     settings->addWidget(diceLabel);
     settings->addWidget(dice_);
@@ -69,14 +68,11 @@ ClassroomBar::ClassroomBar(QSize throwing, QWidget *parent) : QWidget(parent)
     settings->addSpacing(12);
     settings->addWidget(start_);
     settings->addStretch(1);
-    auto *dieRow = new QHBoxLayout;
+    auto *dieRow = dieRow_ = new QHBoxLayout;
     dieRow->addWidget(previous_);
     dieRow->addWidget(die_);
     dieRow->addWidget(next_);
     dieRow->addSpacing(24);
-    dieRow->addWidget(classLine_);
-    dieRow->addStretch(1);
-    dieRow->addWidget(class_);
 
     rows_ = new QVBoxLayout;
     rows_->addStretch(1);
@@ -97,27 +93,9 @@ ClassroomBar::ClassroomBar(QSize throwing, QWidget *parent) : QWidget(parent)
     place_->installEventFilter(this);
 }
 
-void ClassroomBar::BuildClassRow()
+void ClassroomBar::SetClassRow(QWidget *row)
 {
-    class_ = new QPushButton(tr("开始上课"));
-    class_->setObjectName(QStringLiteral("ClassroomClass"));
-    classLine_ = new QLabel;
-    classLine_->setObjectName(QStringLiteral("ClassroomClassLine"));
-    classLine_->setTextFormat(Qt::PlainText);
-    // The class number read from the back of the room, as the window's is.
-    QFont bold = font();
-    bold.setPixelSize(QFontInfo(bold).pixelSize() * 3 / 2);
-    bold.setBold(true);
-    classLine_->setFont(bold);
-    classLine_->hide();
-    connect(class_, &QPushButton::clicked, this, &ClassroomBar::ClassAsked);
-}
-
-void ClassroomBar::ShowClass(const QString &summary)
-{
-    classLine_->setText(summary);
-    classLine_->setVisible(!summary.isEmpty());
-    class_->setText(summary.isEmpty() ? tr("开始上课") : tr("下课"));
+    dieRow_->addWidget(row, 1);
 }
 
 void ClassroomBar::showEvent(QShowEvent *event)

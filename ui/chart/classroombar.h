@@ -14,6 +14,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,9 +41,9 @@ public:
     // cannot either).
     void ShowDie(int die, int dice, bool running);
 
-    // The class over the school's network: its class number, address and
-    // who has joined, large, beside "下课"; empty: "开始上课".
-    void ShowClass(const QString &summary);
+    // What the bar shows of the class over the school's network, after the
+    // die's row.
+    void SetClassRow(QWidget *row);
 
     // Where the throwing window's frame goes, in the screen's coordinates;
     // an empty rectangle where the bar keeps no place for it.
@@ -56,8 +57,6 @@ signals:
     void StartAsked();
     // "<" (-1) or ">" (+1).
     void DieStepAsked(int step);
-    // "开始上课", or "下课".
-    void ClassAsked();
     // ThrowingPlace() has moved on the screen (the bar laid out, the window
     // placed or sized).
     void ThrowingPlaceMoved();
@@ -68,17 +67,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // "开始上课" and the class's line, beside the die's row.
-    void BuildClassRow();
-
     QComboBox *dice_ = nullptr;
     QLineEdit *throws_ = nullptr;
     QPushButton *start_ = nullptr;
     QPushButton *previous_ = nullptr;
     QPushButton *next_ = nullptr;
     QLabel *die_ = nullptr;
-    QPushButton *class_ = nullptr;
-    QLabel *classLine_ = nullptr;
+    QHBoxLayout *dieRow_ = nullptr;
     QWidget *place_ = nullptr;
     QVBoxLayout *rows_ = nullptr;
     QWidget *lastRow_ = nullptr;

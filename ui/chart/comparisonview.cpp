@@ -164,22 +164,7 @@ void ComparisonView::SelectAll()
 
 void ComparisonView::TakeIn(std::uint64_t number)
 {
-    const KeptRun *arrived = Runs.Find(number);
-    if (!arrived || selected_.empty() || selected_.count(number) || !choosing_)
-        return;
-    bool wholeClass = true, wholePupil = true, classHasOthers = false, pupilHasOthers = false;
-    for (const KeptRun &run : Runs.Runs()) {
-        if (run.number == number || run.name.isEmpty())
-            continue;
-        const bool chosen = selected_.count(run.number) != 0;
-        classHasOthers = true;
-        wholeClass = wholeClass && chosen;
-        if (run.name == arrived->name) {
-            pupilHasOthers = true;
-            wholePupil = wholePupil && chosen;
-        }
-    }
-    if (!(classHasOthers && wholeClass) && !(pupilHasOthers && wholePupil))
+    if (!choosing_ || !JoinsChosen(selected_, number))
         return;
     std::set<std::uint64_t> chosen = selected_;
     chosen.insert(number);

@@ -22,6 +22,7 @@
 class CaptionFrame;
 class ClassroomBar;
 class ChartWindow;
+class ClassLine;
 class ClassWindow;
 class Form2;
 class PictureButton;
@@ -148,6 +149,7 @@ private:
     QAction *copyThrowsAction_ = nullptr;  // "复制每次抛掷"
     QAction *joinClassAction_ = nullptr;   // "加入课堂…"
     ClassWindow *class_ = nullptr;          // over the chart, once a class was opened
+    ClassLine *classLine_ = nullptr;        // in the classroom view's bar
     PupilWindow *pupil_ = nullptr;          // once this machine joined a class
     Form2 *throwWindow_ = nullptr;   // the open run, while Start waits for it
     bool runFramed_ = false;         // its window placed again once framed

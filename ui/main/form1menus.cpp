@@ -14,6 +14,7 @@
 #include "core/runrecord.h"
 #include "ui/chart/chartwindow.h"
 #include "ui/chart/classroombar.h"
+#include "ui/class/classline.h"
 #include "ui/class/classwindow.h"
 #include "ui/class/joindialog.h"
 #include "ui/class/pupilwindow.h"
@@ -112,6 +113,10 @@ void Form1::ShowChart()
         chart_->ShowSpeed(ThrowSpeed);
         chart_->SetThrowingFrame(chart_->FrameSizeFor(Form2::WindowSize()));
         ConnectClassroomBar();
+        // And the class over the network, in the bar.
+        classLine_ = new ClassLine(chart_->Bar()->font());
+        chart_->Bar()->SetClassRow(classLine_);
+        connect(classLine_, &ClassLine::Asked, this, &Form1::StartClass);
         RefreshChart();
     }
     // Beside this window, wholly on its screen; where there is no room, this
@@ -392,8 +397,11 @@ void Form1::StartClass()
 
 void Form1::ShowClassState()
 {
+    const QString summary = class_ ? class_->Summary() : QString();
     if (chart_)
-        chart_->ShowClass(class_ ? class_->Summary() : QString());
+        chart_->ShowClass(summary);
+    if (classLine_)
+        classLine_->Show(summary);
 }
 
 void Form1::JoinClass()
