@@ -46,6 +46,7 @@
 #include <QTreeWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -236,26 +237,20 @@ private:
     bool threw_ = false;   // the first runs all thrown
 };
 
-} // namespace
-
-int main(int argc, char *argv[])
+// The program driven until its main window closes; what QApplication::exec
+// returned.
+int Drive(QApplication &app, const QStringList &arguments)
 {
-    QApplication app(argc, argv);
-    const QStringList arguments = app.arguments().mid(1);
-    const QString mode = arguments.value(0);
-    if (mode != QLatin1String("teacher") && !(mode == QLatin1String("pupil") && arguments.size() >= 6)) {
-        std::fputs("usage: vorlat-classdriver teacher | pupil HOST:PORT CLASS NAME RUNS SEED [--then-quit]\n", stderr);
-        return 2;
-    }
     Form1 main;
     main.show();
     std::unique_ptr<Teacher> teacher;
     std::unique_ptr<Pupil> pupil;
-    if (mode == QLatin1String("teacher"))
+    if (arguments.value(0) == QLatin1String("teacher"))
         teacher = std::make_unique<Teacher>(main);
     else
         pupil = std::make_unique<Pupil>(main, arguments.mid(1));
-    // Commands, a line each, read beside the windows' thread and done on it.
+    // Commands, a line each, read beside the windows' thread and done on it
+    // (none once the windows have closed: nothing takes them then).
     std::thread([&app, &teacher, &pupil] {
         std::string line;
         while (std::getline(std::cin, line)) {
@@ -271,4 +266,23 @@ int main(int argc, char *argv[])
         }
     }).detach();
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = app.arguments().mid(1);
+    const QString mode = arguments.value(0);
+    if (mode != QLatin1String("teacher") && !(mode == QLatin1String("pupil") && arguments.size() >= 6)) {
+        std::fputs("usage: vorlat-classdriver teacher | pupil HOST:PORT CLASS NAME RUNS SEED [--then-quit]\n", stderr);
+        return 2;
+    }
+    const int status = Drive(app, arguments);
+    // Ended without exit()'s flushing of every stream, which would wait for
+    // the lock of the input that the reading thread holds (glibc 2.41 takes
+    // it there).
+    std::fflush(stdout);
+    std::_Exit(status);
 }

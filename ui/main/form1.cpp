@@ -7,6 +7,7 @@
 #include "rawpictures.h"
 #include "ui/chart/chartwindow.h"
 #include "ui/chart/classroombar.h"
+#include "ui/class/classwindow.h"
 #include "ui/class/pupilwindow.h"
 #include "core/module1.h"
 #include "core/runhistory.h"
@@ -426,7 +427,14 @@ void Form1::closeEvent(QCloseEvent *event)
         return;
     }
     closing_ = true;
+    // The program ends with this window: the chart, and the class over the
+    // network with its windows (which a window system may count as windows
+    // of the program still open).
+    if (pupil_)
+        pupil_->close();
+    if (class_)
+        class_->close();
     if (chart_)
-        chart_->close();   // the program ends with this window
+        chart_->close();
     QWidget::closeEvent(event);
 }
