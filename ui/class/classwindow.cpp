@@ -205,8 +205,7 @@ void ClassWindow::RemoveChosen()
 void ClassWindow::closeEvent(QCloseEvent *event)
 {
     // Closing the window ends the class, once the teacher says so where
-    // pupils are joined (the program ending, or the chart's window closed,
-    // ends it without asking).
+    // pupils are joined (the program, ending, closes it without asking).
     if (event->spontaneous() && IsOpen() && server_->Joined() > 0
         && QMessageBox::question(this, tr("下课"), tr("还有 %1 位同学在课堂上。现在下课吗？").arg(server_->Joined()))
                != QMessageBox::Yes) {
