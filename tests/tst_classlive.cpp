@@ -73,6 +73,17 @@ public:
             QTest::qWait(10);
         }
     }
+    // Whether count lines start with prefix, waiting for them up to ms: what
+    // another process saw first may not have been read from this one yet.
+    bool WaitForCount(const QString &prefix, int count, int ms = 30000)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (Count(prefix) < count && waited.elapsed() < ms && process_.state() != QProcess::NotRunning)
+            QTest::qWait(10);
+        Read();
+        return Count(prefix) == count;
+    }
     QString Line(int at) const { return lines_.value(at); }
     // What 复制各轮 holds there.
     QString Record()
@@ -201,7 +212,7 @@ void TestClassLive::fortyPupils()
     for (auto &pupil : pupils)
         for (int run = 0; run < RunsEach; ++run)
             QVERIFY(pupil->WaitFor(QStringLiteral("delivered %1").arg(run + 1), 0, 180000) >= 0);
-    QCOMPARE(teacher.Count(QStringLiteral("kept ")), Pupils * RunsEach);
+    QVERIFY(teacher.WaitForCount(QStringLiteral("kept "), Pupils * RunsEach));
 
     const Record kept = Read(teacher.Record());
     QCOMPARE(int(kept.size()), Pupils);
@@ -260,7 +271,7 @@ void TestClassLive::dropRejoinRemoveAndEnd()
     dropping->Send(QStringLiteral("throw 2"));
     QVERIFY(dropping->WaitFor(QStringLiteral("delivered 4"), 0, 30000) >= 0);
     QCOMPARE(dropping->Count(QStringLiteral("joined ")), 2);
-    QCOMPARE(teacher.Count(QStringLiteral("kept ")), 7);
+    QVERIFY(teacher.WaitForCount(QStringLiteral("kept "), 7));
     Record kept = Read(teacher.Record());
     QCOMPARE(kept.at(QStringLiteral("甲")), Read(dropping->Record()).at(QStringLiteral("甲")));
 

@@ -136,6 +136,33 @@ struct Shot {
         form.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(diceIndex);
         form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(throws);
     }
+    // runs runs, one after the other: before(k) sets run k up, then Start,
+    // the throw button of the run window, and the next once it has closed;
+    // after the last, done.
+    void RunInTurn(int runs, const std::function<void(int)> &before, const std::function<void()> &done)
+    {
+        auto next = std::make_shared<std::function<void(int)>>();
+        *next = [this, next, runs, before, done](int k) {
+            if (QApplication::activeModalWidget()) {
+                QTimer::singleShot(50, &app, [next, k] { (*next)(k); });
+                return;
+            }
+            if (k == runs) {
+                done();
+                return;
+            }
+            before(k);
+            QTimer::singleShot(0, &app, [this, next, k] {
+                QTimer::singleShot(200, &app, [next, k] {
+                    if (QWidget *run = QApplication::activeModalWidget())
+                        Button(run, "Command2")->click();
+                    (*next)(k + 1);
+                });
+                Button(&form, "Command3")->click();
+            });
+        };
+        (*next)(0);
+    }
 };
 
 // --throwing, --after-run: a real run of 6 dice and 40 throws.
@@ -337,31 +364,20 @@ void RunsOrClass(Shot &shot, bool pupils)
         chart->move(0, 0);
         QTimer::singleShot(800, &s->app, [s, chart] { s->Finish(chart); });
     };
-    // Twenty runs, one after the other: Start, then the throw button of
-    // the run window, then the next once it has closed.
-    auto next = std::make_shared<std::function<void(int)>>();
-    *next = [s, next, between, done, pupils](int k) {
-        if (QApplication::activeModalWidget()) {
-            QTimer::singleShot(50, &s->app, [next, k] { (*next)(k); });
-            return;
-        }
-        between(k);
-        if (k == 20) {
-            done();
-            return;
-        }
-        const int throws = pupils ? pupilLengths[k % 4] : lengths[k / 5];
-        s->form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QString::number(throws));
-        QTimer::singleShot(0, &s->app, [s, next, k] {
-            QTimer::singleShot(200, &s->app, [next, k] {
-                if (QWidget *run = QApplication::activeModalWidget())
-                    Button(run, "Command2")->click();
-                (*next)(k + 1);
+    // Twenty runs, one after the other.
+    QTimer::singleShot(500, &s->app, [s, between, done, pupils] {
+        s->RunInTurn(
+            20,
+            [s, between, pupils](int k) {
+                between(k);
+                const int throws = pupils ? pupilLengths[k % 4] : lengths[k / 5];
+                s->form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QString::number(throws));
+            },
+            [between, done] {
+                between(20);
+                done();
             });
-            Button(&s->form, "Command3")->click();
-        });
-    };
-    QTimer::singleShot(500, &s->app, [next] { (*next)(0); });
+    });
 }
 
 // --live-teacher [--classroom]
@@ -402,7 +418,10 @@ void LiveTeacher(Shot &shot)
         });
         pupil->Join(QStringLiteral("127.0.0.1"), server->Port(), server->ClassNumber(), QString::fromUtf8(name));
     }
-    QTimer::singleShot(2500, &s->app, [s, chart, classroom] {
+    // Once every pupil's runs have come (or not in 20 s: no picture).
+    QObject::connect(server, &ClassServer::RunKept, server, [s, chart, classroom] {
+        if (Module1::Runs.Runs().size() != std::size(names) * 3)
+            return;
         Button(chart, "SelectAllRuns")->click();
         if (classroom)
             s->form.findChild<QAction *>(QStringLiteral("Classroom"))->trigger();
@@ -411,6 +430,7 @@ void LiveTeacher(Shot &shot)
             s->app.quit();
         });
     });
+    QTimer::singleShot(20000, &s->app, [s] { s->app.exit(1); });
 }
 
 // --live-pupil
@@ -436,30 +456,26 @@ void LivePupil(Shot &shot)
             dialog->findChild<QPushButton *>(QStringLiteral("Join"))->click();
         });
         s->form.findChild<QAction *>(QStringLiteral("JoinClass"))->trigger();
-    });
-    // Three runs, one after the other, once joined.
-    auto next = std::make_shared<std::function<void(int)>>();
-    *next = [s, next](int k) {
-        if (QApplication::activeModalWidget()) {
-            QTimer::singleShot(50, &s->app, [next, k] { (*next)(k); });
+        // Three runs, one after the other, once joined.
+        auto *pupil = s->form.findChild<ClassClient *>();
+        if (!pupil) {
+            s->app.exit(1);
             return;
         }
-        if (k == 3) {
-            QTimer::singleShot(1000, &s->app, [s] {
-                s->TakeScreen(&s->form);
-                s->app.quit();
-            });
-            return;
-        }
-        s->SetRun(k, QString::number((k + 1) * 100));
-        QTimer::singleShot(200, &s->app, [next, k] {
-            if (QWidget *run = QApplication::activeModalWidget())
-                Button(run, "Command2")->click();
-            (*next)(k + 1);
+        QObject::connect(pupil, &ClassClient::StateChanged, pupil, [s, pupil] {
+            if (pupil->Now() != ClassClient::State::Joined)
+                return;
+            s->RunInTurn(
+                3, [s](int k) { s->SetRun(k, QString::number((k + 1) * 100)); },
+                [s] {
+                    QTimer::singleShot(1000, &s->app, [s] {
+                        s->TakeScreen(&s->form);
+                        s->app.quit();
+                    });
+                });
         });
-        Button(&s->form, "Command3")->click();
-    };
-    QTimer::singleShot(1500, &s->app, [next] { (*next)(0); });
+    });
+    QTimer::singleShot(20000, &s->app, [s] { s->app.exit(1); });
 }
 
 } // namespace

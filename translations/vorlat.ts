@@ -1441,23 +1441,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>：正在交给老师…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>：已交给老师</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>：没有交上：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>你离开了课堂。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>：还没交上，重新加入后再交</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1487,6 +1471,26 @@
     <message>
         <source>已经不在%1里：%2
 你的各轮还在这台电脑上，“复制各轮”仍然可以用。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在交给老师…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已交给老师</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有交上：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>还没交上，重新加入后再交</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

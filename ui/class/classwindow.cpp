@@ -127,6 +127,10 @@ bool ClassWindow::Open()
                                  .arg(server_->Fault()));
         return false;
     }
+    // The machine's addresses for this class (one that changed would end
+    // the pupils' connections anyway): not looked up again at every run.
+    addresses_ = server_->Addresses();
+    Show();
     return true;
 }
 
@@ -151,10 +155,9 @@ QString ClassWindow::Summary() const
 {
     if (!IsOpen())
         return {};
-    const QStringList addresses = server_->Addresses();
     QString line = tr("课堂号 %1").arg(server_->ClassNumber());
-    if (!addresses.isEmpty())
-        line += QStringLiteral("　") + addresses.front();
+    if (!addresses_.isEmpty())
+        line += QStringLiteral("　") + addresses_.front();
     return line + QStringLiteral("　") + tr("已加入 %1 人").arg(server_->Joined());
 }
 
@@ -162,12 +165,11 @@ void ClassWindow::Show()
 {
     const bool open = IsOpen();
     number_->setText(open ? QString::number(server_->ClassNumber()) : QStringLiteral("—"));
-    const QStringList addresses = server_->Addresses();
     addressLabel_->setText(!open ? tr("下课了。")
-                           : addresses.isEmpty() ? tr("这台电脑没有连上局域网：同学们找不到这节课。")
-                                                 : tr("找不到课堂时，在“加入课堂”里输入老师电脑的地址："));
-    address_->setText(open ? addresses.join(QLatin1Char('\n')) : QString());
-    address_->setVisible(open && !addresses.isEmpty());
+                           : addresses_.isEmpty() ? tr("这台电脑没有连上局域网：同学们找不到这节课。")
+                                                  : tr("找不到课堂时，在“加入课堂”里输入老师电脑的地址："));
+    address_->setText(open ? addresses_.join(QLatin1Char('\n')) : QString());
+    address_->setVisible(open && !addresses_.isEmpty());
     joined_->setText(tr("已加入 %1 人").arg(open ? server_->Joined() : 0));
     // The pupils in the order they came, the one chosen staying chosen.
     const QString chosen = pupils_->currentItem() ? pupils_->currentItem()->text(0) : QString();

@@ -13,6 +13,7 @@
 
 #include <QHostAddress>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -62,6 +63,7 @@ private:
     void RemoveChosen();
 
     ClassServer *server_ = nullptr;
+    QStringList addresses_;   // ClassServer::Addresses(), as the class opened
     QLabel *number_ = nullptr;
     QLabel *addressLabel_ = nullptr;
     QLabel *address_ = nullptr;   // "192.168.1.20:47361"

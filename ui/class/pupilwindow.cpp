@@ -91,18 +91,25 @@ void PupilWindow::Send(const Module1::KeptRun &run)
 {
     if (!InClass() || run.pasted)
         return;
-    names_[run.number] = tr("第 %1 轮（%2 枚骰子，各 %3 次）").arg(run.number).arg(run.dice).arg(run.throws);
-    auto *item = new QListWidgetItem(names_[run.number] + tr("：正在交给老师…"));
-    item->setData(Qt::UserRole, QVariant::fromValue<qulonglong>(run.number));
+    auto *item = new QListWidgetItem;
+    item->setData(RunRole, QVariant::fromValue<qulonglong>(run.number));
+    item->setData(NameRole, tr("第 %1 轮（%2 枚骰子，各 %3 次）").arg(run.number).arg(run.dice).arg(run.throws));
+    Tell(item, tr("正在交给老师…"), true);
     runs_->addItem(item);
     runs_->scrollToItem(item);
     client_->Send(run);
 }
 
+void PupilWindow::Tell(QListWidgetItem *item, const QString &state, bool waiting)
+{
+    item->setText(item->data(NameRole).toString() + tr("：") + state);
+    item->setData(WaitingRole, waiting);
+}
+
 QListWidgetItem *PupilWindow::ItemOf(std::uint64_t own)
 {
     for (int row = runs_->count() - 1; row >= 0; --row)
-        if (runs_->item(row)->data(Qt::UserRole).toULongLong() == own)
+        if (runs_->item(row)->data(RunRole).toULongLong() == own)
             return runs_->item(row);
     return nullptr;
 }
@@ -110,13 +117,13 @@ QListWidgetItem *PupilWindow::ItemOf(std::uint64_t own)
 void PupilWindow::Delivered(std::uint64_t own)
 {
     if (QListWidgetItem *item = ItemOf(own))
-        item->setText(names_[own] + tr("：已交给老师"));
+        Tell(item, tr("已交给老师"), false);
 }
 
 void PupilWindow::Refused(std::uint64_t own, const QString &why)
 {
     if (QListWidgetItem *item = own != 0 ? ItemOf(own) : nullptr)
-        item->setText(names_[own] + tr("：没有交上：%1").arg(why));
+        Tell(item, tr("没有交上：%1").arg(why), false);
 }
 
 void PupilWindow::Out(const QString &why)
@@ -129,11 +136,9 @@ void PupilWindow::Out(const QString &why)
         return;
     }
     // Runs on their way go again on joining again.
-    for (int row = 0; row < runs_->count(); ++row) {
-        QListWidgetItem *item = runs_->item(row);
-        if (item->text().endsWith(tr("：正在交给老师…")))
-            item->setText(names_[item->data(Qt::UserRole).toULongLong()] + tr("：还没交上，重新加入后再交"));
-    }
+    for (int row = 0; row < runs_->count(); ++row)
+        if (QListWidgetItem *item = runs_->item(row); item->data(WaitingRole).toBool())
+            Tell(item, tr("还没交上，重新加入后再交"), true);
     ShowState();
 }
 

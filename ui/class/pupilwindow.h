@@ -16,7 +16,6 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <map>
 
 class ClassClient;
 class QLabel;
@@ -50,6 +49,10 @@ private:
     void Refused(std::uint64_t own, const QString &why);
     void Out(const QString &why);
     QListWidgetItem *ItemOf(std::uint64_t own);
+    // A run's line: its description, then where it stands; waiting: not yet
+    // reached the teacher nor refused.
+    void Tell(QListWidgetItem *item, const QString &state, bool waiting);
+    enum Role { RunRole = Qt::UserRole, NameRole, WaitingRole };
 
     ClassClient *client_ = nullptr;
     JoinDialog::Choice choice_;
@@ -64,5 +67,4 @@ private:
     static constexpr int RetryMs = 2000;
     bool wasJoined_ = false;
     QTimer *retry_ = nullptr;
-    std::map<std::uint64_t, QString> names_;   // "第 3 轮（2 枚骰子，各 100 次）", by the run's number
 };
